@@ -1,0 +1,159 @@
+#include "Animation.h"
+
+#include <algorithm>
+
+#include "Engine.h"
+#include "GameObject.h"
+#include "Renderers.h"
+
+namespace eng {
+
+namespace {
+float sample(const std::vector<AnimKey>& keys, float t) {
+    if (keys.empty()) return 0;
+    if (t <= keys.front().time) return keys.front().value;
+    if (t >= keys.back().time) return keys.back().value;
+    auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const AnimKey& k) { return v < k.time; });
+    const AnimKey& b = *it;
+    const AnimKey& a = *(it - 1);
+    float f = b.time > a.time ? (t - a.time) / (b.time - a.time) : 1.0f;
+    return a.value + (b.value - a.value) * f;
+}
+
+uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
+}  // namespace
+
+int Animator::getInteger(const std::string& param) const {
+    auto it = params_.find(param);
+    if (it != params_.end()) return it->second;
+    if (controller) {
+        auto p = controller->parameters.find(param);
+        if (p != controller->parameters.end()) return p->second;
+    }
+    return 0;
+}
+
+void Animator::overrideClip(const std::string& original, const std::string& replacement) {
+    if (replacement.empty() || replacement == original)
+        overrides_.erase(original);
+    else
+        overrides_[original] = replacement;
+}
+
+std::string Animator::clipFor(const std::string& original) const {
+    auto it = overrides_.find(original);
+    return it == overrides_.end() ? original : it->second;
+}
+
+std::string Animator::currentClip() const {
+    if (!controller) return {};
+    for (auto& s : controller->states)
+        if (s.name == state_) return clipFor(s.clip);
+    return {};
+}
+
+void Animator::awake() {
+    if (state_.empty()) enterDefault();
+}
+
+void Animator::enterDefault() {
+    if (controller && !controller->states.empty()) play(controller->states.front().name);
+}
+
+void Animator::play(const std::string& state, float normalizedTime) {
+    state_ = state;
+    playedThrough_ = false;
+    time_ = 0;
+    if (!controller) return;
+    for (auto& s : controller->states)
+        if (s.name == state) {
+            if (const AnimationClip* clip = engine().resources().clip(clipFor(s.clip))) {
+                time_ = normalizedTime * clip->length;
+                apply(*clip, time_);
+            }
+            return;
+        }
+}
+
+void Animator::advance(float dt) {
+    if (!controller) return;
+    if (state_.empty()) enterDefault();
+    // At most one transition a frame, the first whose condition holds.
+    for (auto& tr : controller->transitions) {
+        if (!tr.from.empty() && tr.from != state_) continue;
+        if (tr.to == state_) continue;
+        if (getInteger(tr.parameter) != tr.equals) continue;
+        if (tr.hasExitTime && !playedThrough_) continue;
+        play(tr.to);
+        return;
+    }
+    const AnimState* st = nullptr;
+    for (auto& s : controller->states)
+        if (s.name == state_) st = &s;
+    if (!st) return;
+    const AnimationClip* clip = engine().resources().clip(clipFor(st->clip));
+    if (!clip) return;
+    float from = time_;
+    float to = time_ + dt * speed * st->speed;
+    float len = std::max(clip->length, 1e-6f);
+    if (clip->loop) {
+        if (to >= len) {
+            fireEvents(*clip, from, len);
+            playedThrough_ = true;
+            to = std::fmod(to, len);
+            from = 0;
+            if (!isActiveAndEnabled() || gameObject().isDestroyed()) return;
+        }
+    } else if (to >= len) {
+        to = len;
+        playedThrough_ = true;
+    }
+    fireEvents(*clip, from, to);
+    if (!isActiveAndEnabled()) return;
+    time_ = to;
+    apply(*clip, time_);
+}
+
+void Animator::fireEvents(const AnimationClip& clip, float from, float to) {
+    for (auto& e : clip.events) {
+        bool hit = (e.time > from && e.time <= to) || (from == 0 && e.time == 0 && to > 0);
+        if (hit) gameObject().sendMessage(e.operation);
+    }
+}
+
+void Animator::apply(const AnimationClip& clip, float t) {
+    GameObject& self = gameObject();
+    if (!clip.sprites.empty()) {
+        const SpriteKey* key = &clip.sprites.front();
+        for (auto& k : clip.sprites)
+            if (k.time <= t) key = &k;
+        if (auto* sr = self.get<SpriteRenderer>()) sr->sprite = key->sprite;
+    }
+    for (auto& tr : clip.tracks) {
+        GameObject* target = tr.child.empty() ? &self : self.findChild(tr.child);
+        if (!target) continue;
+        float v = sample(tr.keys, t);
+        Vec3 p = target->localPosition();
+        Vec3 s = target->localScale();
+        switch (tr.property) {
+            case AnimProperty::PosX: target->setLocalPosition({v, p.y, p.z}); break;
+            case AnimProperty::PosY: target->setLocalPosition({p.x, v, p.z}); break;
+            case AnimProperty::PosZ: target->setLocalPosition({p.x, p.y, v}); break;
+            case AnimProperty::ScaleX: target->setLocalScale({v, s.y, s.z}); break;
+            case AnimProperty::ScaleY: target->setLocalScale({s.x, v, s.z}); break;
+            case AnimProperty::Angle: target->setLocalAngle(v); break;
+            default: {
+                Color* col = nullptr;
+                if (auto* sr = target->get<SpriteRenderer>()) col = &sr->color;
+                else if (auto* tm = target->get<TextMesh>()) col = &tm->color;
+                if (!col) break;
+                if (tr.property == AnimProperty::ColorR) col->r = toByte(v);
+                if (tr.property == AnimProperty::ColorG) col->g = toByte(v);
+                if (tr.property == AnimProperty::ColorB) col->b = toByte(v);
+                if (tr.property == AnimProperty::ColorA) col->a = toByte(v);
+            }
+        }
+    }
+}
+
+}  // namespace eng

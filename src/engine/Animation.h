@@ -1,0 +1,104 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Component.h"
+#include "Math.h"
+
+namespace eng {
+
+// What a clip animates besides the sprite.
+enum class AnimProperty : uint8_t { PosX, PosY, PosZ, ScaleX, ScaleY, Angle, ColorR, ColorG, ColorB, ColorA };
+
+struct AnimKey {
+    float time;
+    float value;
+};
+
+struct AnimTrack {
+    AnimProperty property;
+    std::string child;  // path below the animated object; empty: the object itself
+    std::vector<AnimKey> keys;  // sorted by time; values between keys are interpolated linearly
+};
+
+struct SpriteKey {
+    float time;
+    std::string sprite;
+};
+
+struct AnimEvent {
+    float time;
+    std::string operation;  // called by name on the animated object's components
+};
+
+struct AnimationClip {
+    std::string name;
+    float length = 1.0f;
+    bool loop = true;
+    std::vector<SpriteKey> sprites;
+    std::vector<AnimTrack> tracks;
+    std::vector<AnimEvent> events;
+};
+
+struct AnimTransition {
+    std::string from;  // empty: from any state
+    std::string to;
+    std::string parameter;
+    int equals = 0;
+    // With exit time, the transition waits for the source clip to play through once.
+    bool hasExitTime = false;
+};
+
+struct AnimState {
+    std::string name;
+    std::string clip;
+    float speed = 1.0f;
+};
+
+struct AnimatorController {
+    std::string name;
+    std::vector<AnimState> states;  // the first is the default state
+    std::vector<AnimTransition> transitions;
+    std::map<std::string, int> parameters;  // with their start values
+};
+
+// Plays a controller's states on its object. Clip overrides replace a clip by name with another clip, as
+// characters swap the clips of a shared controller.
+class Animator : public ComponentOf<Animator> {
+public:
+    static constexpr std::string_view kTypeName = "Animator";
+    std::shared_ptr<const AnimatorController> controller;
+    float speed = 1.0f;
+
+    void setInteger(const std::string& param, int value) { params_[param] = value; }
+    int getInteger(const std::string& param) const;
+    // Replace `original` wherever a state plays it; an empty replacement restores the original.
+    void overrideClip(const std::string& original, const std::string& replacement);
+    std::string clipFor(const std::string& original) const;
+    const std::map<std::string, std::string>& overrides() const { return overrides_; }
+    // Jump to a state now.
+    void play(const std::string& state, float normalizedTime = 0);
+    const std::string& currentState() const { return state_; }
+    float stateTime() const { return time_; }
+    std::string currentClip() const;
+
+    // Advances by dt: transitions, sprite and tracks, events. Called by the engine in the animation phase.
+    void advance(float dt);
+    void awake() override;
+
+    void describe(FieldVisitor& v) override { v.field("speed", speed); }
+
+private:
+    void enterDefault();
+    void apply(const AnimationClip& clip, float t);
+    void fireEvents(const AnimationClip& clip, float from, float to);
+    std::map<std::string, int> params_;
+    std::map<std::string, std::string> overrides_;
+    std::string state_;
+    float time_ = 0;
+    bool playedThrough_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+#pragma once
+#include "Component.h"
+#include "Math.h"
+
+namespace eng {
+
+// Trigger colliders on the object's physics layer. A collider marked `detectsContacts` (the engine's stand-in
+// for a rigid body) takes part in contact pairs; two passive colliders never touch each other.
+class Collider : public Component {
+public:
+    enum class Shape : uint8_t { Circle, Box };
+    virtual Shape shape() const = 0;
+    Vec2 offset{};
+    bool isTrigger = true;
+    bool detectsContacts = false;
+    // Does the collider contain this world point?
+    bool containsPoint(Vec2 p) const;
+    // World-space bounds.
+    Vec2 worldCenter() const;
+    Vec2 worldHalfExtents() const;  // boxes: half size; circles: radius on both axes
+    float worldRadius() const;
+
+    void describe(FieldVisitor& v) override {
+        v.field("isTrigger", isTrigger);
+        v.field("detectsContacts", detectsContacts);
+    }
+};
+
+class CircleCollider : public Collider {
+public:
+    static constexpr std::string_view kTypeName = "CircleCollider";
+    explicit CircleCollider(float r = 0.5f) : radius(r) {}
+    Shape shape() const override { return Shape::Circle; }
+    std::string_view typeName() const override { return kTypeName; }
+    std::unique_ptr<Component> clone() const override { return std::make_unique<CircleCollider>(*this); }
+    float radius;
+};
+
+class BoxCollider : public Collider {
+public:
+    static constexpr std::string_view kTypeName = "BoxCollider";
+    explicit BoxCollider(Vec2 s = {1, 1}) : size(s) {}
+    Shape shape() const override { return Shape::Box; }
+    std::string_view typeName() const override { return kTypeName; }
+    std::unique_ptr<Component> clone() const override { return std::make_unique<BoxCollider>(*this); }
+    Vec2 size;
+};
+
+bool overlaps(const Collider& a, const Collider& b);
+
+}  // namespace eng

@@ -1,0 +1,75 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "Fields.h"
+
+namespace eng {
+
+class Engine;
+class GameObject;
+class Collider;
+
+// Base of everything attached to a game object. Behaviours override the steps they need; the engine calls
+// them in the frame order documented in Engine.h.
+class Component {
+public:
+    virtual ~Component() = default;
+    Component() = default;
+    Component(const Component&) = default;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    virtual std::string_view typeName() const = 0;
+    virtual std::unique_ptr<Component> clone() const = 0;
+    virtual void describe(FieldVisitor&) {}
+    // True for game behaviours, which take the per-frame and contact steps.
+    virtual bool isBehaviour() const { return false; }
+
+    // Steps. Awake: when the object first becomes active (inside the call that creates it). Start: before the
+    // first frame in which the component is enabled. Update: every frame while enabled.
+    virtual void awake() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerStay(Collider&) {}
+
+    // Calls the operation of that name if this component describes one; false when it has none.
+    bool callOperation(std::string_view name);
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableNotified_ = false;  // onEnable ran and onDisable has not yet
+};
+
+// CRTP helper that gives a component its type name and copy.
+template <class T>
+class ComponentOf : public Component {
+public:
+    std::string_view typeName() const override { return T::kTypeName; }
+    std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+};
+
+// Game behaviours: the class name is the behaviour's name as the game knows it.
+template <class T>
+class Behaviour : public ComponentOf<T> {
+public:
+    bool isBehaviour() const override { return true; }
+};
+
+}  // namespace eng

@@ -1,0 +1,519 @@
+#include "Engine.h"
+
+#include <algorithm>
+
+#include "Animation.h"
+#include "AudioSource.h"
+#include "Ref.h"
+
+namespace eng {
+
+Engine::Engine(Services services) : services_(services) {}
+
+Engine::~Engine() {
+    // Objects die without their steps: the process is going away.
+    slots_.clear();
+}
+
+// ---- scenes ---------------------------------------------------------------------------------------------
+
+void Engine::registerScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+
+bool Engine::hasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+
+std::vector<std::string> Engine::sceneNames() const {
+    std::vector<std::string> out;
+    for (auto& [n, b] : scenes_) out.push_back(n);
+    return out;
+}
+
+void Engine::loadScene(std::string_view name) { pendingScene_.assign(name); }
+
+void Engine::loadSceneNow(std::string_view name) {
+    pendingScene_.clear();
+    std::string n(name);
+    unloadScene();
+    buildScene(n);
+}
+
+void Engine::loadSceneNow(std::string_view name, const SceneBuilder& builder) {
+    pendingScene_.clear();
+    unloadScene();
+    activeScene_.assign(name);
+    beginBuild();
+    builder(*this);
+    endBuild();
+}
+
+void Engine::reset() {
+    for (auto& slot : slots_)
+        if (slot.obj && !slot.obj->parent_.valid()) destroy(*slot.obj);
+    runDestroys();
+    activeScene_.clear();
+    pendingScene_.clear();
+    delayed_.clear();
+    timedDestroys_.clear();
+    contacts_.clear();
+    adListeners_.clear();
+}
+
+void Engine::unloadScene() {
+    for (auto& slot : slots_)
+        if (slot.obj && !slot.obj->parent_.valid() && !slot.obj->keepAcrossLoads_) destroy(*slot.obj);
+    runDestroys();
+}
+
+void Engine::buildScene(const std::string& name) {
+    activeScene_ = name;
+    auto it = scenes_.find(name);
+    beginBuild();
+    if (it != scenes_.end()) it->second(*this);
+    endBuild();
+}
+
+// ---- objects --------------------------------------------------------------------------------------------
+
+GameObject& Engine::allocate(std::string name, GameObject* parent) {
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.push_back({});
+    }
+    Slot& slot = slots_[index];
+    slot.obj.reset(new GameObject());
+    GameObject& o = *slot.obj;
+    o.engine_ = this;
+    o.id_ = {index, slot.generation};
+    o.serial_ = nextSerial_++;
+    o.name_ = std::move(name);
+    ++liveCount_;
+    if (parent) {
+        o.parent_ = parent->id_;
+        parent->children_.push_back(o.id_);
+        o.template_ = parent->template_;
+    }
+    return o;
+}
+
+GameObject& Engine::create(std::string name, GameObject* parent) {
+    GameObject& o = allocate(std::move(name), parent);
+    if (building_ > 0) {
+        pendingWake_.push_back(o.id_);
+    } else {
+        o.built_ = true;
+        GameObject* p = o.parent();
+        o.refreshActive(p ? p->activeInHierarchy_ : true);
+    }
+    return o;
+}
+
+GameObject& Engine::createTemplate(std::string name, GameObject* parent) {
+    GameObject& o = allocate(std::move(name), parent);
+    o.template_ = true;
+    o.built_ = true;
+    return o;
+}
+
+void Engine::endBuild() {
+    if (--building_ > 0) return;
+    // The whole batch exists before any Awake runs, so Awake can find its neighbours by name.
+    std::vector<ObjectId> batch;
+    batch.swap(pendingWake_);
+    for (auto id : batch)
+        if (auto* o = resolve(id)) o->built_ = true;
+    for (auto id : batch) {
+        auto* o = resolve(id);
+        if (!o || o->destroyRequested_) continue;
+        GameObject* p = o->parent();
+        bool parentActive = p ? p->activeInHierarchy_ : true;
+        bool now = parentActive && o->activeSelf_ && !o->template_;
+        if (now != o->activeInHierarchy_) {
+            o->activeInHierarchy_ = now;
+            activeChanged(*o, now);
+        }
+    }
+}
+
+GameObject& Engine::copyHierarchy(const GameObject& src, GameObject* parent, std::map<ObjectId, ObjectId>& remap,
+                                  std::vector<GameObject*>& made) {
+    GameObject& o = allocate(src.name_, parent);
+    pendingWake_.push_back(o.id_);
+    o.template_ = parent ? parent->template_ : false;
+    o.tag_ = src.tag_;
+    o.layer_ = src.layer_;
+    o.activeSelf_ = src.activeSelf_;
+    o.localPosition_ = src.localPosition_;
+    o.localAngle_ = src.localAngle_;
+    o.localScale_ = src.localScale_;
+    remap[src.id_] = o.id_;
+    made.push_back(&o);
+    for (auto& c : src.components_) {
+        auto copy = c->clone();
+        copy->owner_ = &o;
+        copy->awoken_ = copy->started_ = copy->enableNotified_ = false;
+        o.components_.push_back(std::move(copy));
+        componentAttached(o, *o.components_.back());
+    }
+    for (auto cid : src.children_)
+        if (auto* child = resolve(cid)) copyHierarchy(*child, &o, remap, made);
+    return o;
+}
+
+GameObject& Engine::instantiate(const GameObject& original) {
+    GameObject* p = original.parent();
+    return instantiate(original, original.position(), original.angle(), p && !p->template_ ? p : nullptr);
+}
+
+GameObject& Engine::instantiate(const GameObject& original, Vec3 position, float angle, GameObject* parent) {
+    beginBuild();
+    std::map<ObjectId, ObjectId> remap;
+    std::vector<GameObject*> made;
+    GameObject& root = copyHierarchy(original, parent, remap, made);
+    root.template_ = false;
+    for (auto* m : made) m->template_ = false;
+    root.name_ = original.name_ + "(Clone)";
+    root.setPosition(position);
+    root.setAngle(angle);
+    // References that pointed inside the original now point at the copy's own parts.
+    struct Remapper : FieldVisitor {
+        std::map<ObjectId, ObjectId>* remap;
+        void ref(std::string_view, RefBase& r) override {
+            auto it = remap->find(r.id());
+            if (it != remap->end()) r.retarget(it->second);
+        }
+    } remapper;
+    remapper.remap = &remap;
+    for (auto* m : made)
+        for (auto& c : m->components_) c->describe(remapper);
+    endBuild();
+    return root;
+}
+
+void Engine::destroy(GameObject& obj, float delay) {
+    if (delay > 0) {
+        timedDestroys_.push_back({obj.id_, time_ + delay});
+        return;
+    }
+    if (obj.destroyRequested_) return;
+    obj.destroyRequested_ = true;
+    destroyQueue_.push_back(obj.id_);
+    for (auto id : obj.children_)
+        if (auto* c = resolve(id)) destroy(*c);
+}
+
+void Engine::destroy(Component& c) {
+    // Components are removed with their object; a lone component is switched off for good.
+    c.setEnabled(false);
+}
+
+void Engine::keepAcrossLoads(GameObject& obj) { obj.root()->keepAcrossLoads_ = true; }
+
+GameObject* Engine::resolve(ObjectId id) const {
+    if (!id.valid() || id.index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[id.index];
+    return s.generation == id.generation ? s.obj.get() : nullptr;
+}
+
+GameObject* Engine::find(std::string_view name) const {
+    GameObject* best = nullptr;
+    for (auto& s : slots_) {
+        GameObject* o = s.obj.get();
+        if (o && !o->destroyRequested_ && o->activeInHierarchy_ && o->name_ == name && (!best || o->serial_ < best->serial_))
+            best = o;
+    }
+    return best;
+}
+
+GameObject* Engine::findAny(std::string_view name) const {
+    if (auto* o = find(name)) return o;
+    GameObject* best = nullptr;
+    auto rank = [](const GameObject* o) { return std::pair{o->template_, o->serial_}; };
+    for (auto& s : slots_) {
+        GameObject* o = s.obj.get();
+        if (o && !o->destroyRequested_ && o->name_ == name && (!best || rank(o) < rank(best))) best = o;
+    }
+    return best;
+}
+
+std::vector<GameObject*> Engine::findAll(std::string_view name) const {
+    std::vector<GameObject*> out;
+    for (auto* o : objects())
+        if (o->name_ == name) out.push_back(o);
+    return out;
+}
+
+std::vector<GameObject*> Engine::findWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (auto* o : objects())
+        if (o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o);
+    return out;
+}
+
+std::vector<GameObject*> Engine::objects() const {
+    std::vector<GameObject*> out;
+    out.reserve(liveCount_);
+    for (auto& s : slots_)
+        if (s.obj && !s.obj->destroyRequested_) out.push_back(s.obj.get());
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->serial_ < b->serial_; });
+    return out;
+}
+
+// ---- component lifecycle --------------------------------------------------------------------------------
+
+void Engine::componentAttached(GameObject& obj, Component& c) {
+    if (c.isBehaviour()) behaviours_.push_back(&c);
+    if (auto* col = dynamic_cast<Collider*>(&c)) colliders_.push_back(col);
+    if (auto* an = dynamic_cast<Animator*>(&c)) animators_.push_back(an);
+    if (obj.activeInHierarchy_) {
+        // Added to a live object: it wakes at once.
+        c.awoken_ = true;
+        c.awake();
+        if (c.enabled_ && obj.activeInHierarchy_) {
+            c.enableNotified_ = true;
+            c.onEnable();
+            pendingStart_.push_back(&c);
+        }
+    }
+}
+
+void Engine::activeChanged(GameObject& obj, bool nowActive) {
+    // Index loops: a step may add components to its own object.
+    if (nowActive) {
+        for (size_t i = 0; i < obj.components_.size() && obj.activeInHierarchy_; ++i) {
+            Component& c = *obj.components_[i];
+            if (!c.awoken_) {
+                c.awoken_ = true;
+                c.awake();
+            }
+        }
+        for (size_t i = 0; i < obj.components_.size() && obj.activeInHierarchy_; ++i) {
+            Component& c = *obj.components_[i];
+            if (c.enabled_ && !c.enableNotified_) {
+                c.enableNotified_ = true;
+                c.onEnable();
+                if (!c.started_) pendingStart_.push_back(&c);
+            }
+        }
+    } else {
+        for (size_t i = 0; i < obj.components_.size(); ++i) {
+            Component& c = *obj.components_[i];
+            if (c.enableNotified_) {
+                c.enableNotified_ = false;
+                c.onDisable();
+            }
+        }
+    }
+}
+
+void Engine::componentEnabledChanged(Component& c, bool nowEnabled) {
+    GameObject& o = c.gameObject();
+    if (!o.activeInHierarchy_) return;
+    if (nowEnabled && !c.enableNotified_) {
+        c.enableNotified_ = true;
+        c.onEnable();
+        if (!c.started_) pendingStart_.push_back(&c);
+    } else if (!nowEnabled && c.enableNotified_) {
+        c.enableNotified_ = false;
+        c.onDisable();
+    }
+}
+
+// ---- delayed calls --------------------------------------------------------------------------------------
+
+void Engine::invoke(Component& target, std::string_view operation, float delay) {
+    delayed_.push_back({target.gameObject().id_, target.gameObject().indexOf(&target), std::string(operation), time_ + delay});
+}
+
+void Engine::cancelInvoke(Component& target, std::string_view operation) {
+    ObjectId id = target.gameObject().id_;
+    int idx = target.gameObject().indexOf(&target);
+    std::erase_if(delayed_, [&](const Delayed& d) {
+        return d.object == id && d.component == idx && (operation.empty() || d.operation == operation);
+    });
+}
+
+bool Engine::isInvoking(const Component& target, std::string_view operation) const {
+    ObjectId id = target.gameObject().id_;
+    int idx = target.gameObject().indexOf(&target);
+    return std::any_of(delayed_.begin(), delayed_.end(), [&](const Delayed& d) {
+        return d.object == id && d.component == idx && (operation.empty() || d.operation == operation);
+    });
+}
+
+void Engine::runDelayed() {
+    if (delayed_.empty()) return;
+    // Calls made by a due call wait for the next frame.
+    std::vector<Delayed> due;
+    for (auto it = delayed_.begin(); it != delayed_.end();) {
+        if (it->due <= time_ + 1e-9) {
+            due.push_back(std::move(*it));
+            it = delayed_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const Delayed& a, const Delayed& b) { return a.due < b.due; });
+    for (auto& d : due) {
+        GameObject* o = resolve(d.object);
+        if (!o || o->destroyRequested_ || !o->activeInHierarchy_) continue;
+        if (d.component < 0 || static_cast<size_t>(d.component) >= o->components_.size()) continue;
+        o->components_[d.component]->callOperation(d.operation);
+    }
+}
+
+// ---- ads ------------------------------------------------------------------------------------------------
+
+void Engine::addAdListener(Component& owner, AdListener& listener) {
+    adListeners_.push_back({owner.gameObject().id_, owner.gameObject().indexOf(&owner), &listener});
+}
+
+void Engine::deliverAdEvents() {
+    if (!services_.ads) return;
+    adEvents_.clear();
+    services_.ads->poll(adEvents_);
+    std::erase_if(adListeners_, [&](const Listener& l) { return !resolve(l.owner); });
+    for (auto& e : adEvents_)
+        for (size_t i = 0; i < adListeners_.size(); ++i)
+            if (resolve(adListeners_[i].owner)) adListeners_[i].listener->onAdEvent(e);
+}
+
+// ---- the frame ------------------------------------------------------------------------------------------
+
+void Engine::step(float dt) {
+    deltaTime_ = dt;
+    time_ += dt;
+    ++frame_;
+    deliverAdEvents();
+    runStarts();
+    runUpdates();
+    runDelayed();
+    runContacts();
+    runAnimation();
+    runDestroys();
+    if (!pendingScene_.empty()) {
+        std::string next;
+        next.swap(pendingScene_);
+        unloadScene();
+        buildScene(next);
+    }
+    compactLists();
+    if (drawer_) drawer_->draw(*this);
+}
+
+void Engine::runStarts() {
+    // The list grows while it runs: components made by a Start start in this phase too.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (!c || c->started_) continue;
+        if (!c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->start();
+    }
+    std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_ || c->gameObject().destroyRequested_; });
+}
+
+void Engine::runUpdates() {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) c->update();
+    }
+}
+
+void Engine::runAnimation() {
+    const size_t n = animators_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Animator* a = animators_[i];
+        if (a && a->isActiveAndEnabled()) a->advance(deltaTime_);
+    }
+}
+
+void Engine::runDestroys() {
+    for (auto it = timedDestroys_.begin(); it != timedDestroys_.end();) {
+        if (it->due <= time_ + 1e-9) {
+            if (auto* o = resolve(it->object)) destroy(*o);
+            it = timedDestroys_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Disable steps may ask for more destroys; they happen in this same phase.
+    while (!destroyQueue_.empty()) {
+        std::vector<ObjectId> batch;
+        batch.swap(destroyQueue_);
+        for (auto id : batch)
+            if (auto* o = resolve(id)) {
+                if (o->activeInHierarchy_) {
+                    o->activeInHierarchy_ = false;
+                    activeChanged(*o, false);
+                }
+            }
+        for (auto id : batch)
+            if (auto* o = resolve(id)) destroyNow(*o);
+    }
+}
+
+void Engine::destroyNow(GameObject& obj) {
+    for (auto& c : obj.components_)
+        if (c->awoken_) c->onDestroy();
+    if (GameObject* p = obj.parent()) std::erase(p->children_, obj.id_);
+    for (auto& c : obj.components_) {
+        Component* raw = c.get();
+        std::replace(behaviours_.begin(), behaviours_.end(), raw, static_cast<Component*>(nullptr));
+        std::replace(pendingStart_.begin(), pendingStart_.end(), raw, static_cast<Component*>(nullptr));
+        if (auto* col = dynamic_cast<Collider*>(raw)) std::replace(colliders_.begin(), colliders_.end(), col, static_cast<Collider*>(nullptr));
+        if (auto* an = dynamic_cast<Animator*>(raw)) std::replace(animators_.begin(), animators_.end(), an, static_cast<Animator*>(nullptr));
+    }
+    listsDirty_ = true;
+    uint32_t index = obj.id_.index;
+    Slot& s = slots_[index];
+    s.obj.reset();
+    if (++s.generation == 0) s.generation = 1;
+    freeSlots_.push_back(index);
+    --liveCount_;
+}
+
+void Engine::compactLists() {
+    if (!listsDirty_) return;
+    listsDirty_ = false;
+    std::erase(behaviours_, nullptr);
+    std::erase(pendingStart_, nullptr);
+    std::erase(colliders_, nullptr);
+    std::erase(animators_, nullptr);
+}
+
+// ---- cameras --------------------------------------------------------------------------------------------
+
+Camera* Engine::mainCamera() const {
+    Camera* best = nullptr;
+    uint64_t bestSerial = 0;
+    for (auto& s : slots_) {
+        GameObject* o = s.obj.get();
+        if (!o || o->destroyRequested_ || !o->activeInHierarchy_) continue;
+        for (auto& c : o->components_)
+            if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->isMain && cam->enabled()) {
+                if (!best || o->serial_ < bestSerial) {
+                    best = cam;
+                    bestSerial = o->serial_;
+                }
+            }
+    }
+    return best;
+}
+
+Vec3 Engine::screenToWorld(Vec2 screen) const {
+    Camera* cam = mainCamera();
+    Vec2 size = services_.screen ? services_.screen->size() : Vec2{1280, 720};
+    return cam ? cam->screenToWorld(screen, size.x, size.y) : Vec3{screen.x, screen.y, 0};
+}
+
+Vec2 Engine::worldToScreen(Vec3 world) const {
+    Camera* cam = mainCamera();
+    Vec2 size = services_.screen ? services_.screen->size() : Vec2{1280, 720};
+    return cam ? cam->worldToScreen(world, size.x, size.y) : world.xy();
+}
+
+}  // namespace eng

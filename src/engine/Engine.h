@@ -1,0 +1,251 @@
+#pragma once
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "AdNetwork.h"
+#include "Animation.h"
+#include "Camera.h"
+#include "Collider.h"
+#include "GameObject.h"
+#include "Resources.h"
+#include "Services.h"
+
+namespace eng {
+
+// The services a platform lends the engine. The engine does not own them.
+struct Services {
+    Store* store = nullptr;
+    Clock* clock = nullptr;
+    Random* random = nullptr;
+    Input* input = nullptr;
+    Screen* screen = nullptr;
+    Haptics* haptics = nullptr;
+    Device* device = nullptr;
+    Audio* audio = nullptr;
+    AdNetwork* ads = nullptr;
+};
+
+// Draws a finished frame; the headless platform has none.
+class FrameDrawer {
+public:
+    virtual ~FrameDrawer() = default;
+    virtual void draw(Engine& engine) = 0;
+};
+
+struct RayHit {
+    Collider* collider = nullptr;
+    Vec2 point;
+    float distance = 0;
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+// The engine: objects, scenes, templates, delayed calls, contacts, animation and the frame loop.
+//
+// One frame (step) runs, in this order:
+//   1. platform events: the platform has set this frame's input before calling step; ad network events are
+//      handed to their listeners here, on the main thread;
+//   2. Start of every enabled component that has not started, in creation order (a component made during this
+//      phase starts in it too, after the others);
+//   3. Update of every enabled behaviour, in creation order (one made during this phase first updates next
+//      frame);
+//   4. delayed calls that are due;
+//   5. contacts: pairs that began touching, then pairs that keep touching;
+//   6. animation: controllers advance and their events call operations by name;
+//   7. destroys requested this frame take effect (disable steps run);
+//   8. a requested scene load takes effect: the scene's objects are destroyed (disable steps run), objects
+//      kept across loads stay, the new scene is built and its objects' Awake and OnEnable run;
+//   9. the frame is drawn.
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Engine&)>;
+
+    explicit Engine(Services services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Services.
+    Services& services() { return services_; }
+    Store& store() { return *services_.store; }
+    Clock& clock() { return *services_.clock; }
+    Random& random() { return *services_.random; }
+    Input& input() { return *services_.input; }
+    Screen& screen() { return *services_.screen; }
+    Haptics& haptics() { return *services_.haptics; }
+    Device& device() { return *services_.device; }
+    Audio& audio() { return *services_.audio; }
+    AdNetwork& ads() { return *services_.ads; }
+    Resources& resources() { return resources_; }
+    void setDrawer(FrameDrawer* d) { drawer_ = d; }
+    // Lets go of resources nothing uses any more. Everything here is made by code and small, so there is
+    // nothing to release yet; the call is kept so the game can say when it would matter.
+    void unloadUnusedResources() {}
+
+    // Scenes.
+    void registerScene(std::string name, SceneBuilder builder);
+    bool hasScene(std::string_view name) const;
+    std::vector<std::string> sceneNames() const;
+    // Loads at the end of the current frame (the last request of a frame wins).
+    void loadScene(std::string_view name);
+    // Loads now: unloads the scene, builds the new one and runs its Awake steps. For launch and tools.
+    void loadSceneNow(std::string_view name);
+    // Builds objects with `builder` as if scene `name` were loading, without its registered scene data.
+    void loadSceneNow(std::string_view name, const SceneBuilder& builder);
+    const std::string& activeScene() const { return activeScene_; }
+    bool sceneLoadPending() const { return !pendingScene_.empty(); }
+    // Destroys every object, kept ones included, and forgets the active scene: a fresh process.
+    void reset();
+
+    // Objects. Objects made while a scene builds or a template is copied get their Awake when that call ends;
+    // components added to a live object later wake at once.
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+    // An inactive hierarchy to copy from; its children are made with create(name, templateRoot).
+    GameObject& createTemplate(std::string name, GameObject* parent = nullptr);
+    GameObject& instantiate(const GameObject& original);
+    GameObject& instantiate(const GameObject& original, Vec3 position, float angle = 0, GameObject* parent = nullptr);
+    void destroy(GameObject& obj, float delay = 0);
+    void destroy(Component& c);
+    void keepAcrossLoads(GameObject& obj);
+    GameObject* resolve(ObjectId id) const;
+    // The first made live object of that name that is active in the hierarchy.
+    GameObject* find(std::string_view name) const;
+    // Like find, but when none is active, the first made (templates last).
+    GameObject* findAny(std::string_view name) const;
+    std::vector<GameObject*> findAll(std::string_view name) const;
+    std::vector<GameObject*> findWithTag(std::string_view tag) const;
+    // Every object not yet destroyed, in creation order (templates included).
+    std::vector<GameObject*> objects() const;
+    size_t objectCount() const { return liveCount_; }
+    template <class T>
+    T* findComponent() const {
+        T* inactive = nullptr;
+        for (auto* c : componentsByType<T>()) {
+            if (c->gameObject().activeInHierarchy()) return c;
+            if (!inactive && !c->gameObject().isTemplate()) inactive = c;
+        }
+        return inactive;
+    }
+    template <class T>
+    std::vector<T*> componentsByType() const {
+        std::vector<T*> out;
+        for (auto& slot : slots_)
+            if (slot.obj && !slot.obj->destroyRequested_)
+                for (auto& c : slot.obj->components_)
+                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        std::sort(out.begin(), out.end(), [](T* a, T* b) { return a->gameObject().serial_ < b->gameObject().serial_; });
+        return out;
+    }
+
+    // Delayed calls of a component's operation by name.
+    void invoke(Component& target, std::string_view operation, float delay);
+    void cancelInvoke(Component& target, std::string_view operation = {});
+    bool isInvoking(const Component& target, std::string_view operation) const;
+
+    // Physics. A zero direction finds the collider that contains the origin.
+    RayHit raycast(Vec2 origin, Vec2 direction, float distance, int layer) const;
+    std::vector<Collider*> overlapPoint(Vec2 point, int layer) const;
+
+    // Cameras.
+    Camera* mainCamera() const;
+    Vec3 screenToWorld(Vec2 screen) const;
+    Vec2 worldToScreen(Vec3 world) const;
+
+    // Ads: listeners get every ad event at the start of a frame while their component lives.
+    void addAdListener(Component& owner, AdListener& listener);
+
+    // Time.
+    float deltaTime() const { return deltaTime_; }
+    double time() const { return time_; }
+    uint64_t frameCount() const { return frame_; }
+    void step(float dt);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class RefBase;
+
+    struct Slot {
+        std::unique_ptr<GameObject> obj;
+        uint32_t generation = 1;
+    };
+    struct Delayed {
+        ObjectId object;
+        int component;
+        std::string operation;
+        double due;
+    };
+    struct TimedDestroy {
+        ObjectId object;
+        double due;
+    };
+    struct ContactPair {
+        ObjectId a, b;
+        int ca, cb;
+        bool operator==(const ContactPair&) const = default;
+        bool operator<(const ContactPair& o) const;
+    };
+    struct Listener {
+        ObjectId owner;
+        int component;
+        AdListener* listener;
+    };
+
+    GameObject& allocate(std::string name, GameObject* parent);
+    void beginBuild() { ++building_; }
+    void endBuild();
+    void wake(GameObject& obj);
+    void componentAttached(GameObject& obj, Component& c);
+    void activeChanged(GameObject& obj, bool nowActive);
+    void componentEnabledChanged(Component& c, bool nowEnabled);
+    GameObject& copyHierarchy(const GameObject& src, GameObject* parent, std::map<ObjectId, ObjectId>& remap,
+                              std::vector<GameObject*>& made);
+    void runStarts();
+    void runUpdates();
+    void runDelayed();
+    void runContacts();
+    void runAnimation();
+    void runDestroys();
+    void destroyNow(GameObject& obj);
+    void unloadScene();
+    void buildScene(const std::string& name);
+    void compactLists();
+    void deliverAdEvents();
+
+    Services services_;
+    Resources resources_;
+    FrameDrawer* drawer_ = nullptr;
+    std::map<std::string, SceneBuilder, std::less<>> scenes_;
+    std::string activeScene_;
+    std::string pendingScene_;
+
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    uint64_t nextSerial_ = 1;
+    size_t liveCount_ = 0;
+    int building_ = 0;
+    std::vector<ObjectId> pendingWake_;
+
+    std::vector<Component*> behaviours_;  // creation order; nulls are compacted away
+    std::vector<Component*> pendingStart_;
+    std::vector<Collider*> colliders_;
+    std::vector<Animator*> animators_;
+    bool listsDirty_ = false;
+
+    std::vector<Delayed> delayed_;
+    std::vector<TimedDestroy> timedDestroys_;
+    std::vector<ObjectId> destroyQueue_;
+    std::vector<ContactPair> contacts_, contactsScratch_;
+    std::vector<Listener> adListeners_;
+    std::vector<AdEvent> adEvents_;
+
+    float deltaTime_ = 1.0f / 60.0f;
+    double time_ = 0;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,159 @@
+#include "GameObject.h"
+
+#include <cmath>
+
+#include "Engine.h"
+
+namespace eng {
+
+bool GameObject::keptAcrossLoads() const {
+    const GameObject* o = this;
+    while (o->parent()) o = o->parent();
+    return o->keepAcrossLoads_;
+}
+
+GameObject* GameObject::parent() const { return engine_->resolve(parent_); }
+
+GameObject* GameObject::root() {
+    GameObject* o = this;
+    while (GameObject* p = o->parent()) o = p;
+    return o;
+}
+
+std::vector<GameObject*> GameObject::children() const {
+    std::vector<GameObject*> out;
+    out.reserve(children_.size());
+    for (auto id : children_)
+        if (auto* c = engine_->resolve(id)) out.push_back(c);
+    return out;
+}
+
+GameObject* GameObject::findChild(std::string_view path) const {
+    const GameObject* at = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        auto part = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        for (auto id : at->children_) {
+            auto* c = engine_->resolve(id);
+            if (c && !c->destroyRequested_ && c->name_ == part) {
+                next = c;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(at);
+}
+
+void GameObject::setActive(bool on) {
+    if (activeSelf_ == on) return;
+    activeSelf_ = on;
+    GameObject* p = parent();
+    refreshActive(p ? p->activeInHierarchy_ : true);
+}
+
+void GameObject::refreshActive(bool parentActive) {
+    bool now = parentActive && activeSelf_ && !template_ && built_;
+    if (now != activeInHierarchy_) {
+        activeInHierarchy_ = now;
+        engine_->activeChanged(*this, now);
+    }
+    for (auto id : children_)
+        if (auto* c = engine_->resolve(id)) c->refreshActive(activeInHierarchy_);
+}
+
+void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
+    Vec3 wp = position();
+    float wa = angle();
+    if (GameObject* old = parent()) std::erase(old->children_, id_);
+    parent_ = newParent ? newParent->id_ : ObjectId{};
+    if (newParent) {
+        newParent->children_.push_back(id_);
+        if (newParent->template_) template_ = true;
+    }
+    if (keepWorldPosition) {
+        setPosition(wp);
+        setAngle(wa);
+    }
+    refreshActive(newParent ? newParent->activeInHierarchy_ : true);
+}
+
+Vec3 GameObject::transformPoint(Vec3 p) const {
+    const GameObject* o = this;
+    while (o) {
+        float rad = o->localAngle_ * kDegToRad;
+        float c = std::cos(rad), s = std::sin(rad);
+        float x = p.x * o->localScale_.x, y = p.y * o->localScale_.y;
+        p = Vec3{x * c - y * s, x * s + y * c, p.z * o->localScale_.z} + o->localPosition_;
+        o = o->parent();
+    }
+    return p;
+}
+
+Vec3 GameObject::inverseTransformPoint(Vec3 p) const {
+    if (GameObject* par = parent()) p = par->inverseTransformPoint(p);
+    p = p - localPosition_;
+    float rad = -localAngle_ * kDegToRad;
+    float c = std::cos(rad), s = std::sin(rad);
+    Vec3 r{p.x * c - p.y * s, p.x * s + p.y * c, p.z};
+    auto safe = [](float v) { return v == 0.0f ? 1.0f : v; };
+    return {r.x / safe(localScale_.x), r.y / safe(localScale_.y), r.z / safe(localScale_.z)};
+}
+
+Vec3 GameObject::position() const {
+    GameObject* p = parent();
+    return p ? p->transformPoint(localPosition_) : localPosition_;
+}
+
+void GameObject::setPosition(Vec3 world) {
+    GameObject* p = parent();
+    localPosition_ = p ? p->inverseTransformPoint(world) : world;
+}
+
+float GameObject::angle() const {
+    float a = localAngle_;
+    for (GameObject* p = parent(); p; p = p->parent()) a += p->localAngle_;
+    return a;
+}
+
+void GameObject::setAngle(float worldDeg) {
+    GameObject* p = parent();
+    localAngle_ = worldDeg - (p ? p->angle() : 0.0f);
+}
+
+Vec3 GameObject::lossyScale() const {
+    Vec3 s = localScale_;
+    for (GameObject* p = parent(); p; p = p->parent())
+        s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
+    return s;
+}
+
+Component* GameObject::getByName(std::string_view typeName) const {
+    for (auto& c : components_)
+        if (c->typeName() == typeName) return c.get();
+    return nullptr;
+}
+
+int GameObject::indexOf(const Component* c) const {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (components_[i].get() == c) return static_cast<int>(i);
+    return -1;
+}
+
+bool GameObject::sendMessage(std::string_view operation) {
+    bool any = false;
+    // Index loop: an operation may add components.
+    for (size_t i = 0; i < components_.size(); ++i) any |= components_[i]->callOperation(operation);
+    return any;
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+    c->owner_ = this;
+    components_.push_back(std::move(c));
+    engine_->componentAttached(*this, *components_.back());
+}
+
+}  // namespace eng

@@ -1,0 +1,123 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Component.h"
+#include "Handle.h"
+#include "Math.h"
+
+namespace eng {
+
+class Engine;
+
+// A named object of a scene: physics layer, tag, active flag, place in the hierarchy, transform and
+// components. Made and destroyed only through the Engine.
+class GameObject {
+public:
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    ObjectId id() const { return id_; }
+    Engine& engine() const { return *engine_; }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    int layer() const { return layer_; }
+    void setLayer(int l) { layer_ = l; }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t) { tag_ = std::move(t); }
+
+    // Own flag, and active in the hierarchy (own flag and every parent's; never for templates or
+    // destroyed objects).
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool on);
+    bool isTemplate() const { return template_; }
+    bool isDestroyed() const { return destroyRequested_; }
+    bool keptAcrossLoads() const;
+
+    // Hierarchy.
+    GameObject* parent() const;
+    void setParent(GameObject* parent, bool keepWorldPosition = true);
+    const std::vector<ObjectId>& childIds() const { return children_; }
+    std::vector<GameObject*> children() const;
+    // Direct child by name (a path "A/B" goes down several levels).
+    GameObject* findChild(std::string_view path) const;
+    GameObject* root();
+
+    // Transform: local values relative to the parent; world values follow the parent chain.
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    float localAngle() const { return localAngle_; }  // degrees about z
+    void setLocalAngle(float deg) { localAngle_ = deg; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    float angle() const;
+    void setAngle(float worldDeg);
+    Vec3 lossyScale() const;
+    void translate(Vec3 d) { setPosition(position() + d); }
+    // World point of a local point.
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+
+    // Components.
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        attach(std::move(c));
+        return ref;
+    }
+    template <class T>
+    T* get() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getAll() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // First component whose type name is `typeName`.
+    Component* getByName(std::string_view typeName) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    int indexOf(const Component* c) const;
+
+    // Calls the named operation on every component that has it; false when none has.
+    bool sendMessage(std::string_view operation);
+
+private:
+    friend class Engine;
+    friend class Component;
+    GameObject() = default;
+    void attach(std::unique_ptr<Component> c);
+    void refreshActive(bool parentActive);
+
+    Engine* engine_ = nullptr;
+    ObjectId id_{};
+    uint64_t serial_ = 0;  // creation order
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool template_ = false;
+    bool keepAcrossLoads_ = false;
+    bool destroyRequested_ = false;
+    bool built_ = false;  // the scene build or instantiate call that made it has finished
+    ObjectId parent_{};
+    std::vector<ObjectId> children_;
+    Vec3 localPosition_{};
+    float localAngle_ = 0;
+    Vec3 localScale_{1, 1, 1};
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace eng

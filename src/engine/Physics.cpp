@@ -1,0 +1,131 @@
+// Contacts and ray casts.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Engine.h"
+
+namespace eng {
+
+bool Engine::ContactPair::operator<(const ContactPair& o) const {
+    auto key = [](const ContactPair& p) { return std::tuple{p.a.index, p.a.generation, p.ca, p.b.index, p.b.generation, p.cb}; };
+    return key(*this) < key(o);
+}
+
+namespace {
+bool live(const Collider* c) { return c && c->isActiveAndEnabled() && !c->gameObject().isDestroyed(); }
+
+void notify(GameObject& obj, Collider& other, bool began) {
+    for (size_t i = 0; i < obj.components().size(); ++i) {
+        Component& c = *obj.components()[i];
+        if (!c.isBehaviour() || !c.isActiveAndEnabled()) continue;
+        if (began)
+            c.onTriggerEnter(other);
+        else
+            c.onTriggerStay(other);
+    }
+}
+}  // namespace
+
+void Engine::runContacts() {
+    contactsScratch_.clear();
+    const size_t n = colliders_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Collider* a = colliders_[i];
+        if (!live(a) || !a->detectsContacts) continue;
+        for (size_t j = 0; j < n; ++j) {
+            Collider* b = colliders_[j];
+            if (i == j || !live(b) || &a->gameObject() == &b->gameObject()) continue;
+            if (b->detectsContacts && j < i) continue;  // that pair was seen from b's side
+            if (!overlaps(*a, *b)) continue;
+            ContactPair p{a->gameObject().id(), b->gameObject().id(), a->gameObject().indexOf(a), b->gameObject().indexOf(b)};
+            if (p.b.index < p.a.index || (p.b.index == p.a.index && p.cb < p.ca)) {
+                std::swap(p.a, p.b);
+                std::swap(p.ca, p.cb);
+            }
+            contactsScratch_.push_back(p);
+        }
+    }
+    std::sort(contactsScratch_.begin(), contactsScratch_.end());
+    contactsScratch_.erase(std::unique(contactsScratch_.begin(), contactsScratch_.end()), contactsScratch_.end());
+    contacts_.swap(contactsScratch_);  // contacts_ now holds this frame's pairs, scratch the last frame's
+
+    auto deliver = [&](const ContactPair& p, bool began) {
+        GameObject* oa = resolve(p.a);
+        GameObject* ob = resolve(p.b);
+        if (!oa || !ob) return;
+        auto* ca = dynamic_cast<Collider*>(oa->components()[p.ca].get());
+        auto* cb = dynamic_cast<Collider*>(ob->components()[p.cb].get());
+        if (!live(ca) || !live(cb)) return;
+        notify(*oa, *cb, began);
+        if (!live(ca) || !live(cb)) return;
+        notify(*ob, *ca, began);
+    };
+    for (auto& p : contacts_)
+        if (!std::binary_search(contactsScratch_.begin(), contactsScratch_.end(), p)) deliver(p, true);
+    for (auto& p : contacts_)
+        if (std::binary_search(contactsScratch_.begin(), contactsScratch_.end(), p)) deliver(p, false);
+}
+
+namespace {
+// Distance along a unit ray to where it enters the collider; negative when it misses.
+float rayEntry(const Collider& c, Vec2 o, Vec2 d) {
+    if (c.containsPoint(o)) return 0;
+    Vec2 ctr = c.worldCenter();
+    if (c.shape() == Collider::Shape::Circle) {
+        float r = c.worldRadius();
+        Vec2 m = o - ctr;
+        float b = m.x * d.x + m.y * d.y;
+        float cc = m.x * m.x + m.y * m.y - r * r;
+        float disc = b * b - cc;
+        if (disc < 0) return -1;
+        float t = -b - std::sqrt(disc);
+        return t >= 0 ? t : -1;
+    }
+    Vec2 h = c.worldHalfExtents();
+    float tmin = 0, tmax = std::numeric_limits<float>::max();
+    const float o2[2] = {o.x, o.y}, d2[2] = {d.x, d.y}, lo[2] = {ctr.x - h.x, ctr.y - h.y}, hi[2] = {ctr.x + h.x, ctr.y + h.y};
+    for (int k = 0; k < 2; ++k) {
+        if (std::fabs(d2[k]) < 1e-9f) {
+            if (o2[k] < lo[k] || o2[k] > hi[k]) return -1;
+            continue;
+        }
+        float t1 = (lo[k] - o2[k]) / d2[k], t2 = (hi[k] - o2[k]) / d2[k];
+        if (t1 > t2) std::swap(t1, t2);
+        tmin = std::max(tmin, t1);
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) return -1;
+    }
+    return tmin;
+}
+}  // namespace
+
+RayHit Engine::raycast(Vec2 origin, Vec2 direction, float distance, int layer) const {
+    RayHit best;
+    float len = direction.length();
+    bool point = len < 1e-9f;
+    Vec2 d = point ? Vec2{} : direction * (1.0f / len);
+    uint64_t bestSerial = 0;
+    for (Collider* c : colliders_) {
+        if (!live(c) || c->gameObject().layer() != layer) continue;
+        float t = point ? (c->containsPoint(origin) ? 0.0f : -1.0f) : rayEntry(*c, origin, d);
+        if (t < 0 || t > distance) continue;
+        uint64_t serial = c->gameObject().serial_;  // equal distances: the first made wins
+        if (!best || t < best.distance || (t == best.distance && serial < bestSerial)) {
+            best.collider = c;
+            best.distance = t;
+            best.point = origin + d * t;
+            bestSerial = serial;
+        }
+    }
+    return best;
+}
+
+std::vector<Collider*> Engine::overlapPoint(Vec2 point, int layer) const {
+    std::vector<Collider*> out;
+    for (Collider* c : colliders_)
+        if (live(c) && c->gameObject().layer() == layer && c->containsPoint(point)) out.push_back(c);
+    return out;
+}
+
+}  // namespace eng

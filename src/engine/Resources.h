@@ -1,0 +1,69 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Animation.h"
+#include "Math.h"
+
+namespace eng {
+
+struct SpriteInfo {
+    std::string name;
+    Vec2 size{1, 1};          // world units at scale 1
+    Vec2 pivot{0.5f, 0.5f};   // fraction of the size
+    int atlasX = 0, atlasY = 0, atlasW = 0, atlasH = 0;  // pixels in the atlas; 0 size: not in an atlas
+};
+
+struct AudioClipInfo {
+    std::string name;
+    float length = 0;  // seconds
+};
+
+enum class ResourceKind : uint8_t { None, Sprite, AudioClip, AnimationClip, Controller };
+
+// Named resources: sprites, audio clips, animation clips and controllers. The art module fills it at launch;
+// the game looks things up by name.
+class Resources {
+public:
+    void addSprite(SpriteInfo s) { sprites_[s.name] = std::move(s); }
+    void addAudioClip(AudioClipInfo a) { audio_[a.name] = std::move(a); }
+    void addClip(AnimationClip c) {
+        auto name = c.name;
+        clips_[name] = std::make_shared<const AnimationClip>(std::move(c));
+    }
+    void addController(AnimatorController c) {
+        auto name = c.name;
+        controllers_[name] = std::make_shared<const AnimatorController>(std::move(c));
+    }
+
+    const SpriteInfo* sprite(std::string_view name) const { return find(sprites_, name); }
+    const AudioClipInfo* audioClip(std::string_view name) const { return find(audio_, name); }
+    const AnimationClip* clip(std::string_view name) const {
+        auto* p = find(clips_, name);
+        return p ? p->get() : nullptr;
+    }
+    std::shared_ptr<const AnimatorController> controller(std::string_view name) const {
+        auto* p = find(controllers_, name);
+        return p ? *p : nullptr;
+    }
+    // What, if anything, is stored under a name (sprites first).
+    ResourceKind kindOf(std::string_view name) const;
+
+    const std::map<std::string, SpriteInfo, std::less<>>& sprites() const { return sprites_; }
+    const std::map<std::string, AudioClipInfo, std::less<>>& audioClips() const { return audio_; }
+
+private:
+    template <class M>
+    static const typename M::mapped_type* find(const M& m, std::string_view name) {
+        auto it = m.find(name);
+        return it == m.end() ? nullptr : &it->second;
+    }
+    std::map<std::string, SpriteInfo, std::less<>> sprites_;
+    std::map<std::string, AudioClipInfo, std::less<>> audio_;
+    std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips_;
+    std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
+};
+
+}  // namespace eng

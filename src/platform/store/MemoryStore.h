@@ -1,0 +1,25 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "engine/Services.h"
+
+namespace plat {
+
+// The store in memory: empty at start, gone with the process.
+class MemoryStore : public eng::Store {
+public:
+    int getInt(std::string_view key, int def = 0) override;
+    float getFloat(std::string_view key, float def = 0) override;
+    std::string getString(std::string_view key, std::string_view def = {}) override;
+    void setInt(std::string_view key, int value) override;
+    void setFloat(std::string_view key, float value) override;
+    void setString(std::string_view key, std::string_view value) override;
+    bool has(std::string_view key) override { return values_.find(key) != values_.end(); }
+    std::vector<Entry> entries() override;
+
+private:
+    std::map<std::string, Entry, std::less<>> values_;
+};
+
+}  // namespace plat

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/Engine.h"
+
+// Registers every scene of the game with the engine.
+void registerScenes(eng::Engine& e);
+
+// A fresh launch: shared variables back to their start values, every object gone, the splash built.
+void launchGame(eng::Engine& e);
+
+// Like a launch, but without the splash: only the objects a launch keeps for its whole life are made, as the
+// splash makes them. A scene load is expected next.
+void startWithoutSplash(eng::Engine& e);
+
+// Scene builders, one file each.
+void buildZantorq(eng::Engine& e);
+void buildLaunchObjects(eng::Engine& e);
+void buildMainMenu(eng::Engine& e);
+void buildPlovrin(eng::Engine& e);
+void buildGameOver(eng::Engine& e);
+void buildCharSelection(eng::Engine& e);
+void buildOptions(eng::Engine& e);
+void buildCredits(eng::Engine& e);
+void buildTrofeus(eng::Engine& e);
+void buildLeaderBoard(eng::Engine& e);
+void buildMultiplayer(eng::Engine& e);

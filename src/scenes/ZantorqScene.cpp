@@ -1,0 +1,68 @@
+// The splash: the maker's logo is chewed in, then the menu follows.
+#include "SceneKit.h"
+#include "Scenes.h"
+#include "engine/Animation.h"
+#include "engine/AudioSource.h"
+#include "shell/ZantorqStart.h"
+#include "state/DontDestroyVariables.h"
+
+namespace {
+// The logo timeline: its events call the splash's steps in order.
+void addTimeline(eng::Resources& r) {
+    if (r.controller("ZantorqTimeline")) return;
+    eng::AnimationClip clip;
+    clip.name = "ZantorqIntro";
+    clip.length = 2.5f;
+    clip.loop = false;
+    clip.events = {{0.2f, "SetSom"}, {0.6f, "DestroiD"}, {1.8f, "ApareceZantorq"}, {2.0f, "PassaMenu"}};
+    r.addClip(clip);
+    eng::AnimationClip chew;
+    chew.name = "ZantorqChew";
+    chew.length = 2.5f;
+    chew.loop = false;
+    chew.events = {{1.4f, "DestroiDentes"}};
+    r.addClip(chew);
+    eng::AnimatorController ctl;
+    ctl.name = "ZantorqTimeline";
+    ctl.states = {{"Intro", "ZantorqIntro", 1.0f}};
+    r.addController(ctl);
+    ctl.name = "ZantorqChewTimeline";
+    ctl.states = {{"Chew", "ZantorqChew", 1.0f}};
+    r.addController(ctl);
+}
+}  // namespace
+
+void buildLaunchObjects(eng::Engine& e) { e.create("DontDestroyVariables").add<DontDestroyVariables>(); }
+
+void buildZantorq(eng::Engine& e) {
+    addTimeline(e.resources());
+    buildLaunchObjects(e);
+    kit::Cameras cams = kit::cameras(e);
+    cams.world->background = {255, 255, 255, 255};
+    kit::runDriver(e, cams);
+
+    eng::GameObject& logo = kit::sprite(e, "BackLogo", "ZantorqLogo", {0, 0.5f, 0});
+    logo.setActive(false);
+    eng::GameObject& d = kit::sprite(e, "DZantorq", "ZantorqD", {1.5f, 0.5f, 0});
+    eng::GameObject& dTemplate = e.createTemplate("DZantorq");
+    dTemplate.add<eng::SpriteRenderer>().sprite = "ZantorqD";
+    eng::GameObject& teeth = kit::sprite(e, "Mastigar", "ZantorqTeeth", {0, 0, 0});
+    teeth.setActive(false);
+
+    eng::GameObject& box = e.create("BoxFrame");
+    box.setLocalPosition({3, -1, 0});
+    auto& z = box.add<ZantorqStart>();
+    z.BackLogo = &logo;
+    z.DZantorq = &d;
+    z.Mastigar = &teeth;
+    z.Mascar = "Mascar";
+    box.add<eng::AudioSource>();
+    box.add<eng::Animator>().controller = e.resources().controller("ZantorqTimeline");
+
+    // The teeth's own carrier puts the bitten piece back once the chewing is done.
+    eng::GameObject& chew = e.create("Chew");
+    auto& zc = chew.add<ZantorqStart>();
+    zc.Mastigar = &teeth;
+    zc.DZantorq = &dTemplate;
+    chew.add<eng::Animator>().controller = e.resources().controller("ZantorqChewTimeline");
+}
