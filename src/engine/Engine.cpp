@@ -254,11 +254,16 @@ std::vector<GameObject*> Engine::findWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Engine::objects() const {
     std::vector<GameObject*> out;
+    objects(out);
+    return out;
+}
+
+void Engine::objects(std::vector<GameObject*>& out) const {
+    out.clear();
     out.reserve(liveCount_);
     for (auto& s : slots_)
         if (s.obj && !s.obj->destroyRequested_) out.push_back(s.obj.get());
     std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->serial_ < b->serial_; });
-    return out;
 }
 
 // ---- component lifecycle --------------------------------------------------------------------------------

@@ -120,6 +120,8 @@ public:
     std::vector<GameObject*> findWithTag(std::string_view tag) const;
     // Every object not yet destroyed, in creation order (templates included).
     std::vector<GameObject*> objects() const;
+    // The same into a vector the caller keeps, so a walk every frame allocates nothing.
+    void objects(std::vector<GameObject*>& out) const;
     size_t objectCount() const { return liveCount_; }
     template <class T>
     T* findComponent() const {

@@ -51,6 +51,10 @@ public:
     // What, if anything, is stored under a name (sprites first).
     ResourceKind kindOf(std::string_view name) const;
 
+    // The PNG that holds the pixels of every sprite with an atlas rect; empty until art is made.
+    void setAtlasImage(std::string pngPath) { atlasImage_ = std::move(pngPath); }
+    const std::string& atlasImage() const { return atlasImage_; }
+
     const std::map<std::string, SpriteInfo, std::less<>>& sprites() const { return sprites_; }
     const std::map<std::string, AudioClipInfo, std::less<>>& audioClips() const { return audio_; }
 
@@ -60,6 +64,7 @@ private:
         auto it = m.find(name);
         return it == m.end() ? nullptr : &it->second;
     }
+    std::string atlasImage_;
     std::map<std::string, SpriteInfo, std::less<>> sprites_;
     std::map<std::string, AudioClipInfo, std::less<>> audio_;
     std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips_;
