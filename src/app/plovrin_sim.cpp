@@ -1,1 +1,52 @@
-int main() { return 0; }
+// plovrin-sim: plays the game headless from scenario scripts and checks what happened.
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "sim/Script.h"
+#include "sim/Session.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Plays Plovrin headless from scenario scripts and checks what happened."};
+    std::string storePath;
+    bool dump = false;
+    std::vector<std::string> scripts;
+    app.add_option("--store", storePath, "use (and keep) a SQLite store at FILE; without it the store lives in memory");
+    app.add_flag("--dump", dump, "print the final state as JSON when the scripts end");
+    app.add_option("SCRIPT", scripts, "script files, run one after another as one scenario; - reads standard input")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    // Every script is read and checked before anything runs, so a bad line never leaves half a scenario.
+    std::vector<sim::Line> lines;
+    for (auto& path : scripts) {
+        std::string text;
+        if (path == "-") {
+            std::ostringstream ss;
+            ss << std::cin.rdbuf();
+            text = ss.str();
+        } else {
+            std::ifstream in(path, std::ios::binary);
+            if (!in) {
+                std::cerr << path << ": cannot read the script\n";
+                return 2;
+            }
+            std::ostringstream ss;
+            ss << in.rdbuf();
+            text = ss.str();
+        }
+        sim::ParseError err;
+        if (!sim::parseScript(path == "-" ? "<stdin>" : path, text, lines, err)) {
+            std::cerr << err.where << ": " << err.reason << "\n";
+            return 2;
+        }
+    }
+
+    sim::Session session(storePath);
+    std::string where;
+    sim::Outcome result = session.run(lines, &where);
+    if (result.code) std::cerr << where << ": " << result.message << "\n";
+    if (dump) session.dump(std::cout);
+    return result.code;
+}

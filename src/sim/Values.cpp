@@ -1,0 +1,131 @@
+#include "Values.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "engine/GameObject.h"
+
+namespace sim {
+
+bool parseBool(const std::string& s, bool& out) {
+    if (s == "true") return out = true, true;
+    if (s == "false") return out = false, true;
+    return false;
+}
+
+bool parseFloat(const std::string& s, double& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parseInt(const std::string& s, long long& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+}
+
+namespace {
+std::string num(double v) {
+    std::ostringstream o;
+    o.precision(7);
+    o << v;
+    return o.str();
+}
+}  // namespace
+
+std::string toString(const FieldValue& v) {
+    using K = FieldValue::Kind;
+    switch (v.kind) {
+        case K::None: return "(no such field)";
+        case K::Bool: return v.b ? "true" : "false";
+        case K::Int: return std::to_string(v.i);
+        case K::Float: return num(v.f);
+        case K::String: return "\"" + v.s + "\"";
+        case K::Vec3: return num(v.v.x) + " " + num(v.v.y) + " " + num(v.v.z);
+        case K::Color: return std::to_string(v.c.r) + " " + std::to_string(v.c.g) + " " + std::to_string(v.c.b) + " " + std::to_string(v.c.a);
+        case K::Ref: {
+            eng::GameObject* o = v.ref ? v.ref->object() : nullptr;
+            return o ? "\"" + o->name() + "\"" : "none";
+        }
+    }
+    return "?";
+}
+
+bool matches(const FieldValue& v, const std::string& text, double tol, std::string& why) {
+    using K = FieldValue::Kind;
+    bool ok = false;
+    switch (v.kind) {
+        case K::Bool: {
+            bool b;
+            ok = parseBool(text, b) && b == v.b;
+            break;
+        }
+        case K::Int: {
+            long long i;
+            ok = parseInt(text, i) && i == v.i;
+            break;
+        }
+        case K::Float: {
+            double f;
+            ok = parseFloat(text, f) && std::fabs(f - v.f) <= tol;
+            break;
+        }
+        case K::String: ok = text == v.s; break;
+        case K::Ref: {
+            eng::GameObject* o = v.ref ? v.ref->object() : nullptr;
+            ok = (o && o->name() == text) || (!o && text == "none");
+            break;
+        }
+        default: ok = false;
+    }
+    if (!ok) why = toString(v);
+    return ok;
+}
+
+void FieldWriter::field(std::string_view n, bool& x) {
+    if (n != want_) return;
+    found = true;
+    if (!parseBool(text_, x)) why = "'" + text_ + "' is not true or false";
+}
+
+void FieldWriter::field(std::string_view n, int& x) {
+    if (n != want_) return;
+    found = true;
+    long long v;
+    if (parseInt(text_, v)) x = static_cast<int>(v);
+    else why = "'" + text_ + "' is not an integer";
+}
+
+void FieldWriter::field(std::string_view n, float& x) {
+    if (n != want_) return;
+    found = true;
+    double v;
+    if (parseFloat(text_, v)) x = static_cast<float>(v);
+    else why = "'" + text_ + "' is not a number";
+}
+
+void FieldWriter::field(std::string_view n, std::string& x) {
+    if (n != want_) return;
+    found = true;
+    x = text_;
+}
+
+void FieldWriter::field(std::string_view n, eng::Vec3&) {
+    if (n != want_) return;
+    found = true;
+    why = "a position field is set with move";
+}
+
+void FieldWriter::field(std::string_view n, eng::Color&) {
+    if (n != want_) return;
+    found = true;
+    why = "colour fields cannot be set from a script";
+}
+
+void FieldWriter::ref(std::string_view n, eng::RefBase&) {
+    if (n != want_) return;
+    found = true;
+    why = "reference fields cannot be set from a script";
+}
+
+}  // namespace sim
