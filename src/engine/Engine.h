@@ -12,6 +12,8 @@
 #include "Camera.h"
 #include "Collider.h"
 #include "GameObject.h"
+#include "Ref.h"
+#include "Renderers.h"
 #include "Resources.h"
 #include "Services.h"
 
