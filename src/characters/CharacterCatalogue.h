@@ -1,0 +1,66 @@
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "progression/AchievementFire.h"
+
+namespace eng {
+class Engine;
+class Store;
+}
+
+// One row of the character catalogue. An empty asset or prize text means the character has none.
+struct CharacterEntry {
+    int number;                 // catalogue number 0..51; -1 for "Random"
+    std::string_view name;      // identity everywhere, and the ownership key
+    std::string_view menuName;  // shown under the carousel item
+    std::string_view prizeText; // shown when the machine gives it
+    std::string_view killKey;
+    int slot;                   // place in the carousel
+    std::string_view animationSet;  // PlayerScript slot: up, down, right, run over clips
+    std::string_view prizeSprite;   // slot in the machine and the daily bonus
+    std::string_view prizeSound;    // machine slot played when the claw catches it
+};
+
+namespace CharacterCatalogue {
+
+inline constexpr int kCharacters = 52;       // numbered 0..51; "Random" is extra
+inline constexpr int kFirstObtainable = 1;   // the machine's draws and the daily bonus's gifts
+inline constexpr int kLastObtainable = 49;
+inline constexpr std::string_view kRandom = "Random";
+
+// The 52 characters in catalogue order, then "Random".
+std::span<const CharacterEntry> all();
+// Characters 0..51 only.
+std::span<const CharacterEntry> characters();
+const CharacterEntry& byNumber(int number);  // 0..51
+const CharacterEntry* byName(std::string_view name);
+
+inline bool isObtainable(const CharacterEntry& c) {
+    return c.number >= kFirstObtainable && c.number <= kLastObtainable;
+}
+// Owned whatever the store says.
+inline bool isAlwaysOwned(std::string_view name) { return name == "GoldSheep" || name == "Money Leecher"; }
+
+}  // namespace CharacterCatalogue
+
+// Ownership: 1 under the character name, or one of the two that every player has.
+bool IsCharacterOwned(eng::Store& store, std::string_view name);
+// Only ever writes 1: a character once owned stays owned.
+void GrantCharacter(eng::Store& store, std::string_view name);
+// "Normal Sheep" plus every owned character 1..51; between 3 and 52.
+int CountOwnedCharacters(eng::Store& store);
+// "07 / 52": the carousel's count text.
+std::string FormatCharacterCount(int count);
+
+// The collection count that the carousel, the machine and the daily bonus share: counts the owned
+// characters, fires "celebrate_diversity" and "gotta_catch_em_all" through the caller's pop-up slots, and
+// keeps "Character_Unlock" following the count while either is locked. Returns the count.
+int CountCharactersAndFire(eng::Engine& engine, eng::ObjectRef& AchievementPopUp,
+                           AchievementSlots& AchievementObject);
+
+template <class Firing>
+int CountCharactersAndFire(Firing& self) {
+    return CountCharactersAndFire(self.engine(), self.AchievementPopUp, self.AchievementObject);
+}
