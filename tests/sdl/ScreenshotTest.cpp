@@ -36,7 +36,8 @@ TEST(Screenshot, SpriteShowsInItsColourWhereItIs) {
     eng::Color base = plat::placeholderColor("Crate");
     eng::Color expected{base.r, static_cast<uint8_t>((base.g * 128 + 127) / 255), base.b, 255};
     EXPECT_PRED2(snap::near, img.at(px(3), py(1)), expected);
-    EXPECT_PRED2(snap::near, img.at(px(3.9f), py(1.9f)), expected) << "inside, near the corner of the 2x2 box";
+    EXPECT_PRED2(snap::near, img.at(px(3.9f), py(1)), expected) << "inside, near the right edge of the 2x2 box";
+    EXPECT_PRED2(snap::near, img.at(px(3), py(1.9f)), expected) << "inside, near the top edge";
     EXPECT_PRED2(snap::near, img.at(px(4.2f), py(1)), World::kBackground) << "right of the box";
     EXPECT_PRED2(snap::near, img.at(px(3), py(-0.2f)), World::kBackground) << "below the box";
 }

@@ -1,0 +1,45 @@
+#include "DrawList.h"
+
+#include <algorithm>
+
+namespace plat {
+
+void DrawList::collect(const eng::Engine& engine) {
+    engine.objects(objects_);
+    cameras_.clear();
+    for (auto& v : items_) v.clear();
+
+    uint32_t sequence = 0;
+    for (const eng::GameObject* obj : objects_) {
+        if (!obj->activeInHierarchy()) continue;
+        for (const auto& c : obj->components()) {
+            if (!c->enabled()) continue;
+            if (auto* cam = dynamic_cast<const eng::Camera*>(c.get())) {
+                cameras_.push_back(cam);
+            } else if (auto* sr = dynamic_cast<const eng::SpriteRenderer*>(c.get())) {
+                if (!sr->sprite.empty())
+                    items_[static_cast<int>(sr->view)].push_back(
+                        {obj, sr, nullptr, obj->position().z, sr->sortingOrder, ++sequence});
+            } else if (auto* tm = dynamic_cast<const eng::TextMesh*>(c.get())) {
+                if (!tm->text.empty())
+                    items_[static_cast<int>(tm->view)].push_back(
+                        {obj, nullptr, tm, obj->position().z, tm->sortingOrder, ++sequence});
+            }
+        }
+    }
+
+    // Cameras were gathered in creation order, so a stable order by depth keeps creation order for ties;
+    // insertion sort keeps it without the buffer std::stable_sort would allocate (there are only a few).
+    for (size_t i = 1; i < cameras_.size(); ++i)
+        for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
+            std::swap(cameras_[j], cameras_[j - 1]);
+
+    auto farToNear = [](const DrawItem& a, const DrawItem& b) {
+        if (a.z != b.z) return a.z > b.z;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.sequence < b.sequence;
+    };
+    for (auto& v : items_) std::sort(v.begin(), v.end(), farToNear);
+}
+
+}  // namespace plat

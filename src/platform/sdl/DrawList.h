@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Renderers.h"
+
+namespace plat {
+
+// One thing to draw: a sprite or a text, with the keys it is sorted by.
+struct DrawItem {
+    const eng::GameObject* object = nullptr;
+    const eng::SpriteRenderer* sprite = nullptr;  // exactly one of sprite and text is set
+    const eng::TextMesh* text = nullptr;
+    float z = 0;
+    int sortingOrder = 0;
+    uint32_t sequence = 0;  // creation order of the object, then place on it
+};
+
+// What a frame draws, gathered from the engine: the cameras in drawing order and, for each view, its
+// renderers far to near (larger z first, then sorting order, then creation order). The vectors are kept from
+// frame to frame so a steady frame allocates nothing.
+class DrawList {
+public:
+    void collect(const eng::Engine& engine);
+    const std::vector<const eng::Camera*>& cameras() const { return cameras_; }
+    const std::vector<DrawItem>& items(eng::View view) const { return items_[static_cast<int>(view)]; }
+
+private:
+    std::vector<eng::GameObject*> objects_;
+    std::vector<const eng::Camera*> cameras_;
+    std::vector<DrawItem> items_[2];
+};
+
+}  // namespace plat

@@ -1,0 +1,56 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "DrawList.h"
+#include "Letterbox.h"
+#include "SpriteSheet.h"
+#include "TextCache.h"
+#include "engine/Engine.h"
+
+namespace plat {
+
+// Draws an engine frame with an SDL renderer: the design frame letterboxed into the output with black bars,
+// then every camera by depth, each clearing its background if it clears and drawing the renderers of its
+// view far to near. The window and the screenshots draw through this same class.
+class FrameRenderer {
+public:
+    explicit FrameRenderer(SDL_Renderer* renderer);
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // Draws onto the whole render target of `outW`×`outH` pixels; presenting is the caller's.
+    void draw(eng::Engine& engine, int outW, int outH);
+    // The first thing that kept the frame from being drawn in full (no font, a bad atlas); empty when none.
+    const std::string& error() const { return error_; }
+
+private:
+    // Output pixels of a camera's view.
+    struct Projection {
+        float centreX, centreY;  // output pixel of the camera's position
+        float pixelsPerUnit;
+        eng::Vec2 camera;
+    };
+    void syncAtlas(const eng::Resources& resources);
+    void drawCamera(eng::Engine& engine, const eng::Camera& cam, const Letterbox& box);
+    void drawSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p);
+    void drawText(const DrawItem& item, const Projection& p);
+    // Copies `src` of `texture` so that the point `pivot` (fraction of the quad, y up) lands on the object's
+    // place, `w`×`h` world units, scaled, mirrored and turned as the object is.
+    void blit(SDL_Texture* texture, const SDL_Rect& src, const eng::GameObject& obj, eng::Vec2 size,
+              eng::Vec2 pivot, bool flipX, bool flipY, const Projection& p);
+    void noteError(const std::string& why);
+
+    SDL_Renderer* renderer_;
+    DrawList list_;
+    SpriteSheet sheet_;
+    std::unique_ptr<TextCache> text_;  // made at the first text, when the font is looked for
+    std::string atlasTried_;
+    std::string error_;
+    SDL_Rect frameRect_{};
+};
+
+}  // namespace plat
