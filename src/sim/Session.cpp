@@ -50,9 +50,12 @@ float wrapAngle(double a) {
 Session::Session(const std::string& storePath) {
     if (storePath.empty())
         store_ = std::make_unique<plat::MemoryStore>();
-    else
+    else {
+        // What the store says about the player's file goes to the terminal too.
+        platform_.recorder.echoLog = true;
         store_ = plat::openSqliteStore(storePath, &platform_.recorder);
-    platform_.recorder.echoLog = false;
+        platform_.recorder.echoLog = false;
+    }
     engine_ = std::make_unique<eng::Engine>(platform_.services(*store_));
     registerScenes(*engine_);
 }

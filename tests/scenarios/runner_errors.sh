@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The runner's exit codes and messages: 2 with FILE:LINE for a script that cannot run, 1 with FILE:LINE for
+# a failed expectation.
+set -uo pipefail
+sim=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+
+check() {  # name, expected status, expected text on stderr, script text
+    printf '%s' "$4" > "$dir/$1.sim"
+    err=$("$sim" "$dir/$1.sim" 2>&1 >/dev/null)
+    status=$?
+    if [ "$status" != "$2" ] || [[ "$err" != *"$3"* ]]; then
+        echo "$1: expected status $2 and '$3', got status $status and '$err'"
+        exit 1
+    fi
+}
+
+check unknown_command 2 "unknown_command.sim:2: unknown command 'jump'" $'launch\njump 3\n'
+check bad_number 2 "bad_number.sim:1: 'x' is not an integer" $'frames x\n'
+check open_quote 2 "open_quote.sim:3: a quoted argument is not closed" $'# comment\n\nexpect text "Score 3\n'
+check unknown_scene 2 "unknown_scene.sim:1: unknown scene \"Nowhere\"" $'scene Nowhere\n'
+check unknown_object 2 "unknown_object.sim:2: no object named \"Ghost\"" $'scene Plovrin\nmove Ghost 0 0 0\n'
+check unknown_variable 2 "unknown_variable.sim:1: unknown variable HUDManager.Nope" $'expect var HUDManager.Nope 1\n'
+check bad_clock 2 "bad_clock.sim:1: clock wants" $'clock 2026-13-01 10:00:00\n'
+check failed_expect 1 "failed_expect.sim:3: expected scene \"gameover\", got \"Plovrin\"" $'scene Plovrin\n\nexpect scene gameover\nexpect scene Plovrin\n'
+check failed_until 1 "failed_until.sim:2: expected scene \"gameover\" within 0.5 s" $'scene Plovrin\nuntil scene gameover max 0.5\n'
+
+# A bad line anywhere stops the scenario before anything runs.
+printf 'store int HiScore 3\n' > "$dir/first.sim"
+printf 'bogus\n' > "$dir/second.sim"
+err=$("$sim" "$dir/first.sim" "$dir/second.sim" 2>&1)
+[ $? = 2 ] && [[ "$err" == *"second.sim:1:"* ]] || { echo "a bad second script must stop the run: $err"; exit 1; }
+echo "runner errors ok"
