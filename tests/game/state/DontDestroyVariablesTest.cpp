@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "scenes/Scenes.h"
 #include "sim/Session.h"
 #include "state/DontDestroyVariables.h"
 #include "state/SharedVariables.h"
