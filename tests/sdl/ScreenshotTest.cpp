@@ -80,7 +80,9 @@ TEST_P(LetterboxBars, FrameFitsWithBlackBars) {
     ASSERT_TRUE(img);
     EXPECT_EQ(img.width(), c.width);
     EXPECT_EQ(img.height(), c.height);
-    if (c.barX >= 0) EXPECT_PRED2(snap::near, img.at(c.barX, c.barY), (eng::Color{0, 0, 0, 255}));
+    if (c.barX >= 0) {
+        EXPECT_PRED2(snap::near, img.at(c.barX, c.barY), (eng::Color{0, 0, 0, 255}));
+    }
     EXPECT_PRED2(snap::near, img.at(c.frameX, c.frameY), World::kBackground);
 }
 

@@ -3,11 +3,13 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/store/MemoryStore.h"
 
@@ -71,6 +73,43 @@ public:
 
 private:
     SDL_Surface* surface_ = nullptr;
+};
+
+// Draws frames straight into a software surface, skipping the PNG, for tests that only look at pixels.
+// 640x360 with orthographic size 5: 36 pixels a unit, the origin at (320, 180).
+class Canvas {
+public:
+    static constexpr float kUnit = 36;
+    explicit Canvas(int w = 640, int h = 360)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_)),
+          frame_(std::make_unique<plat::FrameRenderer>(renderer_)) {}
+    ~Canvas() {
+        frame_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    void draw(eng::Engine& e) {
+        frame_->draw(e, surface_->w, surface_->h);
+        SDL_RenderFlush(renderer_);
+    }
+    eng::Color at(int x, int y) const {
+        uint32_t p = static_cast<const uint32_t*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
+        eng::Color c;
+        SDL_GetRGBA(p, surface_->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+    // The pixel of a world point seen by a camera at the origin.
+    eng::Color atWorld(float x, float y) const {
+        return at(static_cast<int>(surface_->w / 2 + x * kUnit), static_cast<int>(surface_->h / 2 - y * kUnit));
+    }
+    const plat::FrameRenderer& renderer() const { return *frame_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<plat::FrameRenderer> frame_;
 };
 
 inline std::string tempPng(const std::string& stem) {

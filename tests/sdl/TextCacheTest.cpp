@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Snapshot.h"
+#include "platform/sdl/FontFile.h"
+#include "platform/sdl/TextCache.h"
+
+TEST(FontFile, FindsTheDejaVuFontOnThisMachine) {
+    std::string error;
+    std::string path = plat::findFont(plat::defaultFontFolders(), &error);
+    ASSERT_FALSE(path.empty()) << error;
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    EXPECT_NE(path.find("DejaVuSans"), std::string::npos);
+}
+
+TEST(FontFile, FindsItOneFolderDown) {
+    std::string error;
+    EXPECT_NE(plat::findFont({"/usr/share/fonts/truetype"}, &error), "") << error;
+}
+
+TEST(FontFile, MissingFontNamesThePackageToInstall) {
+    std::string error;
+    EXPECT_EQ(plat::findFont({"/no/fonts/here", "/tmp/also-none"}, &error), "");
+    EXPECT_NE(error.find("fonts-dejavu-core"), std::string::npos) << error;
+    EXPECT_NE(error.find("/no/fonts/here"), std::string::npos) << error;
+}
+
+class TextCacheTest : public testing::Test {
+protected:
+    snap::Canvas canvas;
+    plat::TextCache cache{canvas.sdl(), plat::findFont(plat::defaultFontFolders(), nullptr)};
+};
+
+TEST_F(TextCacheTest, SteadyTextIsRenderedOnce) {
+    const auto* first = cache.get("Score 10", 24, eng::TextAnchor::Center);
+    ASSERT_NE(first, nullptr) << cache.error();
+    SDL_Texture* texture = first->texture;
+    for (int i = 0; i < 500; ++i) {
+        const auto* e = cache.get("Score 10", 24, eng::TextAnchor::Center);
+        ASSERT_EQ(e->texture, texture);
+        cache.endFrame();
+    }
+    EXPECT_EQ(cache.size(), 1u);
+}
+
+TEST_F(TextCacheTest, LinesAreTheAskedHeightApart) {
+    const auto* one = cache.get("Best", 30, eng::TextAnchor::Left);
+    const auto* three = cache.get("Best\nof\nall", 30, eng::TextAnchor::Left);
+    ASSERT_TRUE(one && three) << cache.error();
+    EXPECT_NEAR(one->h, 30, 2);
+    EXPECT_NEAR(three->h, 90, 3);
+}
+
+TEST_F(TextCacheTest, SizeAndAlignmentAreSeparateEntries) {
+    const auto* small = cache.get("Go", 20, eng::TextAnchor::Center);
+    const auto* big = cache.get("Go", 40, eng::TextAnchor::Center);
+    ASSERT_TRUE(small && big);
+    EXPECT_GT(big->w, small->w);
+    EXPECT_NE(cache.get("Go", 20, eng::TextAnchor::Left)->texture, small->texture);
+    EXPECT_EQ(cache.size(), 3u);
+}
+
+TEST_F(TextCacheTest, TextsNoLongerDrawnAreLetGo) {
+    // A score that counts up makes a new text every frame; old ones must not pile up.
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_NE(cache.get(std::to_string(i), 24, eng::TextAnchor::Center), nullptr);
+        cache.endFrame();
+    }
+    EXPECT_LT(cache.size(), 300u);
+}
+
+TEST(TextCache, WithoutAFontNothingRendersAndNothingCrashes) {
+    snap::Canvas canvas;
+    plat::TextCache cache(canvas.sdl(), "/no/such/font.ttf");
+    EXPECT_EQ(cache.get("Hello", 24, eng::TextAnchor::Center), nullptr);
+    EXPECT_NE(cache.error().find("/no/such/font.ttf"), std::string::npos) << cache.error();
+}
