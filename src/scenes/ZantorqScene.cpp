@@ -1,5 +1,6 @@
 // The splash: the maker's logo is chewed in, then the menu follows.
 #include "SceneKit.h"
+#include "ads/Admobe.h"
 #include "Scenes.h"
 #include "engine/Animation.h"
 #include "engine/AudioSource.h"
@@ -32,7 +33,13 @@ void addTimeline(eng::Resources& r) {
 }
 }  // namespace
 
-void buildLaunchObjects(eng::Engine& e) { e.create("DontDestroyVariables").add<DontDestroyVariables>(); }
+void buildLaunchObjects(eng::Engine& e) {
+    e.create("DontDestroyVariables").add<DontDestroyVariables>();
+    auto& ads = e.create("AdMob").add<Admobe>();
+    ads.AdmobAndroidBanner = ads.AdmobIosBanner = PLOVRIN_AD_UNIT_BANNER;
+    ads.AdmobAndroidInterstitial = ads.AdmobIosInterstitial = PLOVRIN_AD_UNIT_INTERSTITIAL;
+    ads.AdmobAndroidReward = ads.AdmobIosReward = PLOVRIN_AD_UNIT_REWARDED;
+}
 
 void buildZantorq(eng::Engine& e) {
     addTimeline(e.resources());
