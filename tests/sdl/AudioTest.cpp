@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/headless/Recorder.h"
+#include "platform/sdl/SdlAudio.h"
+
+namespace {
+
+// Seconds of a quiet square wave, interleaved for `channels`.
+std::vector<int16_t> tone(float seconds, int rate, int channels = 1) {
+    std::vector<int16_t> s(static_cast<size_t>(seconds * rate) * channels);
+    for (size_t i = 0; i < s.size(); ++i) s[i] = (i / 50) % 2 ? 2000 : -2000;
+    return s;
+}
+
+class AudioTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        audio = std::make_unique<plat::SdlAudio>(log);
+        if (audio->silent()) GTEST_SKIP() << "no dummy audio driver";
+        audio->addClip("Horn", tone(5, 44100), 44100, 1);
+        audio->addClip("Theme", tone(5, 22050, 2), 22050, 2);
+    }
+    static int playing() { return Mix_Playing(-1); }
+    static int paused() { return Mix_Paused(-1); }
+
+    plat::Recorder log;
+    std::unique_ptr<plat::SdlAudio> audio;
+};
+
+}  // namespace
+
+TEST_F(AudioTest, AVoicePlaysOneClipAtATime) {
+    audio->play(1, "Horn", true, 1, false);
+    EXPECT_EQ(playing(), 1);
+    audio->play(1, "Theme", true, 1, false);
+    EXPECT_EQ(playing(), 1) << "playing on a voice replaces what it played";
+    audio->play(2, "Horn", false, 0.5f, false);
+    EXPECT_EQ(playing(), 2);
+    audio->stop(1);
+    EXPECT_EQ(playing(), 1);
+    audio->stop(1);
+    EXPECT_EQ(playing(), 1) << "stopping twice touches nothing else";
+}
+
+TEST_F(AudioTest, PauseAndResumeAVoice) {
+    audio->play(1, "Horn", true, 1, false);
+    audio->play(2, "Horn", true, 1, false);
+    audio->pause(1);
+    EXPECT_EQ(paused(), 1);
+    audio->resume(1);
+    EXPECT_EQ(paused(), 0);
+    audio->pause(7);  // a voice that never played
+    EXPECT_EQ(paused(), 0);
+}
+
+TEST_F(AudioTest, UnknownClipsPlayNothingAndStillReplace) {
+    audio->oneShot("No Such Sound", 1);
+    EXPECT_EQ(playing(), 0);
+    audio->play(1, "Horn", true, 1, false);
+    audio->play(1, "No Such Sound", true, 1, false);
+    EXPECT_EQ(playing(), 0);
+}
+
+TEST_F(AudioTest, OneMusicVoiceAtATime) {
+    audio->play(1, "Theme", true, 1, true);
+    audio->play(2, "Theme", true, 1, true);
+    EXPECT_EQ(playing(), 1);
+    audio->stop(1);
+    EXPECT_EQ(playing(), 1) << "the first music voice lost its channel to the second";
+    audio->stop(2);
+    EXPECT_EQ(playing(), 0);
+}
+
+TEST_F(AudioTest, StoppingAVoiceSparesTheSoundThatTookItsChannel) {
+    audio->play(1, "Horn", false, 1, false);
+    Mix_HaltChannel(-1);  // as if the clip had run out
+    audio->oneShot("Horn", 1);
+    audio->oneShot("Horn", 1);
+    EXPECT_EQ(playing(), 2);
+    audio->stop(1);
+    audio->pause(1);
+    EXPECT_EQ(playing(), 2);
+    EXPECT_EQ(paused(), 0);
+}
+
+TEST_F(AudioTest, ClipsAreConvertedToTheDeviceFormat) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    audio->play(1, "Theme", false, 1, false);  // 5 s at 22050 Hz
+    Mix_Chunk* c = nullptr;
+    for (int ch = 0; ch < Mix_AllocateChannels(-1) && !c; ++ch) c = Mix_Playing(ch) ? Mix_GetChunk(ch) : nullptr;
+    ASSERT_NE(c, nullptr);
+    double seconds = double(c->alen) / (rate * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+    EXPECT_NEAR(seconds, 5.0, 0.01);
+}
+
+TEST_F(AudioTest, ReplacingAPlayingClipIsSafe) {
+    audio->play(1, "Horn", true, 1, false);
+    audio->addClip("Horn", tone(1, 44100), 44100, 1);
+    EXPECT_EQ(playing(), 0);
+    audio->play(1, "Horn", true, 1, false);
+    EXPECT_EQ(playing(), 1);
+}
+
+TEST(SilentAudio, WithoutADeviceTheGameGoesOnAndSaysSoOnce) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    plat::Recorder log;
+    {
+        plat::SdlAudio audio(log);
+        EXPECT_TRUE(audio.silent());
+        audio.addClip("Horn", tone(1, 44100), 44100, 1);
+        audio.play(1, "Horn", true, 1, true);
+        audio.oneShot("Horn", 1);
+        audio.pause(1);
+        audio.stop(1);
+        EXPECT_FALSE(audio.hasClip("Horn"));
+    }
+    ASSERT_EQ(log.logLines.size(), 1u);
+    EXPECT_NE(log.logLines[0].find("silent"), std::string::npos);
+    unsetenv("SDL_AUDIODRIVER");
+}
