@@ -1,8 +1,232 @@
-// The run.
+// The run: the road, the player, the traffic and the run's HUD.
+#include "AchievementPopUpKit.h"
 #include "SceneKit.h"
 #include "Scenes.h"
+#include "engine/AudioSource.h"
+#include "engine/Collider.h"
+#include "run/GameEngine.h"
+#include "run/PlayerScript.h"
+#include "shell/HUDManager.h"
+#include "shell/oClick.h"
+#include "world/CarManagerScript.h"
+#include "world/CarScript.h"
+
+namespace {
+using eng::Vec3;
+using eng::View;
+
+constexpr int kVehicleLayer = 10;
+constexpr int kTapLayer = 13;
+constexpr int kPopUpLayer = 16;
+constexpr int kCharButtonLayer = 27;
+constexpr int kFruitLayer = 28;
+constexpr int kCoinLayer = 29;
+
+// The player's looks: one state per value of "Animation", each playing the clip of the same kind.
+void addPlayerAnimation(eng::Resources& r) {
+    if (r.controller("PlayerSheep")) return;
+    for (const char* clip : {"SheepUp", "SheepDown", "SheepRight", "roadkill"}) {
+        eng::AnimationClip c;
+        c.name = clip;
+        c.length = 0.4f;
+        c.sprites = {{0, clip}};
+        r.addClip(c);
+    }
+    eng::AnimatorController ctl;
+    ctl.name = "PlayerSheep";
+    ctl.states = {{"Right", "SheepRight"}, {"Down", "SheepDown"}, {"Up", "SheepUp"}, {"roadkill", "roadkill"}};
+    ctl.transitions = {{"", "Down", "Animation", 0}, {"", "Up", "Animation", 1},
+                       {"", "Right", "Animation", 2}, {"", "roadkill", "Animation", 3}};
+    ctl.parameters = {{"Animation", 2}};
+    r.addController(ctl);
+
+    // Sheep traffic walks with the same four states.
+    ctl.name = "SheepTraffic";
+    ctl.states = {{"SheepRight", "SheepRight"}, {"SheepDown", "SheepDown"}, {"SheepUp", "SheepUp"},
+                  {"roadkill", "roadkill"}};
+    ctl.transitions = {{"", "SheepDown", "Animation", 0}, {"", "SheepUp", "Animation", 1},
+                       {"", "SheepRight", "Animation", 2}, {"", "roadkill", "Animation", 3}};
+    r.addController(ctl);
+
+    eng::AnimatorController body;
+    body.name = "VehicleBody";
+    body.states = {{"Drive", "VehicleDrive"}, {"PUUU UP", "VehicleBlowUp"}, {"PUUU DOWN", "VehicleBlowDown"}};
+    r.addController(body);
+    for (const char* clip : {"VehicleDrive", "VehicleBlowUp", "VehicleBlowDown"}) {
+        eng::AnimationClip c;
+        c.name = clip;
+        c.length = 0.5f;
+        c.loop = std::string_view(clip) == "VehicleDrive";
+        r.addClip(c);
+    }
+}
+
+// One vehicle template: a body with its paint layer, on the vehicle layer, tagged by direction.
+eng::GameObject& vehicleTemplate(eng::Engine& e, const std::string& name, const std::string& look, bool down,
+                                 float length, eng::GameObject& fire, bool kills = true) {
+    eng::GameObject& t = e.createTemplate(name);
+    t.setLayer(kVehicleLayer);
+    t.setTag(down ? "CarDown" : "CarUp");
+    auto& body = t.add<eng::SpriteRenderer>();
+    body.sprite = look;
+    body.flipY = down;
+    if (kills) t.add<eng::BoxCollider>(eng::Vec2{0.8f, length - 0.3f});
+    auto& car = t.add<CarScript>();
+    car.DirectionDown = down;
+    car.IterationHole = 0;
+    car.CarOnFire = &fire;
+    eng::GameObject& paint = e.create("Paint", &t);
+    auto& paintSprite = paint.add<eng::SpriteRenderer>();
+    paintSprite.sprite = look + "Paint1";
+    paintSprite.sortingOrder = 1;
+    car.CorCarro = &paintSprite;
+    for (int i = 0; i < 7; ++i) car.CorCarroSprites[i] = look + "Paint" + std::to_string(i + 1);
+    return t;
+}
+
+void addTraffic(eng::Engine& e, CarManagerScript& cars) {
+    eng::GameObject& fire = e.createTemplate("CarOnFire");
+    fire.add<eng::SpriteRenderer>().sprite = "CarOnFire";
+    using M = CarManagerScript;
+    for (int s = 0; s < M::SkinCount; ++s)
+        for (int k = 0; k < M::KindCount; ++k)
+            for (bool down : {false, true}) {
+                auto skin = M::Skin(s);
+                auto kind = M::Kind(k);
+                std::string look = M::TemplateField(skin, kind, false);
+                look.resize(look.size() - 2);  // the kind's sprite, whichever the direction
+                eng::GameObject& t =
+                    vehicleTemplate(e, M::TemplateName(skin, kind, down), look, down, kind >= M::Bus ? 3.2f : 1.6f, fire);
+                t.get<CarScript>()->Carro = &t.add<eng::Animator>();
+                t.get<eng::Animator>()->controller = e.resources().controller("VehicleBody");
+                cars.Vehicles[M::VehicleIndex(skin, kind, down)] = &t;
+            }
+
+    struct Pair {
+        const char* look;
+        eng::ObjectRef* up;
+        eng::ObjectRef* down;
+        bool sheep;
+    };
+    const Pair pairs[] = {{"WhereSheep", &cars.WhereSheepUp, &cars.WhereSheepDown, true},
+                          {"Sheep", &cars.SheepUp, &cars.SheepDown, true},
+                          {"Asteroid", &cars.AsteroidUp, &cars.AsteroidDown, false},
+                          {"Car16Bit", &cars.Car16BitUp, &cars.Car16BitDown, false}};
+    for (const Pair& p : pairs)
+        for (bool down : {false, true}) {
+            eng::GameObject& t = vehicleTemplate(e, std::string(p.look) + (down ? "_Down" : "_Up"), p.look, down, 1.6f, fire);
+            auto& a = t.add<eng::Animator>();
+            a.controller = e.resources().controller(p.sheep ? "SheepTraffic" : "VehicleBody");
+            if (!p.sheep) t.get<CarScript>()->Carro = &a;
+            *(down ? p.down : p.up) = &t;
+        }
+    // The tutorial arrows drift along their lanes like traffic but harm no one.
+    cars.Arrow_Up = &vehicleTemplate(e, "Arrow_Up", "Arrow", false, 1.6f, fire, false);
+    cars.Arrow_Down = &vehicleTemplate(e, "Arrow_Down", "Arrow", true, 1.6f, fire, false);
+}
+
+void addPickups(eng::Engine& e, CarManagerScript& cars) {
+    auto pickup = [&](const char* name, const char* look, int layer) -> eng::GameObject& {
+        eng::GameObject& t = e.createTemplate(name);
+        t.setLayer(layer);
+        t.add<eng::SpriteRenderer>().sprite = look;
+        t.add<eng::CircleCollider>(0.3f);
+        return t;
+    };
+    cars.Moedas = &pickup("Moedas", "Coin", kCoinLayer);
+    cars.DailyCoinsSegunda = &pickup("DailyCoinsSegunda", "FruitMonday", kFruitLayer);
+    cars.DailyCoinsTerca = &pickup("DailyCoinsTerca", "FruitTuesday", kFruitLayer);
+    cars.DailyCoinsQuarta = &pickup("DailyCoinsQuarta", "FruitWednesday", kFruitLayer);
+    cars.DailyCoinsQuinta = &pickup("DailyCoinsQuinta", "FruitThursday", kFruitLayer);
+    cars.DailyCoinsSexta = &pickup("DailyCoinsSexta", "FruitFriday", kFruitLayer);
+    cars.DailyCoinsSabado = &pickup("DailyCoinsSabado", "FruitSaturday", kFruitLayer);
+    cars.DailyCoinsDomingo = &pickup("DailyCoinsDomingo", "FruitSunday", kFruitLayer);
+}
+
+// The continue offer: a board that declines when touched, with the video button on it.
+eng::GameObject& continuePopUp(eng::Engine& e) {
+    eng::GameObject& t = e.createTemplate("Continue");
+    t.setLayer(kPopUpLayer);
+    t.add<eng::SpriteRenderer>().sprite = "ContinueBoard";
+    t.get<eng::SpriteRenderer>()->view = View::Hud;
+    t.add<eng::BoxCollider>(eng::Vec2{6, 4});
+    eng::GameObject& video = kit::sprite(e, "VideoResurect", "VideoResurect", {0, -0.8f, -0.1f}, View::Hud, &t);
+    video.setLayer(kPopUpLayer);
+    video.add<eng::BoxCollider>(eng::Vec2{2.4f, 1});
+    kit::text(e, "ContinueText", "Continue?", {0, 1, -0.1f}, 0.6f, &t);
+    return t;
+}
+
+HUDManager& addHud(eng::Engine& e) {
+    eng::GameObject& obj = e.create("HUDManager");
+    auto& hud = obj.add<HUDManager>();
+    auto& music = obj.add<eng::AudioSource>();
+    music.isMusic = true;
+    music.loop = true;
+    hud.PontosA = kit::text(e, "PontosA", "0", {0, 3.3f, -1}, 0.8f).get<eng::TextMesh>();
+    eng::GameObject& outline = kit::text(e, "PontosP1", "0", {0.04f, 3.26f, -0.9f}, 0.8f);
+    outline.get<eng::TextMesh>()->color = {40, 40, 40, 255};
+    hud.PontosP1 = outline.get<eng::TextMesh>();
+    eng::GameObject& tutorial = e.createTemplate("TutorialPlovrin");
+    tutorial.add<eng::SpriteRenderer>().sprite = "TutorialPlovrin";
+    tutorial.get<eng::SpriteRenderer>()->view = View::Hud;
+    hud.TutorialPlovrin = &tutorial;
+    return hud;
+}
+}  // namespace
 
 void buildPlovrin(eng::Engine& e) {
+    addPlayerAnimation(e.resources());
     kit::Cameras cams = kit::cameras(e);
-    kit::runDriver(e, cams);
+    // The camera shake moves with the rig; traffic left 10.5 behind it is removed.
+    e.create("CameraShake", cams.rig);
+    eng::GameObject& popUp = kit::achievementPopUp(e);
+
+    HUDManager& hud = addHud(e);
+    hud.AchievementPopUp = &popUp;
+    e.create("oClick").add<oClick>();
+
+    // The road's tap area covers the screen in either orientation, in HUD space.
+    eng::GameObject& tap = e.create("TapArea");
+    tap.setLayer(kTapLayer);
+    tap.add<eng::BoxCollider>(eng::Vec2{20, 20});
+
+    eng::GameObject& charButton = kit::sprite(e, "CharacterButton", "CharacterButton", {6.6f, -3.8f, -1});
+    charButton.setLayer(kCharButtonLayer);
+    charButton.add<eng::BoxCollider>(eng::Vec2{1.4f, 1.4f});
+
+    eng::GameObject& youLose = e.createTemplate("YOULOSE");
+    youLose.add<eng::SpriteRenderer>().sprite = "YouLose";
+
+    eng::GameObject& player = e.create("PLAYER");
+    player.setPosition({-4, 0, -1});
+    player.add<eng::SpriteRenderer>().sprite = "SheepRight";
+    auto& body = player.add<eng::CircleCollider>(0.3f);
+    body.detectsContacts = true;
+    player.add<eng::AudioSource>();
+    player.add<eng::Animator>().controller = e.resources().controller("PlayerSheep");
+    auto& ps = player.add<PlayerScript>();
+    ps.AchievementPopUp = &popUp;
+    ps.Continue = &continuePopUp(e);
+    ps.CharSelectButton = &charButton;
+    ps.YOULOSE = &youLose;
+    ps.Death = "Death";
+    ps.CatchFruits = "CatchFruits";
+    ps.CatchCoins = "CatchCoins";
+    ps.NormalSheepShout = "NormalSheepShout";
+    ps.SheepWalking = "NormalSheepShout";
+
+    GameEngine& driver = kit::runDriver(e, cams);
+    driver.Player = &player;
+    eng::GameObject& boxHelp = kit::sprite(e, "ColisionBoxHelp", "ColisionBoxHelp", {0, 0, 5}, View::World);
+    boxHelp.setActive(false);
+    driver.TheGameColisionBoxHelp = &boxHelp;
+
+    eng::GameObject& spawner = e.create("CarManager");
+    auto& cars = spawner.add<CarManagerScript>();
+    addTraffic(e, cars);
+    addPickups(e, cars);
+    eng::GameObject& hint = kit::text(e, "text1", "Tap to hop", {-4, -2, 1}, 0.5f);
+    hint.get<eng::TextMesh>()->view = View::World;
+    cars.text1 = &hint;
 }

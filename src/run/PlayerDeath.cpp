@@ -1,0 +1,182 @@
+// The player's deaths, the dead step, the early restart, the continue and the run results.
+#include <algorithm>
+
+#include "PlayerScript.h"
+#include "ads/Admobe.h"
+#include "engine/Engine.h"
+#include "engine/Renderers.h"
+#include "shell/HUDManager.h"
+#include "state/SceneNames.h"
+#include "state/SharedVariables.h"
+
+namespace {
+// No ad service on "AdMob": no rewarded video to offer.
+bool rewardedAdHeld(eng::Engine& e) {
+    eng::GameObject* admob = e.find("AdMob");
+    Admobe* ads = admob ? admob->get<Admobe>() : nullptr;
+    return ads && ads->CheckRewardedAd();
+}
+
+bool isEarlyDeath(eng::Store& store) {
+    return shared().HUDManager.Points <= 4 && store.getInt("baby_steps") != 1;
+}
+}  // namespace
+
+void PlayerScript::DeathFeedback() {
+    if (shared().HUDManager.SoundOn != 1) return;
+    PlaySound(Death);
+    engine().haptics().vibrate();
+    if (shared().HUDManager.Points > 5 || engine().store().getInt("baby_steps") == 1)
+        if (auto* hud = Hud()) hud->ParaMusicaRoadKill();
+}
+
+void PlayerScript::CountDeathForAds() {
+    MortePub += 1;
+    engine().store().setInt("ContagemPublicidade", MortePub);
+}
+
+void PlayerScript::PoeAsasChar(eng::GameObject&) {
+    // Seam for the character wings; the float bounds are every character's.
+    const float y = gameObject().position().y;
+    AngelUp = y + 0.05f;
+    AngelDown = y - 0.05f;
+}
+
+void PlayerScript::EdgeDeath() {
+    auto& p = shared().PlayerScript;
+    p.Dead = true;
+    DeathFeedback();
+    SetAnimation(3);
+    PoeAsasChar(gameObject());
+    CountDeathForAds();
+    p.ContinueX = shared().HUDManager.Points * 1.75f - 4;
+    DirectionDown = !DirectionDown;
+}
+
+void PlayerScript::DieCuzYouLose() {
+    eng::Engine& e = engine();
+    auto& p = shared().PlayerScript;
+    if (!p.Dead) {
+        DeathFeedback();
+        SetAnimation(3);
+        CountDeathForAds();
+        p.Dead = true;
+    }
+    eng::GameObject& banner = e.create("YOULOSE");
+    banner.setPosition({std::max(gameObject().position().x, 0.0f), 0, -5});
+    if (auto* t = YOULOSE.get()) e.instantiate(*t, {0, 0, 0}).setParent(&banner, true);
+    if (e.activeScene() == scene::Run) StoreRunResults();
+}
+
+void PlayerScript::StoreRunResults() {
+    eng::Store& store = engine().store();
+    const int points = shared().HUDManager.Points;
+    store.setFloat("Time_in_Game", TimeWasterTime);
+    store.setInt("Score", points);
+    if (store.getInt("HiScore") < points) store.setInt("HiScore", points);
+}
+
+void PlayerScript::onDisable() {
+    if (engine().activeScene() == scene::Run) StoreRunResults();
+}
+
+// ---- dead step ---------------------------------------------------------------------------------------------
+
+void PlayerScript::DeadStep() {
+    eng::GameObject& self = gameObject();
+    eng::Vec3 at = self.position();
+    at.z -= 0.01f;
+    self.setPosition(at);
+
+    if (isEarlyDeath(engine().store())) {
+        self.setPosition(eng::moveTowards(self.position(), {-4, 0, 0}, 10 * engine().deltaTime()));
+        if (self.position().x <= -4) EarlyRestart();
+        return;
+    }
+
+    DeadAnimationTime += engine().deltaTime();
+    AngelFloat();
+    if (DeadAnimationTime >= 2 || shared().PlayerScript.Anda) OfferOrEnd();
+}
+
+void PlayerScript::EarlyRestart() {
+    auto& p = shared().PlayerScript;
+    gameObject().setPosition({-4, 0, -1});
+    shared().HUDManager.Points = 0;
+    p.Dead = false;
+    destinationPosition.x = -4;
+    shared().HUDManager.InPause = false;
+    SetAnimation(2);
+    if (auto* hud = Hud()) hud->ResetPoints();
+    FirstTime = false;
+    p.Anda = false;
+    Switch = false;
+    DirectionDown = true;
+}
+
+void PlayerScript::AngelFloat() {
+    const std::string& who = shared().PlayerScript.Personagem;
+    if (who == "Space Sheep" || who == "Nokia" || who == "Normal Sheep") return;
+    eng::GameObject& self = gameObject();
+    eng::Vec3 at = self.position();
+    const float step = 0.3f * engine().deltaTime();
+    if (AngelMoveUp) {
+        at = eng::moveTowards(at, {at.x, AngelUp, at.z}, step);
+        if (at.y >= AngelUp) {
+            at.y = AngelUp;
+            AngelMoveUp = false;
+        }
+    } else {
+        at = eng::moveTowards(at, {at.x, AngelDown, at.z}, step);
+        if (at.y <= AngelDown) {
+            at.y = AngelDown;
+            AngelMoveUp = true;
+        }
+    }
+    self.setPosition(at);
+}
+
+void PlayerScript::OfferOrEnd() {
+    eng::Engine& e = engine();
+    auto& p = shared().PlayerScript;
+    if (ShowingContinuePopUp) {
+        if (p.FirstTimeContinue == -1) e.loadScene(scene::GameOver);
+        else if (p.FirstTimeContinue == 1) Revive();
+        return;  // any other state: the offer stays open
+    }
+    if (p.FirstTimeContinue != 2 && shared().HUDManager.Points > 40) {
+        if (!rewardedAdHeld(e)) {
+            p.FirstTimeContinue = 2;  // the next frame ends the run
+        } else {
+            if (auto* t = Continue.get()) e.instantiate(*t, {0, 0, -9});
+            ShowingContinuePopUp = true;
+            shared().HUDManager.InPause = true;
+        }
+        return;
+    }
+    e.loadScene(scene::GameOver);
+}
+
+void PlayerScript::Revive() {
+    eng::Engine& e = engine();
+    auto& p = shared().PlayerScript;
+    p.Dead = false;
+    DeadAnimationTime = 0;
+    ShowingContinuePopUp = false;
+    // The pop-up goes with the wings: the video's payout only took its button away.
+    for (const char* name : {"AsaDireita(Clone)", "AsaEsquerda(Clone)", "Continue(Clone)"})
+        if (eng::GameObject* o = e.find(name)) e.destroy(*o);
+
+    SetAnimation(2);
+    Switch = false;
+    SwitchDone = true;
+    FirstTime = false;
+    p.Anda = false;
+    DirectionDown = !DirectionDown;
+    shared().HUDManager.InPause = false;
+
+    eng::GameObject& self = gameObject();
+    self.setPosition({p.ContinueX, 0, -1});
+    self.setAngle(0);
+    if (auto* sr = self.get<eng::SpriteRenderer>()) sr->color = {255, 255, 255, 255};
+}

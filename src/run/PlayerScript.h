@@ -1,0 +1,99 @@
+#pragma once
+#include <string>
+
+#include "engine/Animation.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "progression/AchievementFire.h"
+
+class HUDManager;
+namespace eng {
+class Collider;
+class GameObject;
+}
+
+// The figure the user steers, on the object named "PLAYER": the hop cycle from lane to lane, the walk along
+// the lane, the contacts with traffic and pickups, the deaths, the continue and the hand-over to the game over.
+class PlayerScript : public eng::Behaviour<PlayerScript> {
+public:
+    static constexpr std::string_view kTypeName = "PlayerScript";
+
+    eng::Ref<HUDManager> TheHUDManager;
+    eng::ObjectRef PlayerTransform;
+    eng::Ref<eng::Animator> anim;
+    eng::Vec3 destinationPosition{-4, 0, 0};  // only x is used
+    bool DirectionDown = true;                // walking towards -y
+    bool Switch = false;                      // a hop started and its arrival is not processed yet
+    bool SwitchDone = true;                   // the hop's movement reached the destination x
+    bool FirstTime = false;                   // a hop has been finished in this life, so the player walks
+    float DeadAnimationTime = 0;
+    float AngelUp = 0, AngelDown = 0;
+    bool AngelMoveUp = true;
+    bool ShowingContinuePopUp = false;
+    int Passos = 0;
+    int MortePub = 0;
+    int ContadorDeMoedasParaAchievement = 0;
+    float FlashTime = 0, BoltTime = 0, MachTime = 0;
+    float TimeWasterTime = 0;
+    float TimeToNextRandomObjs = 0;
+    bool DirectionRight = true;
+    float DirectionTime = 0.25f;
+
+    eng::ObjectRef AchievementPopUp;
+    AchievementSlots AchievementObject;
+    eng::ObjectRef Continue;
+    eng::ObjectRef CharSelectButton;
+    eng::ObjectRef YOULOSE;
+
+    // Sound clips by resource name.
+    std::string Death, CatchFruits, CatchCoins;
+    std::string SheepWalking, SecoundSound;
+    std::string NormalSheepShout;
+
+    // Clips that the next look change replaces.
+    std::string LastUp = "SheepUp";
+    std::string LastDown = "SheepDown";
+    std::string LastRight = "SheepRight";
+    std::string LastRoadKill = "roadkill";
+
+    void awake() override;
+    void update() override;
+    void onDisable() override;
+    void onTriggerEnter(eng::Collider& other) override;
+    void describe(eng::FieldVisitor& v) override;
+
+    void ChangeCharacter();
+    void DieCuzYouLose();
+    void PoeAsasChar(eng::GameObject& col);
+
+private:
+    // Alive step.
+    void TimedClocks();
+    void HopStart();
+    void HopArrival();
+    void WalkingShout();
+    void FireArrivalAchievements();
+
+    // Deaths and what follows.
+    void DeathFeedback();
+    void CountDeathForAds();
+    void EdgeDeath();
+    void VehicleDeath(eng::GameObject& vehicle);
+    void DeathStatistics(eng::GameObject& vehicle);
+    void GhostWindow();
+    void DeadStep();
+    void EarlyRestart();
+    void AngelFloat();
+    void OfferOrEnd();
+    void Revive();
+    void StoreRunResults();
+
+    // Pickups.
+    void CatchFruit(eng::GameObject& fruit);
+    void CatchCoin(eng::GameObject& coin);
+    void UpdateCarteira();
+
+    void SetAnimation(int value);
+    void PlaySound(const std::string& clip);
+    HUDManager* Hud();
+};

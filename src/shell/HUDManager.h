@@ -1,0 +1,65 @@
+#pragma once
+#include <string>
+
+#include "engine/AudioSource.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Renderers.h"
+#include "progression/AchievementFire.h"
+
+// The screen manager of every scene, on the object named "HUDManager". This part holds the run's HUD: the
+// score texts, the distance milestones, the run music around a death and a continue, and the game-over texts.
+// Its object carries the scene's music source.
+class HUDManager : public eng::Behaviour<HUDManager> {
+public:
+    static constexpr std::string_view kTypeName = "HUDManager";
+
+    // Run score and game-over lines; each pair always shows the same text.
+    eng::Ref<eng::TextMesh> PontosA, PontosP1;
+    eng::Ref<eng::TextMesh> Ponto, Ponto1;
+    eng::Ref<eng::TextMesh> Record, Record1;
+    std::string InGameBackgroundMusic;  // audio clip resource name; empty: silent
+    eng::ObjectRef TutorialPlovrin;
+    eng::ObjectRef AchievementPopUp;
+    AchievementSlots AchievementObject;
+
+    void start() override;
+    void describe(eng::FieldVisitor& v) override;
+
+    void UpdateInGameScore();
+    void ResetPoints();
+    void ParaMusicaRoadKill();
+    void PlayMusicaAfterContinue();
+
+    // wallet
+    // The coin count and its animated variation text (HUDManagerWallet.cpp). Each pair shows the same text.
+    eng::Ref<eng::TextMesh> Moeda, Moeda1;
+    eng::Ref<eng::TextMesh> VariacaoMoeda, VariacaoMoeda1;
+    bool AnimacaoVariacao = false;
+    bool VariacaoValorMoedasPositivo = false;
+    int TranparenciaDaVariacao = 255;  // alpha of the variation texts, 0..255
+    float ValorDasMoedasParaVariacao = 0;
+    float OldVariacaoValorMoedas = 0;
+    float VariacaoValorMoedas = 0;
+    float TempoDeVariacaoDeMoedas = 0.05f;
+    int NumeroDeCiclosVariacaoMoedas = 30;
+    void Moedas(int valor, bool Positivo);
+    void UpdateCarteira();
+    void UpdateMoedaHud();
+    void UpdateMoedas();
+    // The creation step's wallet part: animation state and the count shown.
+    void WalletSetUp();
+    // The wallet animation tick: first thing in the per-frame step.
+    void WalletTick();
+    void update() override;  // in HUDManager.cpp; starts with WalletTick()
+    void describeWallet(eng::FieldVisitor& v);
+    void ShowWallet(const std::string& text);
+    void ShowVariation(const std::string& text, int alpha);
+    // end wallet
+
+private:
+    void SetScoreTexts();
+    void RunSceneSetUp();
+    void GameOverTexts();
+    eng::AudioSource* MusicSource() const;
+};

@@ -1,0 +1,43 @@
+// Coin and fruit placement: a lane may get one pickup in its middle band as it is built.
+#include "CarManagerScript.h"
+#include "engine/Engine.h"
+#include "state/SharedVariables.h"
+
+eng::ObjectRef* CarManagerScript::FruitOfTheDay() {
+    // Read at the moment of placement, so the fruit changes with the day even in the middle of a run.
+    switch (engine().clock().now().weekday) {
+        case 0: return &DailyCoinsDomingo;
+        case 1: return &DailyCoinsSegunda;
+        case 2: return &DailyCoinsTerca;
+        case 3: return &DailyCoinsQuarta;
+        case 4: return &DailyCoinsQuinta;
+        case 5: return &DailyCoinsSexta;
+        default: return &DailyCoinsSabado;
+    }
+}
+
+void CarManagerScript::PlacePickup(eng::ObjectRef* what, float y) {
+    if (eng::GameObject* t = what->get()) engine().instantiate(*t, {CoordenateX, y, 2.1f});
+}
+
+void CarManagerScript::RandomCoin() {
+    eng::Engine& e = engine();
+    eng::Store& store = e.store();
+    const int a = e.random().range(1, 20);
+    const int b = e.random().range(1, 7);
+    if (CoordenateX == 1.25f && store.getInt("baby_steps") != 1) {
+        PlacePickup(FruitOfTheDay(), -0.74f);
+        return;
+    }
+    if (a > 7) return;
+    const bool coin = a > 3 || shared().HUDManager.Points < 5 || store.getInt("DailyQuest") > 4;
+    PlacePickup(coin ? &Moedas : FruitOfTheDay(), static_cast<float>(b - 4));
+}
+
+void CarManagerScript::RandomSheepCoin() {
+    eng::Engine& e = engine();
+    const int a = e.random().range(1, 2);
+    const int b = e.random().range(1, 7);
+    const bool fruit = a == 1 && shared().HUDManager.Points > 4 && e.store().getInt("DailyQuest") < 5;
+    PlacePickup(fruit ? FruitOfTheDay() : &Moedas, static_cast<float>(b - 4));
+}

@@ -1,0 +1,123 @@
+#include "CarScript.h"
+
+#include "engine/Collider.h"
+#include "engine/Engine.h"
+#include "state/SharedVariables.h"
+
+namespace {
+constexpr float kLaneLength = 28.8f;
+constexpr float kHalfLane = 14.4f;
+constexpr float kLeftBehind = 10.5f;
+
+// Characters whose traffic is made of sheep: no paint, no body animation to freeze.
+bool sheepTraffic(const std::string& who) { return who == "Where's Sheep" || who == "Car"; }
+}  // namespace
+
+void CarScript::describe(eng::FieldVisitor& v) {
+    v.field("DirectionDown", DirectionDown);
+    v.ref("Carro", Carro);
+    v.ref("CorCarro", CorCarro);
+    static constexpr std::array<std::string_view, 7> names{"CorCarro1", "CorCarro2", "CorCarro3", "CorCarro4",
+                                                           "CorCarro5", "CorCarro6", "CorCarro7"};
+    for (size_t i = 0; i < names.size(); ++i) v.field(names[i], CorCarroSprites[i]);
+    v.field("IterationHole", IterationHole);
+    v.ref("CarOnFire", CarOnFire);
+    v.ref("ThePlayer", ThePlayer);
+    v.ref("ThePlayerTransform", ThePlayerTransform);
+    v.field("NokiaBate", NokiaBate);
+    v.field("AngelMoveUp", AngelMoveUp);
+    v.field("AngelUp", AngelUp);
+    v.field("AngelDown", AngelDown);
+    v.op("CarroCor", [this] { CarroCor(); });
+    v.op("NokiaBateu", [this] { NokiaBateu(); });
+    v.op("ExplodeFromFire", [this] { ExplodeFromFire(); });
+}
+
+void CarScript::start() {
+    eng::Engine& e = engine();
+    const std::string& who = shared().PlayerScript.Personagem;
+    if (who == "Nokia") {
+        NokiaBate = false;
+        AngelMoveUp = true;
+    }
+    ThePlayerTransform = e.find("CameraShake");
+    ThePlayer = e.find("PLAYER");
+    if (sheepTraffic(who)) {
+        // The sheep walk the way they drive; the character dressing gives them their looks.
+        if (auto* a = gameObject().get<eng::Animator>()) a->setInteger("Animation", DirectionDown ? 0 : 1);
+    } else {
+        CarroCor();
+    }
+}
+
+void CarScript::CarroCor() {
+    const std::string& who = shared().PlayerScript.Personagem;
+    if (sheepTraffic(who)) return;
+    int colour = engine().random().range(1, who == "16bits Sheep" ? 7 : 4);
+    if (auto* paint = CorCarro.get()) paint->sprite = CorCarroSprites[colour - 1];
+}
+
+void CarScript::update() {
+    const auto& p = shared().PlayerScript;
+    eng::GameObject& self = gameObject();
+    if (p.FirstTimeContinue == 1 && self.position().x == p.ContinueX) {
+        engine().destroy(self);
+        return;
+    }
+    const bool frozen = p.Dead || shared().HUDManager.InPause;
+    const float dt = engine().deltaTime();
+    if (!frozen) Drive(dt);
+    if (!sheepTraffic(p.Personagem))
+        if (auto* body = Carro.get(); body && body->enabled() == frozen) body->setEnabled(!frozen);
+    if (NokiaBate) Shake(dt);
+}
+
+void CarScript::Drive(float dt) {
+    eng::GameObject& self = gameObject();
+    eng::Vec3 at = self.position();
+    const float step = shared().GameEngine.Speed * dt;
+    at.y += DirectionDown ? -step : step;
+    if (at.y > kHalfLane - 0.5f * IterationHole || at.y < 0.5f * IterationHole - kHalfLane) {
+        CarroCor();
+        at.y += DirectionDown ? kLaneLength - IterationHole : IterationHole - kLaneLength;
+    }
+    self.setPosition(at);
+    if (eng::GameObject* shake = ThePlayerTransform.get(); shake && at.x <= shake->position().x - kLeftBehind)
+        engine().destroy(self);
+}
+
+void CarScript::Shake(float dt) {
+    eng::GameObject& self = gameObject();
+    eng::Vec3 at = self.position();
+    const float target = AngelMoveUp ? AngelUp : AngelDown;
+    at.y = eng::moveTowards(at.y, target, 0.3f * dt);
+    if (at.y == target) AngelMoveUp = !AngelMoveUp;
+    self.setPosition(at);
+}
+
+void CarScript::ChangeAnimator(const std::array<std::string, 4>& CharAnim) {
+    auto* a = gameObject().get<eng::Animator>();
+    if (!a || !a->controller) return;
+    static constexpr std::array<std::string_view, 4> states{"SheepUp", "SheepDown", "SheepRight", "roadkill"};
+    for (size_t i = 0; i < states.size(); ++i)
+        for (auto& s : a->controller->states)
+            if (s.name == states[i]) a->overrideClip(s.clip, CharAnim[i]);
+}
+
+void CarScript::NokiaBateu() {
+    NokiaBate = true;
+    float y = gameObject().position().y;
+    AngelUp = y + 0.05f;
+    AngelDown = y - 0.05f;
+}
+
+void CarScript::ExplodeFromFire() {
+    eng::Engine& e = engine();
+    eng::Animator* body = Carro.get();
+    eng::GameObject& bodyObj = body ? body->gameObject() : gameObject();
+    if (auto* fire = CarOnFire.get()) e.instantiate(*fire, bodyObj.position(), 0, &bodyObj);
+    if (auto* col = gameObject().get<eng::Collider>()) col->setEnabled(false);
+    if (!body) return;
+    if (gameObject().tag() == "CarUp") body->play("PUUU UP");
+    else if (gameObject().tag() == "CarDown") body->play("PUUU DOWN");
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "engine/Animation.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Renderers.h"
+
+// One vehicle of the road: drives along its lane at the run's speed, loops from one end of the lane to the
+// other, freezes while the run is paused or the player is dead, and goes once the camera has left it behind.
+class CarScript : public eng::Behaviour<CarScript> {
+public:
+    static constexpr std::string_view kTypeName = "CarScript";
+
+    bool DirectionDown = false;          // true: drives towards -y
+    eng::Ref<eng::Animator> Carro;       // the body's animation (driving, explosion)
+    eng::Ref<eng::SpriteRenderer> CorCarro;  // the paint layer
+    std::array<std::string, 7> CorCarroSprites;  // CorCarro1 … CorCarro7
+    float IterationHole = 0;             // shortens the lane loop
+    eng::ObjectRef CarOnFire;
+    eng::ObjectRef ThePlayer;
+    eng::ObjectRef ThePlayerTransform;   // the "CameraShake" object: reference for removal
+    bool NokiaBate = false;
+    bool AngelMoveUp = true;
+    float AngelUp = 0, AngelDown = 0;
+
+    void start() override;
+    void update() override;
+    void describe(eng::FieldVisitor& v) override;
+
+    void CarroCor();
+    // Clips in the order up, down, right, roadkill.
+    void ChangeAnimator(const std::array<std::string, 4>& CharAnim);
+    void NokiaBateu();
+    void ExplodeFromFire();
+
+private:
+    void Drive(float dt);
+    void Shake(float dt);
+};
