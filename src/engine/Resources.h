@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Animation.h"
 #include "Math.h"
@@ -19,6 +20,14 @@ struct SpriteInfo {
 struct AudioClipInfo {
     std::string name;
     float length = 0;  // seconds
+};
+
+// The samples of an audio clip made by code: interleaved signed 16-bit, `channels` per frame at `rate` Hz.
+// An audio backend reads these when it opens; a clip without samples plays silence.
+struct PcmClip {
+    std::vector<int16_t> samples;
+    int rate = 22050;
+    int channels = 1;
 };
 
 enum class ResourceKind : uint8_t { None, Sprite, AudioClip, AnimationClip, Controller };
@@ -51,6 +60,10 @@ public:
     // What, if anything, is stored under a name (sprites first).
     ResourceKind kindOf(std::string_view name) const;
 
+    void addPcm(const std::string& name, PcmClip pcm) { pcm_[name] = std::move(pcm); }
+    const PcmClip* pcm(std::string_view name) const { return find(pcm_, name); }
+    const std::map<std::string, PcmClip, std::less<>>& pcmClips() const { return pcm_; }
+
     // The PNG that holds the pixels of every sprite with an atlas rect; empty until art is made.
     void setAtlasImage(std::string pngPath) { atlasImage_ = std::move(pngPath); }
     const std::string& atlasImage() const { return atlasImage_; }
@@ -67,6 +80,7 @@ private:
     std::string atlasImage_;
     std::map<std::string, SpriteInfo, std::less<>> sprites_;
     std::map<std::string, AudioClipInfo, std::less<>> audio_;
+    std::map<std::string, PcmClip, std::less<>> pcm_;
     std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips_;
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
 };
