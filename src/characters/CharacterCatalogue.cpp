@@ -95,6 +95,20 @@ int CountOwnedCharacters(eng::Store& store) {
     return count;
 }
 
+std::vector<std::string_view> OwnedCharactersForRandomPick(eng::Store& store) {
+    std::vector<std::string_view> out{CharacterCatalogue::byNumber(0).name};
+    for (const auto& c : CharacterCatalogue::characters().subspan(1))
+        if (IsCharacterOwned(store, c.name)) out.push_back(c.name);
+    return out;
+}
+
+std::vector<std::string_view> CharactersNotYetOwned(eng::Store& store) {
+    std::vector<std::string_view> out;
+    for (const auto& c : CharacterCatalogue::characters())
+        if (CharacterCatalogue::isObtainable(c) && !IsCharacterOwned(store, c.name)) out.push_back(c.name);
+    return out;
+}
+
 std::string FormatCharacterCount(int count) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d / %d", count, CharacterCatalogue::kCharacters);

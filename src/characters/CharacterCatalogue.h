@@ -2,6 +2,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "progression/AchievementFire.h"
 
@@ -51,10 +52,14 @@ bool IsCharacterOwned(eng::Store& store, std::string_view name);
 void GrantCharacter(eng::Store& store, std::string_view name);
 // "Normal Sheep" plus every owned character 1..51; between 3 and 52.
 int CountOwnedCharacters(eng::Store& store);
+// The run's random pick: "Normal Sheep", then every owned character 1..51 in catalogue order.
+std::vector<std::string_view> OwnedCharactersForRandomPick(eng::Store& store);
+// The daily bonus's gifts: characters 1..49 not yet owned, in catalogue order.
+std::vector<std::string_view> CharactersNotYetOwned(eng::Store& store);
 // "07 / 52": the carousel's count text.
 std::string FormatCharacterCount(int count);
 
-// The collection count that the carousel, the machine and the daily bonus share: counts the owned
+// The collection count behind the `ContaChars` operation of the carousel, the machine and the daily bonus: counts the owned
 // characters, fires "celebrate_diversity" and "gotta_catch_em_all" through the caller's pop-up slots, and
 // keeps "Character_Unlock" following the count while either is locked. Returns the count.
 int CountCharactersAndFire(eng::Engine& engine, eng::ObjectRef& AchievementPopUp,

@@ -170,3 +170,20 @@ TEST_F(CollectionTest, CelebrateDiversityFiresOnceOverRepeatedCounts) {
     EXPECT_EQ(store.getInt("Carteira"), 200);
     EXPECT_EQ(store.getInt("Character_Unlock"), 12);
 }
+
+TEST_F(CollectionTest, WalksInCatalogueOrder) {
+    using List = std::vector<std::string_view>;
+    EXPECT_EQ(OwnedCharactersForRandomPick(store), (List{"Normal Sheep", "Money Leecher", "GoldSheep"}));
+    GrantCharacter(store, "Snowman");
+    GrantCharacter(store, "Naked Sheep");
+    EXPECT_EQ(OwnedCharactersForRandomPick(store),
+              (List{"Normal Sheep", "Naked Sheep", "Snowman", "Money Leecher", "GoldSheep"}));
+
+    const List notOwned = CharactersNotYetOwned(store);
+    ASSERT_EQ(notOwned.size(), 47u);
+    EXPECT_EQ(notOwned.front(), "Jelly Sheep");
+    EXPECT_EQ(notOwned.back(), "Uni Clown");
+    own(49);
+    EXPECT_TRUE(CharactersNotYetOwned(store).empty());
+    EXPECT_EQ(OwnedCharactersForRandomPick(store).size(), 52u);
+}
