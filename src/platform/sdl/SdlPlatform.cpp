@@ -1,0 +1,105 @@
+#include "SdlPlatform.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "FontFile.h"
+
+namespace plat {
+
+namespace {
+constexpr float kMaxFrameSeconds = 0.1f;
+constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
+}  // namespace
+
+SdlPlatform::SdlPlatform(const SdlOptions& options) : device_(options.verbose) {}
+
+std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlOptions& options, std::string* error) {
+    std::string fontError;
+    if (findFont(defaultFontFolders(), &fontError).empty()) {
+        if (error) *error = fontError;
+        return nullptr;
+    }
+    // The game reads touches and the mouse itself; SDL's made-up copies of one as the other would count twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (error) *error = std::string("cannot start SDL: ") + SDL_GetError();
+        return nullptr;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    std::unique_ptr<SdlPlatform> p(new SdlPlatform(options));
+    p->window_ = SdlWindow::open(std::max(1, options.width), std::max(1, options.height), error);
+    if (!p->window_) return nullptr;
+    p->haptics_ = std::make_unique<SdlHaptics>();
+    p->audio_ = std::make_unique<SdlAudio>(p->device_);
+    p->fitWindow();
+    return p;
+}
+
+SdlPlatform::~SdlPlatform() {
+    window_.reset();
+    audio_.reset();
+    haptics_.reset();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+eng::Services SdlPlatform::services(eng::Store& store) {
+    return {&store, &clock_, &random_, &input_, &screen_, haptics_.get(), &device_, audio_.get(), &ads_};
+}
+
+void SdlPlatform::fitWindow() {
+    int w = 0, h = 0;
+    window_->size(&w, &h);
+    input_.setWindowSize(w, h);
+    screen_.fitWindow(w, h);
+}
+
+void SdlPlatform::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            device_.quit();
+            return;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitWindow();
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) device_.quit();
+            return;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                window_->toggleFullscreen();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    input_.handle(e);
+}
+
+void SdlPlatform::pumpEvents() {
+    SDL_Event e;
+    while (!window_->visible() && !quitRequested() && SDL_WaitEvent(&e)) handle(e);
+    while (SDL_PollEvent(&e)) handle(e);
+    input_.beginFrame();
+}
+
+float SdlPlatform::frameTime() {
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = lastFrame_ ? float(double(now - lastFrame_) / double(SDL_GetPerformanceFrequency())) : kFirstFrameSeconds;
+    lastFrame_ = now;
+    return std::clamp(dt, 0.0f, kMaxFrameSeconds);
+}
+
+void SdlPlatform::endFrame() {
+    input_.endFrame();
+    ads_.endFrame();
+    if (!drawErrorLogged_ && !window_->drawError().empty()) {
+        drawErrorLogged_ = true;
+        device_.log("drawing: " + window_->drawError());
+    }
+}
+
+}  // namespace plat

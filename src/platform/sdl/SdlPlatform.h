@@ -1,0 +1,66 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "ClockSeededRandom.h"
+#include "LocalClock.h"
+#include "SdlAudio.h"
+#include "SdlDevice.h"
+#include "SdlHaptics.h"
+#include "SdlInput.h"
+#include "SdlWindow.h"
+#include "WindowScreen.h"
+#include "engine/Engine.h"
+#include "platform/headless/HeadlessAds.h"
+
+namespace plat {
+
+struct SdlOptions {
+    int width = 1280, height = 720;
+    bool verbose = false;  // the game's log goes to SDL_Log
+};
+
+// Every desktop backend in one place: the window and its input, screen, audio, haptics, clock, random and
+// device. The main loop is: pumpEvents, engine.step(frameTime()), endFrame, until quitRequested.
+class SdlPlatform {
+public:
+    static std::unique_ptr<SdlPlatform> open(const SdlOptions& options, std::string* error);
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    eng::Services services(eng::Store& store);
+    eng::FrameDrawer& drawer() { return *window_; }
+    SdlInput& input() { return input_; }
+    SdlAudio& audio() { return *audio_; }
+    SdlDevice& device() { return device_; }
+
+    // Takes the events that came since the last frame into this frame's input. While the window is hidden or
+    // minimised it sleeps until something happens instead of running frames nobody sees.
+    void pumpEvents();
+    // Real seconds since the previous frame, at most a tenth of a second, so a stall does not jump the game.
+    float frameTime();
+    void endFrame();
+    bool quitRequested() const { return device_.quitRequested(); }
+
+private:
+    explicit SdlPlatform(const SdlOptions& options);
+    void handle(const SDL_Event& e);
+    void fitWindow();
+
+    SdlDevice device_;
+    WindowScreen screen_;
+    SdlInput input_{screen_};
+    LocalClock clock_;
+    ClockSeededRandom random_;
+    HeadlessAds ads_;  // stands in until the local ad network exists
+    std::unique_ptr<SdlHaptics> haptics_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SdlWindow> window_;
+    Uint64 lastFrame_ = 0;
+    bool drawErrorLogged_ = false;
+};
+
+}  // namespace plat

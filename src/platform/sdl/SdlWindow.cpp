@@ -1,0 +1,60 @@
+#include "SdlWindow.h"
+
+namespace plat {
+
+namespace {
+constexpr double kFallbackFrameSeconds = 1.0 / 60.0;
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, std::string* error) {
+    std::unique_ptr<SdlWindow> w(new SdlWindow);
+    w->window_ = SDL_CreateWindow("Plovrin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_) {
+        if (error) *error = std::string("cannot open the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) {
+        if (error) *error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(w->renderer_, &info);
+    w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    w->frame_ = std::make_unique<FrameRenderer>(w->renderer_);
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    frame_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlWindow::draw(eng::Engine& engine) {
+    if (!visible()) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    frame_->draw(engine, w, h);
+    SDL_RenderPresent(renderer_);
+    if (!vsync_) {
+        // Without vsync, pace to about 60 frames a second rather than spin a core.
+        double spent = double(SDL_GetPerformanceCounter() - lastPresent_) / double(SDL_GetPerformanceFrequency());
+        if (lastPresent_ && spent < kFallbackFrameSeconds)
+            SDL_Delay(static_cast<Uint32>((kFallbackFrameSeconds - spent) * 1000));
+        lastPresent_ = SDL_GetPerformanceCounter();
+    }
+}
+
+void SdlWindow::toggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlWindow::visible() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
+}  // namespace plat

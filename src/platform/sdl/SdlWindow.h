@@ -1,0 +1,37 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "FrameRenderer.h"
+#include "engine/Engine.h"
+
+namespace plat {
+
+// The game's resizable window and its vsynced renderer; draws each engine frame letterboxed into it.
+class SdlWindow : public eng::FrameDrawer {
+public:
+    static std::unique_ptr<SdlWindow> open(int width, int height, std::string* error);
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    void draw(eng::Engine& engine) override;
+    void toggleFullscreen();
+    // Hidden or minimised windows are not drawn; the main loop waits for events instead.
+    bool visible() const;
+    // In the units of mouse events, which may differ from drawn pixels on high-density screens.
+    void size(int* width, int* height) const { SDL_GetWindowSize(window_, width, height); }
+    const std::string& drawError() const { return frame_->error(); }
+
+private:
+    SdlWindow() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<FrameRenderer> frame_;
+    bool vsync_ = false;
+    Uint64 lastPresent_ = 0;
+};
+
+}  // namespace plat
