@@ -33,19 +33,17 @@ const std::string& POPUPAchievement::medalSprite(Medal m) const {
 
 void POPUPAchievement::ChangePopUp(const std::string& Logo, std::string_view Titulo, int Valor_Moeda) {
     auto& store = engine().store();
-    if (auto* parts = gameObject().get<ClassAchievementPOPUP>()) {
+    auto* parts = gameObject().get<ClassAchievementPOPUP>();
+    const int paid = Valor_Moeda * 10;
+    if (parts) {
         if (auto* logo = parts->LogoTitulo.get()) logo->sprite = Logo;
-        const std::string title(Titulo);
+        const std::string title(Titulo), value = std::to_string(paid);
         setText(parts->TituloTexto, title);
         setText(parts->TituloTexto1, title);
-    }
-    store.setInt("Contador_Achievement_GodSheep", store.getInt("Contador_Achievement_GodSheep", 0) + 1);
-    const int paid = Valor_Moeda * 10;
-    if (auto* parts = gameObject().get<ClassAchievementPOPUP>()) {
-        const std::string value = std::to_string(paid);
         setText(parts->ValorMoeda, value);
         setText(parts->ValorMoeda1, value);
     }
+    store.setInt("Contador_Achievement_GodSheep", store.getInt("Contador_Achievement_GodSheep", 0) + 1);
     store.setInt("Carteira", store.getInt("Carteira", 0) + paid);
     if (auto* hud = engine().find("HUDManager")) hud->sendMessage("UpdateMoedaHud");
 }
