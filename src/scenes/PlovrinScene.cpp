@@ -149,10 +149,11 @@ eng::GameObject& continuePopUp(eng::Engine& e) {
     t.setLayer(kPopUpLayer);
     t.add<eng::SpriteRenderer>().sprite = "ContinueBoard";
     t.get<eng::SpriteRenderer>()->view = View::Hud;
-    t.add<eng::BoxCollider>(eng::Vec2{6, 4});
-    eng::GameObject& video = kit::sprite(e, "VideoResurect", "VideoResurect", {0, -0.8f, -0.1f}, View::Hud, &t);
+    // The board's touch area stops short of the video button, so a touch on the button is the button's.
+    t.add<eng::BoxCollider>(eng::Vec2{6, 2.6f}).offset = {0, 0.7f};
+    eng::GameObject& video = kit::sprite(e, "VideoResurect", "VideoResurect", {0, -1.4f, -0.1f}, View::Hud, &t);
     video.setLayer(kPopUpLayer);
-    video.add<eng::BoxCollider>(eng::Vec2{2.4f, 1});
+    video.add<eng::BoxCollider>(eng::Vec2{2.4f, 0.8f});
     kit::text(e, "ContinueText", "Continue?", {0, 1, -0.1f}, 0.6f, &t);
     return t;
 }

@@ -63,6 +63,7 @@ void HUDManager::describe(eng::FieldVisitor& v) {
     v.op("ResetPoints", [this] { ResetPoints(); });
     v.op("ParaMusicaRoadKill", [this] { ParaMusicaRoadKill(); });
     v.op("PlayMusicaAfterContinue", [this] { PlayMusicaAfterContinue(); });
+    v.op("MenuPause", [this] { MenuPause(); });
     describeWallet(v);
 }
 
@@ -154,3 +155,5 @@ void HUDManager::PlayMusicaAfterContinue() {
     if (shared().HUDManager.SoundOn != 1) return;
     if (auto* music = MusicSource()) music->play();
 }
+
+void HUDManager::MenuPause() { shared().HUDManager.InPause = !shared().HUDManager.InPause; }

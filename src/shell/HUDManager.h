@@ -30,6 +30,7 @@ public:
     void ResetPoints();
     void ParaMusicaRoadKill();
     void PlayMusicaAfterContinue();
+    void MenuPause();  // flips the pause flag only
 
     // wallet
     // The coin count and its animated variation text (HUDManagerWallet.cpp). Each pair shows the same text.

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace eng {
 class GameObject;
@@ -17,12 +18,17 @@ public:
     static constexpr std::array<int, 9> kTouchLayers{12, 20, 16, 27, 25, 26, 13, 15, 19};
 
     bool Handled = false;  // lives for one touch-begin frame
+    eng::ObjectRef rewardAuxObject;  // the continue-video button touched last
 
     void update() override;
     void describe(eng::FieldVisitor& v) override;
 
+    // Reward of the continue video: the run may go on.
+    void RewardVideoGame();
+
 private:
     void TouchBegin();
     void OnLayer(int layer, eng::GameObject& hit);
+    void PopUp(eng::GameObject& hit);
     void TapArea(eng::GameObject& hit);
 };
