@@ -184,18 +184,19 @@ void PlayerScript::update() {
     if (p.Anda && !Switch) HopStart();
 
     eng::GameObject& self = gameObject();
-    const float speed = shared().GameEngine.Speed;
     const float dt = engine().deltaTime();
     if (!SwitchDone) {
         eng::Vec3 at = self.position();
         eng::Vec3 to{destinationPosition.x, at.y, -1};
-        self.setPosition(eng::moveTowards(at, to, 8 * speed * dt));
+        self.setPosition(eng::moveTowards(at, to, 8 * shared().GameEngine.Speed * dt));
         if (self.position().x == destinationPosition.x) SwitchDone = true;
     } else if (Switch) {
         HopArrival();
     }
 
     if (FirstTime) {
+        // An arrival in this frame has grown the speed already.
+        const float speed = shared().GameEngine.Speed;
         eng::Vec3 at = self.position();
         at.y += DirectionDown ? -speed * dt : speed * dt;
         self.setPosition(at);
