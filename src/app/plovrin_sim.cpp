@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> scripts;
     app.add_option("--store", storePath, "use (and keep) a SQLite store at FILE; without it the store lives in memory");
     app.add_flag("--dump", dump, "print the final state as JSON when the scripts end");
+    std::string writeLog;
+    app.add_option("--write-log", writeLog, "test aid: append every store write to FILE before it is made")->group("Testing");
     app.add_option("SCRIPT", scripts, "script files, run one after another as one scenario; - reads standard input")->required();
     CLI11_PARSE(app, argc, argv);
 
@@ -43,7 +45,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    sim::Session session(storePath);
+    sim::Session session(storePath, writeLog);
     std::string where;
     sim::Outcome result = session.run(lines, &where);
     if (result.code) std::cerr << where << ": " << result.message << "\n";

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "LoggingStore.h"
 #include "Values.h"
 #include "engine/Animation.h"
 #include "platform/store/MemoryStore.h"
@@ -47,7 +48,7 @@ float wrapAngle(double a) {
 }
 }  // namespace
 
-Session::Session(const std::string& storePath) {
+Session::Session(const std::string& storePath, const std::string& writeLog) {
     if (storePath.empty())
         store_ = std::make_unique<plat::MemoryStore>();
     else {
@@ -56,6 +57,7 @@ Session::Session(const std::string& storePath) {
         store_ = plat::openSqliteStore(storePath, &platform_.recorder);
         platform_.recorder.echoLog = false;
     }
+    if (!writeLog.empty()) store_ = std::make_unique<LoggingStore>(std::move(store_), writeLog);
     engine_ = std::make_unique<eng::Engine>(platform_.services(*store_));
     registerScenes(*engine_);
 }

@@ -22,8 +22,9 @@ struct Outcome {
 // One headless game on one device, driven by scenario lines.
 class Session {
 public:
-    // `storePath` empty: the store lives in memory.
-    explicit Session(const std::string& storePath = {});
+    // `storePath` empty: the store lives in memory. `writeLog`: a file that every store write is appended to
+    // before it is made (for the kill tests).
+    explicit Session(const std::string& storePath = {}, const std::string& writeLog = {});
     ~Session();
 
     // Runs the lines in order and stops at the first one that does not come out fine; `failedAt` names it.
