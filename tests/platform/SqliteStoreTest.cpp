@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include "platform/headless/Recorder.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
@@ -108,4 +111,99 @@ TEST_F(StoreFile, AFolderThatCannotHoldAStorePlaysInMemory) {
     s->setInt("HiScore", 3);
     EXPECT_EQ(s->getInt("HiScore"), 3);
     EXPECT_EQ(log.logLines.size(), 1u);
+}
+
+namespace {
+struct BadFile {
+    const char* name;
+    void (*make)(const std::string& path);
+    bool keptAside;  // the file is moved aside and a fresh store starts
+};
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void makeRealStore(const std::string& path) {
+    auto s = plat::openSqliteStore(path, nullptr);
+    for (int i = 0; i < 400; ++i) s->setString("Key" + std::to_string(i), std::string(200, 'x'));
+}
+}  // namespace
+
+class BadStoreFile : public StoreFile, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadStoreFile, TheGameStartsKeepsTheFileAndSaysWhatItDidInOneLine) {
+    const BadFile& c = GetParam();
+    c.make(path);
+    auto sizeBefore = fs::exists(path) ? fs::file_size(path) : 0;
+    auto s = plat::openSqliteStore(path, &log);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getInt("HiScore"), 0);
+    s->setInt("HiScore", 12);
+    EXPECT_EQ(s->getInt("HiScore"), 12);
+    s.reset();
+
+    int aside = 0;
+    for (auto& f : files()) {
+        std::string n = f.string();
+        if (n.rfind("save.db.unreadable-", 0) == 0 && n.find("-wal") == std::string::npos && n.find("-shm") == std::string::npos) {
+            ++aside;
+            EXPECT_EQ(fs::file_size(dir / f), sizeBefore) << "the player's file is kept whole";
+        }
+    }
+    EXPECT_EQ(aside, c.keptAside ? 1 : 0);
+    EXPECT_EQ(log.logLines.size(), c.keptAside ? 1u : 0u);
+    EXPECT_EQ(plat::openSqliteStore(path, &log)->getInt("HiScore"), 12) << "the fresh store keeps what was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadStoreFile,
+    ::testing::Values(
+        BadFile{"empty", [](const std::string& p) { writeBytes(p, ""); }, false},
+        BadFile{"garbage", [](const std::string& p) { writeBytes(p, std::string(3000, '\x7f') + "junk"); }, true},
+        BadFile{"truncated",
+                [](const std::string& p) {
+                    makeRealStore(p);
+                    fs::resize_file(p, fs::file_size(p) / 3);
+                    fs::remove(p + "-wal");
+                    fs::remove(p + "-shm");
+                },
+                true},
+        BadFile{"another program's database",
+                [](const std::string& p) {
+                    sqlite3* db = nullptr;
+                    sqlite3_open(p.c_str(), &db);
+                    sqlite3_exec(db, "CREATE TABLE contacts(name TEXT, phone TEXT); INSERT INTO contacts VALUES('a','1')", nullptr, nullptr, nullptr);
+                    sqlite3_close(db);
+                },
+                true},
+        BadFile{"a store table of another shape",
+                [](const std::string& p) {
+                    sqlite3* db = nullptr;
+                    sqlite3_open(p.c_str(), &db);
+                    sqlite3_exec(db, "CREATE TABLE store(a INTEGER)", nullptr, nullptr, nullptr);
+                    sqlite3_close(db);
+                },
+                true}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST_F(StoreFile, AReadOnlySaveIsPlayedWithoutLosingIt) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes through file permissions";
+    {
+        auto s = plat::openSqliteStore(path, &log);
+        s->setInt("HiScore", 40);
+    }
+    fs::permissions(path, fs::perms::owner_read);
+    auto s = plat::openSqliteStore(path, &log);
+    EXPECT_EQ(s->getInt("HiScore"), 40);
+    s->setInt("HiScore", 41);
+    EXPECT_EQ(s->getInt("HiScore"), 41) << "the launch goes on with its own progress in memory";
+    EXPECT_EQ(log.logLines.size(), 1u);
+    EXPECT_EQ(files().size(), 1u) << "nothing is moved aside";
+    fs::permissions(path, fs::perms::owner_all);
 }

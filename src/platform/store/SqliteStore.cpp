@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace plat {
 
 namespace {
@@ -40,6 +42,33 @@ void SqliteStore::close() {
     db_ = nullptr;
 }
 
+bool SqliteStore::openReadOnly(const std::string& path, std::string& why) {
+    path_ = path;
+    readOnly_ = true;
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        why = db_ ? sqlite3_errmsg(db_) : "cannot open";
+        close();
+        return false;
+    }
+    if (!load(why)) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool SqliteStore::foreignSchema() {
+    // A database of something else: it has tables, but not ours.
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT count(*), sum(name = 'store') FROM sqlite_master WHERE type = 'table'", -1, &st,
+                           nullptr) != SQLITE_OK)
+        return false;
+    bool foreign = false;
+    if (sqlite3_step(st) == SQLITE_ROW) foreign = sqlite3_column_int(st, 0) > 0 && sqlite3_column_int(st, 1) == 0;
+    sqlite3_finalize(st);
+    return foreign;
+}
+
 bool SqliteStore::open(const std::string& path, std::string& why) {
     path_ = path;
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
@@ -49,6 +78,11 @@ bool SqliteStore::open(const std::string& path, std::string& why) {
     }
     sqlite3_busy_timeout(db_, 2000);
     char* err = nullptr;
+    if (foreignSchema()) {
+        why = "it holds another program's tables";
+        close();
+        return false;
+    }
     // Reading the schema is what tells a database from any other file.
     if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, &err) != SQLITE_OK ||
         sqlite3_exec(db_, kSchema, nullptr, nullptr, &err) != SQLITE_OK) {
@@ -103,7 +137,13 @@ bool SqliteStore::load(std::string& why) {
 }
 
 void SqliteStore::write(std::string_view key, Kind kind, int i, float f, std::string_view s) {
-    if (!upsert_) return;
+    if (!upsert_) {
+        if (readOnly_ && !writeFailed_) {
+            writeFailed_ = true;
+            say(log_, "store: " + path_ + " is read-only; progress of this launch will not be kept");
+        }
+        return;
+    }
     sqlite3_reset(upsert_);
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(upsert_, 2, static_cast<int>(kind));
@@ -139,7 +179,22 @@ std::unique_ptr<eng::Store> openSqliteStore(const std::string& path, eng::Device
     std::unique_ptr<SqliteStore> store(new SqliteStore());
     store->log_ = log;
     std::string why;
+    std::error_code fsErr;
+    // A save the game may read but not write is still the player's: play on it, keeping nothing new.
+    if (fs::exists(path, fsErr) && ::access(path.c_str(), W_OK) != 0 && ::access(path.c_str(), R_OK) == 0) {
+        if (store->openReadOnly(path, why)) return store;
+        store.reset(new SqliteStore());
+        store->log_ = log;
+    }
     if (store->open(path, why)) return store;
+    // A folder we cannot write in (no journal can be made there) with a readable save in it.
+    if (fs::exists(path, fsErr)) {
+        std::unique_ptr<SqliteStore> ro(new SqliteStore());
+        ro->log_ = log;
+        std::string whyRo;
+        std::string folder = fs::path(path).parent_path().string();
+        if (::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0 && ro->openReadOnly(path, whyRo)) return ro;
+    }
 
     std::error_code ec;
     if (fs::exists(path, ec) && fs::is_regular_file(path, ec)) {

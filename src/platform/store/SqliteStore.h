@@ -31,6 +31,8 @@ private:
     friend std::unique_ptr<eng::Store> openSqliteStore(const std::string&, eng::Device*);
     SqliteStore() = default;
     bool open(const std::string& path, std::string& why);
+    bool openReadOnly(const std::string& path, std::string& why);
+    bool foreignSchema();
     bool load(std::string& why);
     void write(std::string_view key, Kind kind, int i, float f, std::string_view s);
     void close();
@@ -40,6 +42,7 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     eng::Device* log_ = nullptr;
     bool writeFailed_ = false;
+    bool readOnly_ = false;
     MemoryStore cache_;
 };
 
