@@ -1,0 +1,134 @@
+#include "art/Art.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+
+namespace art {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+bool fail(std::string* error, std::string why) {
+    if (error) *error = std::move(why);
+    return false;
+}
+
+bool hasManifest(const fs::path& dir) {
+    std::error_code ec;
+    return fs::is_regular_file(dir / "manifest.json", ec);
+}
+
+eng::AnimProperty propertyOf(const std::string& name) {
+    static const std::pair<const char*, eng::AnimProperty> kNames[] = {
+        {"PosX", eng::AnimProperty::PosX},     {"PosY", eng::AnimProperty::PosY},
+        {"PosZ", eng::AnimProperty::PosZ},     {"ScaleX", eng::AnimProperty::ScaleX},
+        {"ScaleY", eng::AnimProperty::ScaleY}, {"Angle", eng::AnimProperty::Angle},
+        {"ColorR", eng::AnimProperty::ColorR}, {"ColorG", eng::AnimProperty::ColorG},
+        {"ColorB", eng::AnimProperty::ColorB}, {"ColorA", eng::AnimProperty::ColorA}};
+    for (auto& [n, p] : kNames)
+        if (name == n) return p;
+    return eng::AnimProperty::ColorA;
+}
+
+eng::AnimationClip clipOf(const json& j) {
+    eng::AnimationClip c;
+    c.name = j.at("n").get<std::string>();
+    c.length = j.at("len").get<float>();
+    c.loop = j.at("loop").get<bool>();
+    for (const auto& k : j.at("keys")) c.sprites.push_back({k.at(0).get<float>(), k.at(1).get<std::string>()});
+    if (auto it = j.find("tracks"); it != j.end())
+        for (const auto& t : *it) {
+            eng::AnimTrack track{propertyOf(t.at("p").get<std::string>()), t.value("c", std::string()), {}};
+            for (const auto& k : t.at("k")) track.keys.push_back({k.at(0).get<float>(), k.at(1).get<float>()});
+            c.tracks.push_back(std::move(track));
+        }
+    if (auto it = j.find("events"); it != j.end())
+        for (const auto& e : *it) c.events.push_back({e.at(0).get<float>(), e.at(1).get<std::string>()});
+    return c;
+}
+
+bool readFile(const fs::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    out.resize(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(out.data(), static_cast<std::streamsize>(out.size()));
+    return static_cast<bool>(in);
+}
+
+}  // namespace
+
+std::string findArtDirectory() {
+    if (const char* env = std::getenv("PLOVRIN_ART_DIR"); env && *env) return hasManifest(env) ? env : "";
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "";
+    for (fs::path dir : {exe.parent_path() / "art", exe.parent_path().parent_path() / "src" / "art"})
+        if (hasManifest(dir)) return dir.string();
+    return "";
+}
+
+bool registerArt(eng::Resources& resources, const std::string& dir, std::string* error) {
+    const fs::path root(dir);
+    std::string text, pcm;
+    if (!readFile(root / "manifest.json", text)) return fail(error, "no manifest in " + dir);
+    json m = json::parse(text, nullptr, false);
+    if (m.is_discarded() || !m.is_object()) return fail(error, "the manifest in " + dir + " is not JSON");
+    const auto& audio = m.at("audio");
+    if (!readFile(root / audio.at("file").get<std::string>(), pcm)) return fail(error, "no sound pack in " + dir);
+
+    try {
+        for (const auto& s : m.at("sprites")) {
+            eng::SpriteInfo info;
+            info.name = s.at("n").get<std::string>();
+            info.atlasX = s.at("x").get<int>();
+            info.atlasY = s.at("y").get<int>();
+            info.atlasW = s.at("w").get<int>();
+            info.atlasH = s.at("h").get<int>();
+            info.size = {s.at("sw").get<float>(), s.at("sh").get<float>()};
+            info.pivot = {s.at("px").get<float>(), s.at("py").get<float>()};
+            resources.addSprite(std::move(info));
+        }
+        for (const auto& c : m.at("clips")) resources.addClip(clipOf(c));
+        const auto* samples = reinterpret_cast<const int16_t*>(pcm.data());
+        const size_t total = pcm.size() / sizeof(int16_t);
+        for (const auto& a : audio.at("clips")) {
+            const auto offset = a.at("off").get<size_t>();
+            const auto count = a.at("count").get<size_t>();
+            if (offset + count > total) return fail(error, "the sound pack in " + dir + " is short");
+            eng::PcmClip clip;
+            clip.rate = a.at("rate").get<int>();
+            clip.channels = a.at("ch").get<int>();
+            clip.samples.assign(samples + offset, samples + offset + count);
+            const std::string name = a.at("n").get<std::string>();
+            const float frames = static_cast<float>(count) / static_cast<float>(clip.channels);
+            resources.addAudioClip({name, frames / static_cast<float>(clip.rate)});
+            resources.addPcm(name, std::move(clip));
+        }
+    } catch (const json::exception& e) {
+        return fail(error, std::string("the manifest in ") + dir + " is broken: " + e.what());
+    }
+    resources.setAtlasImage((root / m.at("atlas").get<std::string>()).string());
+    return true;
+}
+
+bool registerArt(eng::Engine& engine) {
+    const std::string dir = findArtDirectory();
+    std::string error;
+    if (dir.empty()) error = "art: no generated art found (set PLOVRIN_ART_DIR)";
+    else if (registerArt(engine.resources(), dir, &error)) return true;
+    engine.device().log(error);
+    return false;
+}
+
+}  // namespace art

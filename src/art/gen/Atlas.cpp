@@ -1,0 +1,203 @@
+#include "Atlas.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+#include "art/Looks.h"
+
+namespace gen {
+namespace {
+
+constexpr int kBorder = 2;   // transparent pixels around every drawing, inside its rect
+constexpr int kGap = 2;      // between two rects in the atlas
+constexpr int kAtlasWidth = 2048;
+
+}  // namespace
+
+Image straighten(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    Image img;
+    img.w = cairo_image_surface_get_width(surface);
+    img.h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const uint8_t* data = cairo_image_surface_get_data(surface);
+    img.rgba.resize(static_cast<size_t>(img.w) * img.h * 4);
+    for (int y = 0; y < img.h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < img.w; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t a = p >> 24;
+            uint8_t* o = &img.rgba[(static_cast<size_t>(y) * img.w + x) * 4];
+            auto un = [a](uint32_t c) { return static_cast<uint8_t>(a ? std::min(255u, (c * 255 + a / 2) / a) : 0); };
+            o[0] = un((p >> 16) & 255);
+            o[1] = un((p >> 8) & 255);
+            o[2] = un(p & 255);
+            o[3] = static_cast<uint8_t>(a);
+        }
+    }
+    // Bleed colour outwards into the transparent pixels, a few rings deep.
+    std::vector<uint8_t> known(static_cast<size_t>(img.w) * img.h);
+    for (size_t i = 0; i < known.size(); ++i) known[i] = img.rgba[i * 4 + 3] > 0;
+    for (int ring = 0; ring < 4; ++ring) {
+        std::vector<uint8_t> next = known;
+        for (int y = 0; y < img.h; ++y)
+            for (int x = 0; x < img.w; ++x) {
+                const size_t i = static_cast<size_t>(y) * img.w + x;
+                if (known[i]) continue;
+                int sum[3] = {0, 0, 0}, n = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= img.w || ny >= img.h) continue;
+                        const size_t j = static_cast<size_t>(ny) * img.w + nx;
+                        if (!known[j]) continue;
+                        for (int c = 0; c < 3; ++c) sum[c] += img.rgba[j * 4 + c];
+                        ++n;
+                    }
+                if (!n) continue;
+                for (int c = 0; c < 3; ++c) img.rgba[i * 4 + c] = static_cast<uint8_t>(sum[c] / n);
+                next[i] = 1;
+            }
+        known.swap(next);
+    }
+    return img;
+}
+
+bool writePng(const std::string& path, const Image& image) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    // Fast to inflate at launch: light compression and simple filters.
+    png_set_compression_level(png, 3);
+    png_set_filter(png, 0, PNG_FILTER_SUB | PNG_FILTER_UP);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.w), static_cast<png_uint_32>(image.h), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < image.h; ++y)
+        png_write_row(png, const_cast<png_bytep>(&image.rgba[static_cast<size_t>(y) * image.w * 4]));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0;
+}
+
+void Atlas::add(const std::string& name, float w, float h, const DrawFn& draw, float pivotX, float pivotY) {
+    const float ppu = art::kPixelsPerUnit;
+    const int pw = static_cast<int>(std::ceil(w * ppu)) + 2 * kBorder;
+    const int ph = static_cast<int>(std::ceil(h * ppu)) + 2 * kBorder;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    cairo_t* cr = cairo_create(s);
+    cairo_translate(cr, pw / 2.0, ph / 2.0);
+    cairo_scale(cr, ppu, -ppu);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    draw(cr);
+    cairo_destroy(cr);
+    images_.push_back(straighten(s));
+    cairo_surface_destroy(s);
+    Entry e{name, static_cast<int>(images_.size()) - 1, pw / ppu, ph / ppu, pivotX, pivotY};
+    // The border widens the quad; keep the pivot on the same point of the drawing.
+    e.px = (pivotX * w * ppu + kBorder) / pw;
+    e.py = (pivotY * h * ppu + kBorder) / ph;
+    sprites_.push_back(e);
+}
+
+void Atlas::alias(const std::string& name, const std::string& of, float scale) {
+    for (const Entry& e : sprites_)
+        if (e.name == of) {
+            Entry copy = e;
+            copy.name = name;
+            copy.w *= scale;
+            copy.h *= scale;
+            sprites_.push_back(copy);
+            return;
+        }
+    std::fprintf(stderr, "artgen: alias %s of unknown %s\n", name.c_str(), of.c_str());
+}
+
+bool Atlas::has(const std::string& name) const {
+    return std::any_of(sprites_.begin(), sprites_.end(), [&](const Entry& e) { return e.name == name; });
+}
+
+const Image* Atlas::image(const std::string& name) const {
+    for (const Entry& e : sprites_)
+        if (e.name == name) return &images_[static_cast<size_t>(e.image)];
+    return nullptr;
+}
+
+bool Atlas::write(const std::string& dir, const std::string& audioFile, const std::string& audioIndexJson) {
+    // Shelf packing, tallest first.
+    std::vector<int> order(images_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return images_[a].h != images_[b].h ? images_[a].h > images_[b].h : images_[a].w > images_[b].w;
+    });
+    placed_.assign(images_.size(), {0, 0});
+    int x = 0, y = 0, shelf = 0;
+    for (int i : order) {
+        const Image& img = images_[static_cast<size_t>(i)];
+        if (x + img.w > kAtlasWidth) {
+            x = 0;
+            y += shelf + kGap;
+            shelf = 0;
+        }
+        placed_[static_cast<size_t>(i)] = {x, y};
+        x += img.w + kGap;
+        shelf = std::max(shelf, img.h);
+    }
+    Image atlas;
+    atlas.w = kAtlasWidth;
+    atlas.h = y + shelf;
+    atlas.rgba.assign(static_cast<size_t>(atlas.w) * atlas.h * 4, 0);
+    for (size_t i = 0; i < images_.size(); ++i) {
+        const Image& img = images_[i];
+        for (int r = 0; r < img.h; ++r)
+            std::copy_n(&img.rgba[static_cast<size_t>(r) * img.w * 4], img.w * 4,
+                        &atlas.rgba[(static_cast<size_t>(placed_[i].second + r) * atlas.w + placed_[i].first) * 4]);
+    }
+    if (!writePng(dir + "/atlas.png", atlas)) return false;
+
+    nlohmann::json m;
+    m["atlas"] = "atlas.png";
+    m["width"] = atlas.w;
+    m["height"] = atlas.h;
+    auto& sprites = m["sprites"] = nlohmann::json::array();
+    for (const Entry& e : sprites_) {
+        const Image& img = images_[static_cast<size_t>(e.image)];
+        const auto [ax, ay] = placed_[static_cast<size_t>(e.image)];
+        sprites.push_back({{"n", e.name}, {"x", ax}, {"y", ay}, {"w", img.w}, {"h", img.h},
+                           {"sw", e.w}, {"sh", e.h}, {"px", e.px}, {"py", e.py}});
+    }
+    auto& clips = m["clips"] = nlohmann::json::array();
+    for (const ClipDef& c : clips_) {
+        nlohmann::json j{{"n", c.name}, {"len", c.length}, {"loop", c.loop}, {"keys", nlohmann::json::array()}};
+        for (auto& [t, s] : c.sprites) j["keys"].push_back({t, s});
+        for (const Track& t : c.tracks) {
+            nlohmann::json tj{{"p", t.property}, {"k", nlohmann::json::array()}};
+            if (!t.child.empty()) tj["c"] = t.child;
+            for (const Key& k : t.keys) tj["k"].push_back({k.time, k.value});
+            j["tracks"].push_back(tj);
+        }
+        for (auto& [t, op] : c.events) j["events"].push_back({t, op});
+        clips.push_back(j);
+    }
+    m["audio"] = {{"file", audioFile}, {"clips", nlohmann::json::parse(audioIndexJson)}};
+    FILE* f = std::fopen((dir + "/manifest.json").c_str(), "wb");
+    if (!f) return false;
+    const std::string text = m.dump();
+    std::fwrite(text.data(), 1, text.size(), f);
+    return std::fclose(f) == 0;
+}
+
+}  // namespace gen

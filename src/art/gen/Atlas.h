@@ -1,0 +1,72 @@
+#pragma once
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace gen {
+
+// Draws in world units with y up and the origin at the sprite's centre.
+using DrawFn = std::function<void(cairo_t*)>;
+
+struct Key {
+    float time;
+    float value;
+};
+struct Track {
+    std::string property;  // PosX, ScaleY, Angle, ColorA ...
+    std::string child;
+    std::vector<Key> keys;
+};
+struct ClipDef {
+    std::string name;
+    float length = 1;
+    bool loop = true;
+    std::vector<std::pair<float, std::string>> sprites;
+    std::vector<Track> tracks;
+    std::vector<std::pair<float, std::string>> events;
+};
+
+// Straight-alpha RGBA pixels, rows top to bottom.
+struct Image {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+};
+
+// Turns cairo's premultiplied pixels into straight alpha and gives fully transparent pixels the colour of
+// their visible neighbours, so that filtering at the edges never pulls in black.
+Image straighten(cairo_surface_t* surface);
+bool writePng(const std::string& path, const Image& image);
+
+// Every sprite and clip of the game, packed into one atlas.
+class Atlas {
+public:
+    // A sprite of w × h world units; `pivot` is a fraction of the size, y up.
+    void add(const std::string& name, float w, float h, const DrawFn& draw, float pivotX = 0.5f, float pivotY = 0.5f);
+    // Another name for the pixels of `of`, drawn at `scale` times its size.
+    void alias(const std::string& name, const std::string& of, float scale = 1);
+    void clip(ClipDef c) { clips_.push_back(std::move(c)); }
+    bool has(const std::string& name) const;
+
+    // Packs and writes atlas.png and, with the sound index, manifest.json into `dir`.
+    bool write(const std::string& dir, const std::string& audioFile, const std::string& audioIndexJson);
+    // The drawn pixels of a sprite (for the contact sheet); null for an unknown name.
+    const Image* image(const std::string& name) const;
+    size_t spriteCount() const { return sprites_.size(); }
+
+private:
+    struct Entry {
+        std::string name;
+        int image = -1;  // index into images_
+        float w = 0, h = 0, px = 0.5f, py = 0.5f;
+        int x = 0, y = 0;
+    };
+    std::vector<Entry> sprites_;
+    std::vector<Image> images_;
+    std::vector<std::pair<int, int>> placed_;  // atlas position per image
+    std::vector<ClipDef> clips_;
+};
+
+}  // namespace gen

@@ -1,0 +1,12 @@
+#include "World.h"
+
+namespace gen {
+
+void addWorld(Atlas& atlas) {
+    addVehicles(atlas);
+    addRoad(atlas);
+    addEffects(atlas);
+    addInterface(atlas);
+}
+
+}  // namespace gen
