@@ -1,0 +1,195 @@
+// The character machine's objects for the game-over screen.
+#include "MachineKit.h"
+
+#include <array>
+
+#include "AchievementPopUpKit.h"
+#include "SceneKit.h"
+#include "characters/AnimacoesDaMaquina.h"
+#include "characters/MaquinaDePersonagens.h"
+#include "engine/AudioSource.h"
+#include "engine/Collider.h"
+#include "shell/ChangeBack.h"
+
+namespace {
+using eng::Vec3;
+
+constexpr int kMachineLayer = 27;
+constexpr float kCabinetScale = 0.4f;  // the arm's and claw's travel, in the machine's own units, fits the screen
+constexpr float kHiddenScale = 0.03f;
+
+eng::AnimationClip makeClip(std::string name, float length, bool loop) {
+    eng::AnimationClip c;
+    c.name = std::move(name);
+    c.length = length;
+    c.loop = loop;
+    return c;
+}
+
+bool hasEvent(const eng::AnimationClip& clip, std::string_view op) {
+    for (const auto& ev : clip.events)
+        if (ev.operation == op) return true;
+    return false;
+}
+
+// The coin's and the gears' clips and controllers. The art may draw the clips; the coin's insert clip must
+// still end by putting the coin away, so that event is added when the drawn clip lacks it.
+void addMachineAnimation(eng::Resources& r) {
+    if (!r.clip("Moeda Roda")) {
+        eng::AnimationClip spin = makeClip("Moeda Roda", 0.6f, true);
+        spin.tracks = {{eng::AnimProperty::ScaleX, "", {{0, 1.8f}, {0.3f, 0.3f}, {0.6f, 1.8f}}}};
+        r.addClip(spin);
+    }
+    eng::AnimationClip insert = makeClip("InsertCoin", 0.5f, false);
+    insert.tracks = {{eng::AnimProperty::PosY, "", {{0, 11}, {0.5f, 8.6f}}},
+                     {eng::AnimProperty::ScaleX, "", {{0, 1.8f}}}};
+    if (const eng::AnimationClip* drawn = r.clip("InsertCoin")) insert = *drawn;
+    if (!hasEvent(insert, "AnimacaoDaMoeda")) {
+        insert.events.push_back({insert.length, "AnimacaoDaMoeda"});
+        r.addClip(insert);
+    }
+    const std::array<std::pair<const char*, float>, 2> gears{{{"Roda A Roda", -360.0f}, {"Roda Inverso", 360.0f}}};
+    for (const auto& [name, turn] : gears)
+        if (!r.clip(name)) {
+            eng::AnimationClip c = makeClip(name, 1.0f, true);
+            c.tracks = {{eng::AnimProperty::Angle, "", {{0, 0}, {1, turn}}}};
+            r.addClip(c);
+        }
+    if (!r.controller("MaquinaMoeda"))
+        r.addController({"MaquinaMoeda", {{"Moeda Roda", "Moeda Roda"}, {"InsertCoin", "InsertCoin"}}, {}, {}});
+    if (!r.controller("MaquinaRoda"))
+        r.addController({"MaquinaRoda", {{"Roda A Roda", "Roda A Roda"}, {"Roda Inverso", "Roda Inverso"}}, {}, {}});
+}
+
+eng::GameObject& touchTarget(eng::Engine& e, const char* name, const char* look, Vec3 at, eng::Vec2 size,
+                             eng::GameObject& parent) {
+    eng::GameObject& o = kit::sprite(e, name, look, at, eng::View::Hud, &parent);
+    o.setLayer(kMachineLayer);
+    o.add<eng::BoxCollider>(size);
+    return o;
+}
+
+// A text and its four outline copies, all filled alike by the machine.
+std::array<eng::TextMesh*, 5> outlinedText(eng::Engine& e, const std::string& name, Vec3 at, eng::GameObject& parent) {
+    static constexpr std::array<eng::Vec2, 5> offsets{{{0, 0}, {0.01f, 0.01f}, {-0.01f, 0.01f}, {0.01f, -0.01f},
+                                                      {-0.01f, -0.01f}}};
+    std::array<eng::TextMesh*, 5> out{};
+    for (size_t i = 0; i < offsets.size(); ++i) {
+        std::string n = i == 0 ? name : name + std::to_string(i);
+        Vec3 p{at.x + offsets[i].x, at.y + offsets[i].y, at.z + (i == 0 ? 0 : 0.01f)};
+        eng::GameObject& t = kit::text(e, std::move(n), "", p, 0.22f, &parent);
+        out[i] = t.get<eng::TextMesh>();
+        out[i]->color = i == 0 ? eng::Color{255, 255, 255, 255} : eng::Color{30, 30, 30, 255};
+    }
+    return out;
+}
+
+eng::GameObject& gear(eng::Engine& e, const char* name, Vec3 at, eng::GameObject& cabinet) {
+    eng::GameObject& g = kit::sprite(e, name, "RodaDentada", at, eng::View::Hud, &cabinet);
+    auto& a = g.add<eng::Animator>();
+    a.controller = e.resources().controller("MaquinaRoda");
+    a.setEnabled(false);  // the gears turn only while the arm or the claw moves
+    return g;
+}
+
+void cabinetParts(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& root) {
+    eng::GameObject& cabinet = e.create("MaquinaCabine", &root);
+    cabinet.setLocalScale({kCabinetScale, kCabinetScale, 1});
+
+    eng::GameObject& arm = kit::sprite(e, "Braco", "Braco", {-6.1f, 10, 0}, eng::View::Hud, &cabinet);
+    eng::GameObject& claw = kit::sprite(e, "Garra", "Garra", {0, -4.2f, -0.1f}, eng::View::Hud, &arm);
+    m.Braco = &arm;
+    m.Garra = &claw;
+    m.GarraDireita = &kit::sprite(e, "GarraDireita", "GarraDireita", {0.6f, -0.5f, 0}, eng::View::Hud, &claw);
+    m.GarraEsquerda = &kit::sprite(e, "GarraEsquerda", "GarraEsquerda", {-0.6f, -0.5f, 0}, eng::View::Hud, &claw);
+    m.RodaDentadaHorizontal = &gear(e, "RodaDentadaHorizontal", {-9.5f, 11, -0.2f}, cabinet);
+    m.RodaDentadaVertical = &gear(e, "RodaDentadaVertical", {-9.5f, 8, -0.2f}, cabinet);
+
+    eng::GameObject& coin = kit::sprite(e, "Moeda", "Moeda", {-0.49f, 11, -1.1f}, eng::View::Hud, &cabinet);
+    coin.setLocalScale({1.8f, 1.8f, 1});
+    coin.add<eng::Animator>().controller = e.resources().controller("MaquinaMoeda");
+    coin.add<AnimacoesDaMaquina>();
+    m.Moeda = &coin;
+}
+
+void controls(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& root) {
+    // The cabinet's front is the coin slot's touch target; its box sits over the slot under the coin.
+    eng::GameObject& front = kit::sprite(e, "ForeGround", "MachineBody", {1.2f, 0, 0.2f}, eng::View::Hud, &root);
+    front.setLayer(kMachineLayer);
+    auto& slot = front.add<eng::BoxCollider>(eng::Vec2{2.4f, 1.6f});
+    slot.offset = {-1.4f, 3.4f};
+    m.CaixaDaMaquina = &slot;
+
+    eng::GameObject& stick = touchTarget(e, "JoyStick", "Joystick", {-6.2f, -0.8f, -0.3f}, {1.8f, 1.8f}, root);
+    stick.setLocalAngle(270);
+    m.Joystick = &stick;
+    eng::GameObject& button = touchTarget(e, "Botoes", "BotaoAzul", {-6.2f, -3.2f, -0.3f}, {1.6f, 1.6f}, root);
+    m.BotaoPress = button.get<eng::SpriteRenderer>();
+}
+
+void result(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& root) {
+    eng::GameObject& prize = kit::sprite(e, "Premio", "", {-2.58f, 1.564f, -0.85f}, eng::View::Hud, &root);
+    prize.setActive(false);
+    m.Premio = &prize;
+
+    eng::GameObject& backdrop = kit::sprite(e, "Fundo", "Laranja", {0, 0, -0.5f}, eng::View::Hud, &root);
+    backdrop.setLocalScale({kHiddenScale, kHiddenScale, 1});
+    m.Fundo = &backdrop;
+    m.BackGround = backdrop.get<eng::SpriteRenderer>();
+    m.Sol = &kit::sprite(e, "Sol", "Sol", {0.33f, 0.25f, -0.1f}, eng::View::Hud, &backdrop);
+    m.Nuvem = &kit::sprite(e, "Nuvem", "Nuvem", {0.33f, 0.25f, -0.1f}, eng::View::Hud, &backdrop);
+    m.Sol->setActive(false);
+    m.Nuvem->setActive(false);
+    const std::array<eng::Ref<eng::TextMesh>*, 5> nameRefs{&m.NomeDaChar, &m.NomeDaChar1, &m.NomeDaChar2,
+                                                           &m.NomeDaChar3, &m.NomeDaChar4};
+    const std::array<eng::Ref<eng::TextMesh>*, 5> messageRefs{&m.GodOrBad, &m.GodOrBad1, &m.GodOrBad2,
+                                                              &m.GodOrBad3, &m.GodOrBad4};
+    auto names = outlinedText(e, "NomeDaChar", {-1.3f, 0.1f, -0.2f}, backdrop);
+    auto messages = outlinedText(e, "GodOrBad", {-1.3f, 1.0f, -0.2f}, backdrop);
+    for (size_t i = 0; i < names.size(); ++i) {
+        *nameRefs[i] = names[i];
+        *messageRefs[i] = messages[i];
+    }
+    backdrop.setActive(false);
+
+    eng::GameObject& confetti = kit::sprite(e, "Confetis", "Confetti", {0, 0, -1}, eng::View::Hud, &root);
+    confetti.setLocalScale({kHiddenScale, kHiddenScale, 1});
+    confetti.setActive(false);
+    m.Confetis = &confetti;
+
+    m.SairBotao = &touchTarget(e, "Sair", "Sair", {-6.2f, 3.4f, -2}, {1.4f, 1.4f}, root);
+    eng::GameObject& play = touchTarget(e, "Play", "PlayPrize", {4.2f, -3.4f, -2}, {2.6f, 1.3f}, root);
+    auto& press = play.add<ChangeBack>();
+    press.BackBotao = play.get<eng::SpriteRenderer>();
+    press.BotaoPress = "PlayPrizePressed";
+    press.BotaoUnpress = "PlayPrize";
+    play.setActive(false);
+    m.BotaoPlay = &play;
+    eng::GameObject& again = touchTarget(e, "Mais100", "Mais100", {0.6f, -3.4f, -2}, {2.6f, 1.3f}, root);
+    again.setActive(false);
+    m.BotaoMaquina = &again;
+}
+
+}  // namespace
+
+namespace kit {
+
+MaquinaDePersonagens& machine(eng::Engine& e, eng::GameObject* playNormal) {
+    addMachineAnimation(e.resources());
+    eng::GameObject* popUp = e.findAny("AchievementPopUp");
+    if (!popUp || !popUp->isTemplate()) popUp = &achievementPopUp(e);
+
+    eng::GameObject& root = e.create("MaquinaCompletaDasPersonagens");
+    root.setPosition({0, 0, -6});
+    auto& m = root.add<MaquinaDePersonagens>();
+    root.add<eng::AudioSource>();
+    m.AchievementPopUp = popUp;
+    m.PlayNormal = playNormal;
+    cabinetParts(e, m, root);
+    controls(e, m, root);
+    result(e, m, root);
+    root.setActive(false);
+    return m;
+}
+
+}  // namespace kit
