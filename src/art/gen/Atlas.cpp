@@ -65,6 +65,16 @@ Image straighten(cairo_surface_t* surface) {
             }
         known.swap(next);
     }
+    // Deeper clear pixels take the drawing's mean colour; filtering never reaches them, compression likes them.
+    long sum[3] = {0, 0, 0}, n = 0;
+    for (size_t i = 0; i < known.size(); ++i)
+        if (img.rgba[i * 4 + 3] > 0) {
+            for (int c = 0; c < 3; ++c) sum[c] += img.rgba[i * 4 + c];
+            ++n;
+        }
+    for (size_t i = 0; i < known.size(); ++i)
+        if (!known[i] && n)
+            for (int c = 0; c < 3; ++c) img.rgba[i * 4 + c] = static_cast<uint8_t>(sum[c] / n);
     return img;
 }
 
@@ -92,8 +102,9 @@ bool writePng(const std::string& path, const Image& image) {
     return std::fclose(f) == 0;
 }
 
-void Atlas::add(const std::string& name, float w, float h, const DrawFn& draw, float pivotX, float pivotY) {
-    const float ppu = art::kPixelsPerUnit;
+void Atlas::add(const std::string& name, float w, float h, const DrawFn& draw, float resolution, float pivotX,
+                float pivotY) {
+    const float ppu = art::kPixelsPerUnit * resolution;
     const int pw = static_cast<int>(std::ceil(w * ppu)) + 2 * kBorder;
     const int ph = static_cast<int>(std::ceil(h * ppu)) + 2 * kBorder;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);

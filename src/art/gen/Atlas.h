@@ -43,8 +43,10 @@ bool writePng(const std::string& path, const Image& image);
 // Every sprite and clip of the game, packed into one atlas.
 class Atlas {
 public:
-    // A sprite of w × h world units; `pivot` is a fraction of the size, y up.
-    void add(const std::string& name, float w, float h, const DrawFn& draw, float pivotX = 0.5f, float pivotY = 0.5f);
+    // A sprite of w × h world units; `pivot` is a fraction of the size, y up. Big plain sprites take a lower
+    // `resolution` (a fraction of the atlas's pixels per unit) to keep the atlas small.
+    void add(const std::string& name, float w, float h, const DrawFn& draw, float resolution = 1,
+             float pivotX = 0.5f, float pivotY = 0.5f);
     // Another name for the pixels of `of`, drawn at `scale` times its size.
     void alias(const std::string& name, const std::string& of, float scale = 1);
     void clip(ClipDef c) { clips_.push_back(std::move(c)); }

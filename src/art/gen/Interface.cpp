@@ -1,0 +1,212 @@
+// The interface: wooden boards, round buttons with an icon and their pressed faces, pop-ups, medals, the claw
+// machine's parts, the daily bonus, the splash logo, the loading screen and the rotation cover.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "Paint.h"
+#include "World.h"
+#include "art/SpriteNames.h"
+
+namespace gen {
+namespace {
+
+void text(cairo_t* cr, const char* s, double size, double y, const Rgb& fill) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_save(cr);
+    cairo_scale(cr, 1, -1);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, s, &e);
+    cairo_move_to(cr, -e.width / 2 - e.x_bearing, -y + e.height / 2);
+    cairo_text_path(cr, s);
+    cairo_restore(cr);
+    setColor(cr, fill.shade(0.35));
+    cairo_set_line_width(cr, size * 0.16);
+    cairo_stroke_preserve(cr);
+    fillFlat(cr, fill);
+}
+
+void board(cairo_t* cr, double w, double h, const Rgb& c) {
+    roundRect(cr, 0.04, -0.06, w, h, 0.25);
+    fillFlat(cr, Rgb(0x000000, 0.3));
+    roundRect(cr, 0, 0, w, h, 0.25);
+    fillOutlined(cr, c, 0.06);
+    roundRect(cr, 0, 0, w - 0.22, h - 0.22, 0.18);
+    strokeLine(cr, c.shade(0.75), 0.04);
+    for (double y = -h / 2 + 0.35; y < h / 2 - 0.2; y += 0.45) {
+        cairo_move_to(cr, -w / 2 + 0.2, y);
+        cairo_line_to(cr, w / 2 - 0.2, y + 0.02);
+        strokeLine(cr, c.shade(0.88).withAlpha(0.6), 0.02);
+    }
+    for (double sx : {-1.0, 1.0})
+        for (double sy : {-1.0, 1.0}) {
+            circle(cr, sx * (w / 2 - 0.18), sy * (h / 2 - 0.18), 0.05);
+            fillOutlined(cr, Rgb(0xb0b0b8), 0.015);
+        }
+}
+
+using Icon = std::function<void(cairo_t*)>;
+
+void playIcon(cairo_t* cr) { polygon(cr, {{-0.12, 0.18}, {-0.12, -0.18}, {0.2, 0}}); fillFlat(cr, Rgb(0xffffff)); }
+void pauseIcon(cairo_t* cr) { for (double x : {-0.08, 0.08}) { roundRect(cr, x, 0, 0.09, 0.32, 0.03); fillFlat(cr, Rgb(0xffffff)); } }
+void homeIcon(cairo_t* cr) { polygon(cr, {{0, 0.2}, {0.2, 0.02}, {0.14, 0.02}, {0.14, -0.18}, {-0.14, -0.18}, {-0.14, 0.02}, {-0.2, 0.02}}); fillFlat(cr, Rgb(0xffffff)); }
+void backIcon(cairo_t* cr) { polygon(cr, {{-0.2, 0}, {0.02, 0.18}, {0.02, 0.07}, {0.18, 0.07}, {0.18, -0.07}, {0.02, -0.07}, {0.02, -0.18}}); fillFlat(cr, Rgb(0xffffff)); }
+void speaker(cairo_t* cr, bool on) {
+    polygon(cr, {{-0.18, 0.06}, {-0.1, 0.06}, {0.02, 0.16}, {0.02, -0.16}, {-0.1, -0.06}, {-0.18, -0.06}});
+    fillFlat(cr, Rgb(0xffffff));
+    if (on) {
+        for (double r : {0.1, 0.17}) { cairo_arc(cr, 0.02, 0, r, -0.8, 0.8); strokeLine(cr, Rgb(0xffffff), 0.035); }
+    } else {
+        cairo_move_to(cr, 0.07, 0.08); cairo_line_to(cr, 0.2, -0.08); cairo_move_to(cr, 0.2, 0.08); cairo_line_to(cr, 0.07, -0.08);
+        strokeLine(cr, Rgb(0xffffff), 0.04);
+    }
+}
+void tick(cairo_t* cr) { cairo_move_to(cr, -0.15, 0); cairo_line_to(cr, -0.04, -0.12); cairo_line_to(cr, 0.17, 0.13); strokeLine(cr, Rgb(0xffffff), 0.07); }
+void cross(cairo_t* cr) { cairo_move_to(cr, -0.13, 0.13); cairo_line_to(cr, 0.13, -0.13); cairo_move_to(cr, 0.13, 0.13); cairo_line_to(cr, -0.13, -0.13); strokeLine(cr, Rgb(0xffffff), 0.07); }
+void gear(cairo_t* cr, double r, const Rgb& c) { star(cr, 0, 0, r, r * 0.78, 8); fillOutlined(cr, c, 0.025); circle(cr, 0, 0, r * 0.35); fillFlat(cr, c.shade(0.5)); }
+void cup(cairo_t* cr) { polygon(cr, {{-0.14, 0.16}, {0.14, 0.16}, {0.08, -0.04}, {-0.08, -0.04}}); fillFlat(cr, Rgb(0xffffff)); roundRect(cr, 0, -0.14, 0.2, 0.05, 0.02); fillFlat(cr, Rgb(0xffffff)); cairo_rectangle(cr, -0.02, -0.12, 0.04, 0.1); fillFlat(cr, Rgb(0xffffff)); }
+void bars(cairo_t* cr) { for (int i = 0; i < 3; ++i) { cairo_rectangle(cr, -0.16 + i * 0.11, -0.16, 0.09, 0.14 + i * 0.08); fillFlat(cr, Rgb(0xffffff)); } }
+void people(cairo_t* cr) { for (double x : {-0.08, 0.08}) { circle(cr, x, 0.08, 0.06); ellipse(cr, x, -0.1, 0.09, 0.08); fillFlat(cr, Rgb(0xffffff)); } }
+void camera(cairo_t* cr) { roundRect(cr, -0.03, 0, 0.26, 0.2, 0.04); polygon(cr, {{0.1, 0}, {0.2, 0.08}, {0.2, -0.08}}); fillFlat(cr, Rgb(0xffffff)); }
+void starIcon(cairo_t* cr) { star(cr, 0, 0, 0.2, 0.09, 5); fillFlat(cr, Rgb(0xffffff)); }
+void globe(cairo_t* cr) { circle(cr, 0, 0, 0.17); strokeLine(cr, Rgb(0xffffff), 0.035); ellipse(cr, 0, 0, 0.07, 0.17); cairo_move_to(cr, -0.17, 0); cairo_line_to(cr, 0.17, 0); strokeLine(cr, Rgb(0xffffff), 0.025); }
+void info(cairo_t* cr) { circle(cr, 0, 0.12, 0.035); roundRect(cr, 0, -0.05, 0.06, 0.2, 0.02); fillFlat(cr, Rgb(0xffffff)); }
+void sheepIcon(cairo_t* cr) { fluffy(cr, 0, -0.02, 0.13, 0.1, 8, 0.03); fillFlat(cr, Rgb(0xffffff)); ellipse(cr, 0.1, 0.04, 0.06, 0.07); fillFlat(cr, Rgb(0x3b3238)); }
+void claw(cairo_t* cr) { cairo_move_to(cr, 0, 0.2); cairo_line_to(cr, 0, 0.02); cairo_move_to(cr, -0.15, -0.16); cairo_line_to(cr, -0.1, 0.02); cairo_line_to(cr, 0.1, 0.02); cairo_line_to(cr, 0.15, -0.16); strokeLine(cr, Rgb(0xffffff), 0.05); }
+void plus(cairo_t* cr) { cairo_move_to(cr, -0.15, 0); cairo_line_to(cr, 0.15, 0); cairo_move_to(cr, 0, -0.15); cairo_line_to(cr, 0, 0.15); strokeLine(cr, Rgb(0xffffff), 0.07); }
+
+struct Button {
+    std::string_view name;
+    uint32_t colour;
+    Icon icon;
+};
+
+void button(cairo_t* cr, const Button& b, bool pressed) {
+    const double drop = pressed ? 0.02 : 0.07;
+    circle(cr, 0, -drop, 0.42);
+    fillFlat(cr, Rgb(b.colour).shade(0.55));
+    cairo_save(cr);
+    cairo_translate(cr, 0, pressed ? -0.05 : 0);
+    circle(cr, 0, 0, 0.42);
+    fillOutlined(cr, pressed ? Rgb(b.colour).shade(0.85) : Rgb(b.colour), 0.05);
+    ellipse(cr, 0, 0.2, 0.26, 0.12);
+    fillFlat(cr, Rgb(0xffffff, pressed ? 0.15 : 0.3));
+    cairo_scale(cr, 1.2, 1.2);
+    b.icon(cr);
+    cairo_restore(cr);
+}
+
+void medal(cairo_t* cr, uint32_t c, bool ribbon = true) {
+    if (ribbon) {
+        polygon(cr, {{-0.2, 0.42}, {-0.02, 0.42}, {0.06, 0.05}, {-0.1, 0.05}});
+        fillOutlined(cr, Rgb(0x3060c0), 0.02);
+        polygon(cr, {{0.2, 0.42}, {0.02, 0.42}, {-0.06, 0.05}, {0.1, 0.05}});
+        fillOutlined(cr, Rgb(0xd03030), 0.02);
+    }
+    circle(cr, 0, -0.08, 0.27);
+    fillOutlined(cr, Rgb(c), 0.04);
+    star(cr, 0, -0.08, 0.16, 0.07, 5);
+    fillFlat(cr, Rgb(c).shade(1.35));
+}
+
+}  // namespace
+
+void addInterface(Atlas& atlas) {
+    const Button buttons[] = {
+        {"Play", 0x43b049, playIcon}, {"PausePlay", 0x2a8ad8, pauseIcon}, {"HomeB", 0x2a8ad8, homeIcon},
+        {"Back", 0x2a8ad8, backIcon}, {"SSoundOn", 0xf0a020, [](cairo_t* cr) { speaker(cr, true); }},
+        {"SSoundOff", 0x8a8a90, [](cairo_t* cr) { speaker(cr, false); }}, {"Maquina", 0xe040a0, claw},
+        {"VideoBonus", 0xf0a020, camera}, {"VideoResurect", 0x43b049, camera}, {"Certo", 0x43b049, tick},
+        {"Errado", 0xe04040, cross}, {"Options", 0x7a5ad0, [](cairo_t* cr) { gear(cr, 0.18, Rgb(0xffffff)); }},
+        {"Trofeus", 0xf0b020, cup}, {"LeaderBoard", 0x2ab0b0, bars}, {"MultiPlay", 0xe07030, people},
+        {"Credits", 0x7a5ad0, info}, {"BSite", 0x2a8ad8, globe}, {"BFiveStar", 0xf0b020, starIcon},
+        {"Disclaimer", 0x8a8a90, info}, {"CharacterButton", 0xe040a0, sheepIcon}, {"Sair", 0xe04040, cross},
+        {"Mais100", 0x43b049, plus}, {"PlayPrize", 0x43b049, playIcon}, {"Resume", 0x43b049, playIcon}};
+    for (const Button& b : buttons) {
+        atlas.add(std::string(b.name), 1.0f, 1.0f, [&](cairo_t* cr) { button(cr, b, false); });
+        atlas.add(std::string(b.name) + "Pressed", 1.0f, 1.0f, [&](cairo_t* cr) { button(cr, b, true); });
+    }
+    struct Panel {
+        std::string_view name;
+        float w, h;
+        uint32_t colour;
+        const char* title;
+    };
+    const Panel panels[] = {
+        {"Board", 4, 3, 0xc88a4a, ""},           {"PlacaPlovrin", 7, 2.2f, 0xc88a4a, "PLOVRIN"},
+        {"PlacaPlay", 3.2f, 1.3f, 0x43b049, "PLAY"}, {"PlacaMultiPlay", 3.2f, 1.1f, 0xe07030, "VERSUS"},
+        {"PlacaFrutas", 3.2f, 0.9f, 0xc88a4a, ""}, {"PauseBoard", 5, 3.6f, 0x2a8ad8, "PAUSE"},
+        {"QuitBoard", 5, 3.6f, 0xd05040, "QUIT?"}, {"ContinueBoard", 6, 4, 0x7a5ad0, ""},
+        {"AchievementBoard", 6, 1.4f, 0x2a2a40, ""}, {"YouLose", 5, 1.6f, 0xd03030, "YOU LOSE"},
+        {"TutorialPlovrin", 4, 2.2f, 0xfff0c0, "TAP TO HOP"}, {"TutorialGameOver", 4, 2.2f, 0xfff0c0, "TRY THE CLAW"},
+        {"TrophyRow", 8, 1.2f, 0x6a6a78, ""}, {"PlacaTraseiraTrofeu", 8, 1.2f, 0xf0c040, ""},
+        {"DailyPanel", 9, 5.5f, 0x3a9a50, "DAILY BONUS"}, {"TabuaDaily", 2.4f, 3, 0x9a8a7a, ""},
+        {"TabuaDailyLit", 2.4f, 3, 0xf0c040, ""}, {"Laranja", 6, 4, 0xff9a30, ""}, {"Cizento", 6, 4, 0x8a8a90, ""},
+        {"LoadingBack", 16, 9, 0x2a3a60, ""}, {"RotationCover", 16, 16, 0x1a1a28, ""}};
+    for (const Panel& p : panels)
+        atlas.add(std::string(p.name), p.w + 0.2f, p.h + 0.2f, [&](cairo_t* cr) {
+            board(cr, p.w, p.h, Rgb(p.colour));
+            if (*p.title) text(cr, p.title, std::min(0.7, p.h * 0.3), p.h * 0.25, Rgb(0xffffff));
+        }, p.w * p.h > 40 ? 0.125f : p.w * p.h > 8 ? 0.5f : 1.0f);
+    const std::pair<std::string_view, uint32_t> medals[] = {
+        {"Burro", 0x9a7a5a}, {"Bronze", 0xcd7f32}, {"Prata", 0xc8ccd4}, {"Ouro", 0xffc820}, {"Platina", 0x9ae8f0}};
+    const char* logos[] = {"LogoBurro", "LogoBronze", "LogoPrata", "LogoGold", "LogoPlatina"};
+    for (size_t i = 0; i < 5; ++i) {
+        atlas.add(std::string(medals[i].first), 0.9f, 1.0f, [&](cairo_t* cr) { medal(cr, medals[i].second); });
+        atlas.alias(logos[i], std::string(medals[i].first));
+    }
+    atlas.add("MarkOn", 0.6f, 0.6f, [](cairo_t* cr) { roundRect(cr, 0, 0, 0.5, 0.5, 0.1); fillOutlined(cr, Rgb(0x43b049)); tick(cr); });
+    atlas.add("MarkOff", 0.6f, 0.6f, [](cairo_t* cr) { roundRect(cr, 0, 0, 0.5, 0.5, 0.1); fillOutlined(cr, Rgb(0xe8e8e8)); });
+    atlas.add("Lock", 0.6f, 0.7f, [](cairo_t* cr) {
+        cairo_arc(cr, 0, 0.08, 0.15, 0, M_PI); strokeLine(cr, Rgb(0xb0b0b8), 0.06);
+        roundRect(cr, 0, -0.1, 0.42, 0.32, 0.06); fillOutlined(cr, Rgb(0xf0c040));
+        circle(cr, 0, -0.08, 0.05); fillFlat(cr, Rgb(0x5a4010));
+    });
+    // The claw machine.
+    atlas.add("MachineBody", 6, 7.5f, [](cairo_t* cr) {
+        roundRect(cr, 0, 0, 5.8, 7.3, 0.4); fillOutlined(cr, Rgb(0xe04080), 0.08);
+        roundRect(cr, 0, 0.6, 5, 5, 0.2); setColor(cr, Rgb(0xc8f0ff, 0.35)); cairo_fill_preserve(cr); strokeLine(cr, Rgb(0xffffff), 0.06);
+        roundRect(cr, 0, -2.9, 5, 1.2, 0.2); fillOutlined(cr, Rgb(0xb02060));
+        text(cr, "CLAW", 0.6, 3.35, Rgb(0xffe040));
+    }, 0.5f);
+    atlas.add("Braco", 1.2f, 0.5f, [](cairo_t* cr) { roundRect(cr, 0, 0, 1.1, 0.36, 0.1); fillOutlined(cr, Rgb(0x8a8a98)); });
+    atlas.add("Garra", 0.4f, 1.0f, [](cairo_t* cr) { roundRect(cr, 0, 0.1, 0.1, 0.8, 0.03); fillOutlined(cr, Rgb(0xa0a0b0)); circle(cr, 0, -0.35, 0.14); fillOutlined(cr, Rgb(0x8a8a98)); });
+    for (auto [name, dir] : {std::pair{"GarraDireita", 1.0}, {"GarraEsquerda", -1.0}})
+        atlas.add(name, 0.5f, 0.6f, [dir](cairo_t* cr) {
+            cairo_move_to(cr, 0, 0.25); cairo_curve_to(cr, dir * 0.25, 0.1, dir * 0.22, -0.15, dir * 0.05, -0.25);
+            strokeLine(cr, Rgb(0x5a5a68), 0.09); cairo_move_to(cr, 0, 0.25); cairo_curve_to(cr, dir * 0.25, 0.1, dir * 0.22, -0.15, dir * 0.05, -0.25);
+            strokeLine(cr, Rgb(0xb8b8c8), 0.05);
+        });
+    atlas.add("Joystick", 0.6f, 1.0f, [](cairo_t* cr) { roundRect(cr, 0, -0.1, 0.08, 0.6, 0.03); fillOutlined(cr, Rgb(0x404048)); circle(cr, 0, 0.25, 0.17); fillOutlined(cr, Rgb(0xe03030)); });
+    atlas.add("RodaDentada", 0.8f, 0.8f, [](cairo_t* cr) { gear(cr, 0.36, Rgb(0xc0a040)); });
+    atlas.add("Moeda", 0.5f, 0.5f, [](cairo_t* cr) { circle(cr, 0, 0, 0.22); fillOutlined(cr, Rgb(0xffc020)); text(cr, "100", 0.12, 0, Rgb(0xfff0a0)); });
+    for (auto [name, colour] : {std::pair{"BotaoVermelho", 0xe03030u}, {"BotaoAzul", 0x3070e0u}})
+        atlas.add(name, 0.9f, 0.7f, [colour](cairo_t* cr) { ellipse(cr, 0, -0.1, 0.4, 0.18); fillFlat(cr, Rgb(0x303038)); ellipse(cr, 0, 0.02, 0.34, 0.2); fillOutlined(cr, Rgb(colour)); });
+    atlas.add("Sol", 2, 2, [](cairo_t* cr) { star(cr, 0, 0, 0.95, 0.6, 14); fillFlat(cr, Rgb(0xffd040, 0.9)); circle(cr, 0, 0, 0.55); fillOutlined(cr, Rgb(0xffe060)); });
+    atlas.add("Nuvem", 2, 1.4f, [](cairo_t* cr) { fluffy(cr, 0, 0, 0.8, 0.4, 9, 0.12); fillOutlined(cr, Rgb(0x9aa0b0)); });
+    atlas.add("Trevo", 0.9f, 0.9f, [](cairo_t* cr) {
+        for (int i = 0; i < 4; ++i) { cairo_save(cr); cairo_rotate(cr, i * M_PI / 2 + M_PI / 4); heart(cr, 0, 0.18, 0.17); fillOutlined(cr, Rgb(0x40b040)); cairo_restore(cr); }
+        cairo_move_to(cr, 0, 0); cairo_line_to(cr, 0.1, -0.38); strokeLine(cr, Rgb(0x2a8030), 0.05);
+    });
+    atlas.add("Feito", 1.2f, 1.2f, [](cairo_t* cr) { circle(cr, 0, 0, 0.5); fillOutlined(cr, Rgb(0x43b049)); cairo_scale(cr, 2, 2); tick(cr); });
+    // The maker's logo: a big letter Z that chews, with its teeth.
+    atlas.add("ZantorqLogo", 6, 2, [](cairo_t* cr) { text(cr, "ZANTORQ", 1.1, 0, Rgb(0xffa020)); });
+    atlas.add("ZantorqD", 1.6f, 1.6f, [](cairo_t* cr) { text(cr, "Z", 1.4, 0, Rgb(0xffa020)); });
+    atlas.add("ZantorqTeeth", 1.6f, 0.8f, [](cairo_t* cr) {
+        roundRect(cr, 0, 0, 1.4, 0.6, 0.2); fillOutlined(cr, Rgb(0xd04060));
+        for (int i = 0; i < 5; ++i) { polygon(cr, {{-0.6 + i * 0.26, 0.28}, {-0.47 + i * 0.26, 0.28}, {-0.53 + i * 0.26, 0.05}}); fillOutlined(cr, Rgb(0xffffff), 0.015); }
+    });
+    atlas.add("LoadingSheep", 1.2f, 1.2f, [](cairo_t* cr) { fluffy(cr, 0, 0, 0.35, 0.28, 10, 0.06); fillOutlined(cr, Rgb(0xf4f1ea)); circle(cr, 0.3, 0.1, 0.14); fillOutlined(cr, Rgb(0x3b3238)); });
+    atlas.clip({"Loading", 1.0f, true, {{0, "LoadingSheep"}}, {{"Angle", "", {{0, 0}, {1, -360}}}}, {}});
+    atlas.clip({"ZantorqSplash", 3.0f, false, {}, {{"ScaleX", "", {{0, 0.2f}, {0.4f, 1.1f}, {0.6f, 1}}}, {"ScaleY", "", {{0, 0.2f}, {0.4f, 1.1f}, {0.6f, 1}}}},
+                {{0.8f, "DestroiD"}, {1.0f, "SetSom"}, {1.8f, "DestroiDentes"}, {2.0f, "ApareceZantorq"}, {2.4f, "PassaMenu"}}});
+    atlas.clip({"PopUpSlide", 0.5f, false, {}, {{"ScaleX", "", {{0, 0.8f}, {0.3f, 1.05f}, {0.5f, 1}}}, {"ScaleY", "", {{0, 0.8f}, {0.3f, 1.05f}, {0.5f, 1}}}}, {}});
+    atlas.clip({"TrevoRoda", 0.8f, true, {{0, "Trevo"}}, {{"Angle", "", {{0, 0}, {0.8f, 360}}}}, {}});
+    atlas.clip({"InsertCoin", 0.6f, false, {{0, "Moeda"}}, {{"PosY", "", {{0, 0.6f}, {0.6f, 0}}}, {"ColorA", "", {{0, 255}, {0.5f, 255}, {0.6f, 0}}}}, {}});
+    atlas.clip({"Moeda Roda", 0.6f, true, {{0, "Moeda"}}, {{"ScaleX", "", {{0, 1}, {0.3f, -1}, {0.6f, 1}}}}, {}});
+    atlas.clip({"Roda A Roda", 1.0f, true, {{0, "RodaDentada"}}, {{"Angle", "", {{0, 0}, {1, -360}}}}, {}});
+    atlas.clip({"Roda Inverso", 1.0f, true, {{0, "RodaDentada"}}, {{"Angle", "", {{0, 0}, {1, 360}}}}, {}});
+}
+
+}  // namespace gen

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "art/Art.h"
+#include "art/Looks.h"
+#include "art/SpriteNames.h"
+#include "characters/CharacterCatalogue.h"
+#include "engine/Resources.h"
+
+namespace {
+
+namespace n = art::names;
+
+struct Png {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+};
+
+Png readPng(const std::string& path) {
+    Png img;
+    png_image p{};
+    p.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&p, path.c_str())) return img;
+    p.format = PNG_FORMAT_RGBA;
+    img.w = static_cast<int>(p.width);
+    img.h = static_cast<int>(p.height);
+    img.rgba.resize(PNG_IMAGE_SIZE(p));
+    if (!png_image_finish_read(&p, nullptr, img.rgba.data(), 0, nullptr)) img = {};
+    return img;
+}
+
+class Art : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        resources = new eng::Resources;
+        ASSERT_TRUE(art::registerArt(*resources, PLOVRIN_TEST_ART_DIR, &error)) << error;
+        atlas = new Png(readPng(resources->atlasImage()));
+    }
+    static void TearDownTestSuite() {
+        delete resources;
+        delete atlas;
+    }
+    static inline eng::Resources* resources = nullptr;
+    static inline Png* atlas = nullptr;
+    static inline std::string error;
+};
+
+template <class List>
+std::vector<std::string> missing(const List& names, auto exists) {
+    std::vector<std::string> out;
+    for (const auto& name : names)
+        if (!exists(std::string(name))) out.emplace_back(name);
+    return out;
+}
+
+TEST_F(Art, EveryCharacterHasItsFourClipsAndItsPrizePicture) {
+    std::vector<std::string> absent;
+    for (const auto& c : CharacterCatalogue::all()) {
+        for (const auto& clip : art::animationSetClips(c.animationSet)) {
+            const eng::AnimationClip* a = resources->clip(clip);
+            if (!a) {
+                absent.push_back(clip);
+                continue;
+            }
+            for (const auto& key : a->sprites)
+                if (!resources->sprite(key.sprite)) absent.push_back(clip + " frame " + key.sprite);
+        }
+        if (!c.prizeSprite.empty() && !resources->sprite(c.prizeSprite)) absent.emplace_back(c.prizeSprite);
+        if (!c.prizeSound.empty() && !resources->audioClip(c.prizeSound)) absent.emplace_back(c.prizeSound);
+    }
+    EXPECT_TRUE(absent.empty()) << absent.size() << " missing, first: " << absent.front();
+}
+
+TEST_F(Art, EveryListedNameExists) {
+    auto sprite = [&](const std::string& s) { return resources->sprite(s) != nullptr; };
+    auto clip = [&](const std::string& s) { return resources->clip(s) != nullptr; };
+    auto sound = [&](const std::string& s) { return resources->audioClip(s) && resources->pcm(s); };
+    std::vector<std::string> vehicles;
+    for (auto skin : n::kVehicleSkins)
+        for (auto kind : n::kVehicleKinds) {
+            const std::string look = std::string(skin) + std::string(kind);
+            vehicles.push_back(look);
+            for (int c = 1; c <= n::kPaintColours; ++c) vehicles.push_back(look + "Paint" + std::to_string(c));
+        }
+    for (auto special : n::kSpecialVehicles)
+        for (int c = 0; c <= n::kPaintColours; ++c)
+            vehicles.push_back(std::string(special) + (c ? "Paint" + std::to_string(c) : ""));
+    std::vector<std::string> buttons;
+    for (auto b : n::kButtons) {
+        buttons.emplace_back(b);
+        buttons.push_back(std::string(b) + "Pressed");
+    }
+    const struct {
+        const char* what;
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"vehicles", missing(vehicles, sprite)},
+        {"road", missing(n::kRoadTiles, sprite)},
+        {"world", missing(n::kWorldSprites, sprite)},
+        {"buttons", missing(buttons, sprite)},
+        {"interface", missing(n::kInterfaceSprites, sprite)},
+        {"clips", missing(n::kClips, clip)},
+        {"sounds", missing(n::kSounds, sound)},
+        {"shouts", missing(n::kShouts, sound)},
+        {"music", missing(n::kMusic, sound)},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(c.absent.empty()) << c.what << ": " << c.absent.front();
+}
+
+TEST_F(Art, EverySpriteLiesInsideTheAtlas) {
+    ASSERT_GT(atlas->w, 0) << "atlas not readable: " << resources->atlasImage();
+    for (const auto& [name, s] : resources->sprites()) {
+        EXPECT_GT(s.atlasW, 0) << name;
+        EXPECT_TRUE(s.atlasX >= 0 && s.atlasY >= 0 && s.atlasX + s.atlasW <= atlas->w && s.atlasY + s.atlasH <= atlas->h)
+            << name;
+    }
+}
+
+// A white disc must stay white to its softest edge, and the clear pixels around it must be white too, so that
+// neither a straight-alpha blend nor a filtered scale darkens its rim.
+TEST_F(Art, EdgesAreStraightAlphaWithoutDarkFringes) {
+    const eng::SpriteInfo* dot = resources->sprite("Dot");
+    ASSERT_NE(dot, nullptr);
+    int soft = 0;
+    for (int y = dot->atlasY; y < dot->atlasY + dot->atlasH; ++y)
+        for (int x = dot->atlasX; x < dot->atlasX + dot->atlasW; ++x) {
+            const uint8_t* p = &atlas->rgba[(static_cast<size_t>(y) * atlas->w + x) * 4];
+            if (p[3] > 0 && p[3] < 255) ++soft;
+            ASSERT_GE(std::min({p[0], p[1], p[2]}), 250) << "pixel " << x << "," << y << " alpha " << int(p[3]);
+        }
+    EXPECT_GT(soft, 8) << "the disc should have antialiased edges to test";
+}
+
+TEST_F(Art, MusicLoopsWithoutAClickAtTheSeam) {
+    for (auto name : n::kMusic) {
+        const eng::PcmClip* pcm = resources->pcm(name);
+        ASSERT_NE(pcm, nullptr) << name;
+        const auto& s = pcm->samples;
+        ASSERT_GT(s.size(), static_cast<size_t>(pcm->rate * 4)) << name;
+        std::vector<int> steps;
+        for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
+        std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
+        const int loud = steps[steps.size() * 999 / 1000];
+        EXPECT_LE(std::abs(s.front() - s.back()), loud) << name << " jumps at the seam";
+    }
+}
+
+TEST_F(Art, OneShotsEndInSilence) {
+    for (const auto& [name, pcm] : resources->pcmClips()) {
+        if (std::find(std::begin(n::kMusic), std::end(n::kMusic), name) != std::end(n::kMusic)) continue;
+        ASSERT_FALSE(pcm.samples.empty()) << name;
+        EXPECT_LE(std::abs(pcm.samples.back()), 64) << name;
+    }
+}
+
+}  // namespace
