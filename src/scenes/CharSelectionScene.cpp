@@ -1,8 +1,155 @@
-// The character selection carousel.
+// The character selection carousel: one strip of 53 items, the play button and lock label at the centre,
+// the name of the centre item and the owned count.
+#include <array>
+
+#include "AchievementPopUpKit.h"
 #include "SceneKit.h"
 #include "Scenes.h"
+#include "characters/CharMenuScale.h"
+#include "characters/CharSwipe.h"
+#include "characters/CharacterCatalogue.h"
+#include "engine/AudioSource.h"
+#include "engine/Collider.h"
+#include "run/PlayerScript.h"
+#include "shell/HUDManager.h"
+#include "shell/oClick.h"
+
+namespace {
+using eng::Vec3;
+
+constexpr int kDragLayer = 13;
+constexpr int kPlayLayer = 26;
+constexpr float kItemScale = 0.35f;
+constexpr float kBigItemScale = 0.7f;  // the three that only double at the centre
+
+// The preview plays the player's four poses; "Up" is the pose the butterfly shows at the centre.
+void addPreviewAnimation(eng::Resources& r) {
+    if (!r.controller("CharMenuPreview")) {
+        eng::AnimatorController ctl;
+        ctl.name = "CharMenuPreview";
+        ctl.states = {{"SheepRight", "SheepRight"}, {"SheepDown", "SheepDown"}, {"SheepUp", "SheepUp"},
+                      {"roadkill", "roadkill"}, {"Up", "SheepUp"}};
+        ctl.parameters = {{"Animation", 2}};
+        r.addController(ctl);
+    }
+    if (!r.controller("CharMenuWings")) {
+        eng::AnimatorController wings;
+        wings.name = "CharMenuWings";
+        wings.states = {{"Flap", "AsaFlap"}};
+        r.addController(wings);
+    }
+}
+
+struct CentreParts {
+    eng::SpriteRenderer* playButton;
+    std::array<eng::TextMesh*, 5> lockLabels;
+    std::array<eng::TextMesh*, 2> names;
+};
+
+eng::TextMesh* label(eng::Engine& e, std::string name, Vec3 at, float size, eng::Color colour,
+                     eng::GameObject* parent = nullptr) {
+    eng::GameObject& t = kit::text(e, std::move(name), "", at, size, parent);
+    t.get<eng::TextMesh>()->color = colour;
+    return t.get<eng::TextMesh>();
+}
+
+// Shown once an item first reaches the centre. Its own box over the centre item takes touches there even
+// while the play button is hidden, so a touch on a locked item is not also a carousel tap.
+CentreParts centreParts(eng::Engine& e) {
+    eng::GameObject& holder = e.create("PlayLock");
+    holder.setPosition({0, 0, -3});
+    holder.setLayer(kPlayLayer);
+    holder.add<eng::BoxCollider>(eng::Vec2{1.8f, 1.8f}).offset = {0, 0.4f};
+    eng::GameObject& play = kit::sprite(e, "PlayChar", "Play", {0, -2.5f, 0}, eng::View::Hud, &holder);
+    play.setLayer(kPlayLayer);
+    play.add<eng::BoxCollider>(eng::Vec2{2.2f, 1.1f});
+
+    CentreParts parts{play.get<eng::SpriteRenderer>(), {}, {}};
+    static constexpr std::array<eng::Vec2, 5> offsets{{{0, 0}, {0.02f, 0.02f}, {-0.02f, 0.02f}, {0.02f, -0.02f},
+                                                      {-0.02f, -0.02f}}};
+    for (size_t i = 0; i < offsets.size(); ++i) {
+        const eng::Color colour = i == 0 ? eng::Color{255, 255, 255, 255} : eng::Color{30, 30, 30, 255};
+        parts.lockLabels[i] = label(e, i == 0 ? "Lock" : "Lock" + std::to_string(i),
+                                    {offsets[i].x, 0.4f + offsets[i].y, i == 0 ? -0.2f : -0.1f}, 0.5f, colour, &holder);
+    }
+    holder.setActive(false);
+    parts.names = {label(e, "CharName", {0, -1.1f, -3}, 0.45f, {255, 255, 255, 255}),
+                   label(e, "CharName1", {0.04f, -1.14f, -2.9f}, 0.45f, {30, 30, 30, 255})};
+    return parts;
+}
+
+void addWings(eng::Engine& e, eng::GameObject& item, std::string_view who) {
+    const std::string base(who);
+    for (const char* side : {"LeftWing", "RightWing"}) {
+        eng::GameObject& wing = kit::sprite(e, side, base + side, {0, 0, 0.05f}, eng::View::Hud, &item);
+        auto& a = wing.add<eng::Animator>();
+        a.controller = e.resources().controller("CharMenuWings");
+        a.setEnabled(false);
+    }
+}
+
+void addItem(eng::Engine& e, eng::GameObject& strip, const CharacterEntry& c, const CentreParts& centre,
+             PlayerScript& player) {
+    const std::string set = c.animationSet.empty() ? "Sheep" : std::string(c.animationSet);
+    eng::GameObject& item = kit::sprite(e, std::string(c.name), set + "_Right1",
+                                        {CharSwipe::kItemSpacing * static_cast<float>(c.slot), 0, 0}, eng::View::Hud,
+                                        &strip);
+    const bool big = c.name == "Dinosaur" || c.name == "Chess Horse" || c.name == "Barcelos Cock";
+    const float scale = big ? kBigItemScale : kItemScale;
+    item.setLocalScale({scale, scale, 1});
+    auto& anim = item.add<eng::Animator>();
+    anim.controller = e.resources().controller("CharMenuPreview");
+    anim.setEnabled(false);
+    item.add<eng::AudioSource>();
+    if (c.name == "Butterfly" || c.name == "Fairy") addWings(e, item, c.name);
+
+    auto& menu = item.add<CharMenuScale>();
+    menu.ThePlayerScript = &player;
+    menu.PlayButton = centre.playButton;
+    menu.LockLabel = centre.lockLabels[0];
+    menu.LockLabel1 = centre.lockLabels[1];
+    menu.LockLabel2 = centre.lockLabels[2];
+    menu.LockLabel3 = centre.lockLabels[3];
+    menu.LockLabel4 = centre.lockLabels[4];
+    menu.CharName = centre.names[0];
+    menu.CharName1 = centre.names[1];
+    menu.SomDeMovimento = "Click";
+}
+
+}  // namespace
 
 void buildCharSelection(eng::Engine& e) {
+    addPreviewAnimation(e.resources());
     kit::Cameras cams = kit::cameras(e);
     kit::runDriver(e, cams);
+    eng::GameObject& popUp = kit::achievementPopUp(e);
+
+    eng::GameObject& hudObj = e.create("HUDManager");
+    auto& hud = hudObj.add<HUDManager>();
+    hud.AchievementPopUp = &popUp;
+    auto& music = hudObj.add<eng::AudioSource>();
+    music.isMusic = true;
+    music.loop = true;
+    // The dispatcher looks at a touch before the carousel does, so a button can take the touch from it.
+    e.create("oClick").add<oClick>();
+
+    // The selection screen's player only lends its looks to the preview.
+    eng::GameObject& playerObj = e.create("PlayerScript");
+    playerObj.add<eng::Animator>();
+    auto& player = playerObj.add<PlayerScript>();
+    player.AchievementPopUp = &popUp;
+
+    eng::GameObject& dragArea = e.create("CharSwipeArea");
+    dragArea.setLayer(kDragLayer);
+    dragArea.add<eng::BoxCollider>(eng::Vec2{40, 20});
+
+    const CentreParts centre = centreParts(e);
+    eng::GameObject& strip = e.create("Personagens");
+    strip.setPosition({0, 0.4f, -1});
+    for (const CharacterEntry& c : CharacterCatalogue::all()) addItem(e, strip, c, centre, player);
+    // Last, so its creation step finds the items placed.
+    auto& swipe = strip.add<CharSwipe>();
+    swipe.AchievementPopUp = &popUp;
+    swipe.NumeroDeChar = label(e, "NumeroDeChar", {6, -4.2f, -2}, 0.45f, {255, 255, 255, 255});
+    swipe.NumeroDeChar1 = label(e, "NumeroDeChar1", {6.04f, -4.24f, -1.9f}, 0.45f, {30, 30, 30, 255});
 }

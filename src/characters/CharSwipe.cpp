@@ -1,0 +1,122 @@
+#include "CharSwipe.h"
+
+#include <cmath>
+
+#include "characters/CharacterCatalogue.h"
+#include "engine/Engine.h"
+#include "state/SharedVariables.h"
+
+namespace {
+constexpr int kDragLayer = 13;
+constexpr float kRayLength = 100;
+constexpr float kDeadZone = 0.2f;  // finger moves up to this between steps do not move the strip
+constexpr float kDragStep = 0.6f;
+constexpr float kDragSpeedFactor = 0.9f;
+constexpr float kTapSpeed = 0.5f;
+constexpr float kGlide = 0.9f;
+}  // namespace
+
+void CharSwipe::describe(eng::FieldVisitor& v) {
+    v.field("Press", Press);
+    v.field("DistanciaXInicio", DistanciaXInicio);
+    v.field("DistanciaXFim", DistanciaXFim);
+    v.field("DragSide", DragSide);
+    v.field("DragSpeed", DragSpeed);
+    v.field("LastGameCharacter", LastGameCharacter);
+    v.field("Change", Change);
+    v.ref("NumeroDeChar", NumeroDeChar);
+    v.ref("NumeroDeChar1", NumeroDeChar1);
+    v.ref("AchievementPopUp", AchievementPopUp);
+    eng::describeRefs(v, "AchievementObject", AchievementObject);
+    v.op("ContaChars", [this] { ContaChars(); });
+}
+
+void CharSwipe::awake() {
+    AchievementObject = {};
+    LastGameCharacter = engine().store().getString("LastGameCharacter");
+    if (const CharacterEntry* c = CharacterCatalogue::byName(LastGameCharacter)) {
+        eng::GameObject& strip = gameObject();
+        strip.setLocalPosition({-kItemSpacing * static_cast<float>(c->slot), strip.localPosition().y, -1});
+    }
+    ContaChars();
+}
+
+void CharSwipe::ContaChars() {
+    const std::string shown = FormatCharacterCount(CountCharactersAndFire(*this));
+    if (auto* t = NumeroDeChar.get()) t->text = shown;
+    if (auto* t = NumeroDeChar1.get()) t->text = shown;
+}
+
+void CharSwipe::onDisable() {
+    engine().store().setString("LastGameCharacter", shared().PlayerScript.Personagem);
+}
+
+float CharSwipe::FingerX() const {
+    eng::Engine& e = engine();
+    return e.screenToWorld(e.input().pointerPosition()).x;
+}
+
+void CharSwipe::update() {
+    eng::Input& input = engine().input();
+    if (input.pointerDown()) PressStep();
+    if (input.pointerHeld() && Press) DragStep();
+    if (input.pointerUp()) ReleaseStep();
+    Movement();
+}
+
+void CharSwipe::PressStep() {
+    eng::Engine& e = engine();
+    auto& swipe = shared().CharSwipe;
+    const eng::Vec3 finger = e.screenToWorld(e.input().pointerPosition());
+    if (swipe.ClickProblem) {
+        // A button took this touch.
+        swipe.ClickProblem = false;
+        return;
+    }
+    if (!e.raycast({finger.x, finger.y}, {0, 0}, kRayLength, kDragLayer)) return;
+    Press = true;
+    swipe.IMoved = false;
+    Change = false;
+    DistanciaXInicio = finger.x;
+}
+
+void CharSwipe::DragStep() {
+    const float x = FingerX();
+    const float d = x - DistanciaXInicio;
+    if (std::fabs(d) > kDeadZone) {
+        DistanciaXFim = x;
+        DragSide = std::copysign(kDragStep, d);
+        DistanciaXInicio = x;
+        DragSpeed = std::fabs(d) * kDragSpeedFactor;
+        shared().CharSwipe.IMoved = true;
+    } else {
+        DragSide = 0;
+        DragSpeed = 0;
+    }
+}
+
+void CharSwipe::ReleaseStep() {
+    if (Press && !shared().CharSwipe.IMoved) {
+        // A tap steps one item: the right half of the screen brings the next one to the centre.
+        const float stripX = gameObject().localPosition().x;
+        DragSide = FingerX() >= 0 ? stripX - kItemSpacing : stripX + kItemSpacing;
+        DragSpeed = kTapSpeed;
+        Change = true;
+    }
+    Press = false;
+    DistanciaXInicio = 0;
+    DistanciaXFim = 0;
+}
+
+void CharSwipe::Movement() {
+    eng::GameObject& strip = gameObject();
+    const eng::Vec3 at = strip.localPosition();
+    if (at.x < kLastX || at.x > kFirstX || shared().HUDManager.InPause) return;
+    const bool tapped = !shared().CharSwipe.IMoved && Change;
+    const float target = tapped ? DragSide : at.x + DragSide;
+    eng::Vec3 to = eng::moveTowards(at, {target, at.y, -1}, DragSpeed);
+    if (!Press) DragSpeed *= kGlide;
+    if (to.x <= kLastX) to.x = kLastX;
+    if (to.x >= kFirstX) to.x = kFirstX;
+    strip.setLocalPosition(to);
+}
