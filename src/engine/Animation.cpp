@@ -38,6 +38,17 @@ void Animator::overrideClip(const std::string& original, const std::string& repl
         overrides_.erase(original);
     else
         overrides_[original] = replacement;
+    resolvedFor_.reset();
+}
+
+void Animator::resolveState() {
+    resolvedFor_ = controller;
+    stateDef_ = nullptr;
+    clip_.reset();
+    if (!controller) return;
+    for (auto& s : controller->states)
+        if (s.name == state_) stateDef_ = &s;
+    if (stateDef_) clip_ = engine().resources().sharedClip(clipFor(stateDef_->clip));
 }
 
 std::string Animator::clipFor(const std::string& original) const {
@@ -63,6 +74,8 @@ void Animator::enterDefault() {
 void Animator::play(const std::string& state, float normalizedTime) {
     state_ = state;
     playedThrough_ = false;
+    transitionsDue_ = true;
+    resolvedFor_.reset();
     time_ = 0;
     if (!controller) return;
     for (auto& s : controller->states)
@@ -79,20 +92,24 @@ void Animator::advance(float dt) {
     if (!controller) return;
     if (state_.empty()) enterDefault();
     // At most one transition a frame, the first whose condition holds.
-    for (auto& tr : controller->transitions) {
-        if (!tr.from.empty() && tr.from != state_) continue;
-        if (tr.to == state_) continue;
-        if (getInteger(tr.parameter) != tr.equals) continue;
-        if (tr.hasExitTime && !playedThrough_) continue;
-        play(tr.to);
-        return;
+    if (transitionsDue_) {
+        transitionsDue_ = false;
+        for (auto& tr : controller->transitions) {
+            if (!tr.from.empty() && tr.from != state_) continue;
+            if (tr.to == state_) continue;
+            if (getInteger(tr.parameter) != tr.equals) continue;
+            if (tr.hasExitTime && !playedThrough_) {
+                transitionsDue_ = true;  // look again once the clip has played through
+                continue;
+            }
+            play(tr.to);
+            return;
+        }
     }
-    const AnimState* st = nullptr;
-    for (auto& s : controller->states)
-        if (s.name == state_) st = &s;
-    if (!st) return;
-    const AnimationClip* clip = engine().resources().clip(clipFor(st->clip));
-    if (!clip) return;
+    if (resolvedFor_ != controller) resolveState();
+    const AnimState* st = stateDef_;
+    if (!st || !clip_) return;
+    const AnimationClip* clip = clip_.get();
     float from = time_;
     float to = time_ + dt * speed * st->speed;
     float len = std::max(clip->length, 1e-6f);

@@ -72,7 +72,12 @@ public:
     std::shared_ptr<const AnimatorController> controller;
     float speed = 1.0f;
 
-    void setInteger(const std::string& param, int value) { params_[param] = value; }
+    void setInteger(const std::string& param, int value) {
+        auto it = params_.find(param);
+        if (it != params_.end() && it->second == value) return;
+        params_[param] = value;
+        transitionsDue_ = true;
+    }
     int getInteger(const std::string& param) const;
     // Replace `original` wherever a state plays it; an empty replacement restores the original.
     void overrideClip(const std::string& original, const std::string& replacement);
@@ -94,11 +99,17 @@ private:
     void enterDefault();
     void apply(const AnimationClip& clip, float t);
     void fireEvents(const AnimationClip& clip, float from, float to);
+    // The state being played and its clip, looked up once per state change rather than every frame.
+    void resolveState();
     std::map<std::string, int> params_;
     std::map<std::string, std::string> overrides_;
     std::string state_;
     float time_ = 0;
     bool playedThrough_ = false;
+    bool transitionsDue_ = true;  // a parameter, the state or its play-through changed since the last look
+    const AnimState* stateDef_ = nullptr;
+    std::shared_ptr<const AnimationClip> clip_;
+    std::shared_ptr<const AnimatorController> resolvedFor_;
 };
 
 }  // namespace eng

@@ -9,56 +9,62 @@ namespace eng {
 
 Vec2 Collider::worldCenter() const { return gameObject().transformPoint({offset.x, offset.y, 0}).xy(); }
 
-float Collider::worldRadius() const {
-    auto* c = dynamic_cast<const CircleCollider*>(this);
-    if (!c) return 0;
-    Vec3 s = gameObject().lossyScale();
-    return c->radius * std::max(std::fabs(s.x), std::fabs(s.y));
+Collider::WorldShape Collider::worldShape() const {
+    const GameObject& o = gameObject();
+    WorldShape w;
+    w.center = o.transformPoint({offset.x, offset.y, 0}).xy();
+    Vec3 s = o.lossyScale();
+    w.circle = shape() == Shape::Circle;
+    if (w.circle) {
+        w.radius = static_cast<const CircleCollider*>(this)->radius * std::max(std::fabs(s.x), std::fabs(s.y));
+        w.half = {w.radius, w.radius};
+        return w;
+    }
+    w.radius = 0;
+    const Vec2 size = static_cast<const BoxCollider*>(this)->size;
+    Vec2 h{size.x * 0.5f * std::fabs(s.x), size.y * 0.5f * std::fabs(s.y)};
+    float a = o.angle();
+    if (a != 0.0f) {
+        // Turned boxes take the bounds of the turned box.
+        a *= kDegToRad;
+        float c = std::fabs(std::cos(a)), sn = std::fabs(std::sin(a));
+        h = {h.x * c + h.y * sn, h.x * sn + h.y * c};
+    }
+    w.half = h;
+    return w;
 }
 
-Vec2 Collider::worldHalfExtents() const {
-    if (auto* b = dynamic_cast<const BoxCollider*>(this)) {
-        Vec3 s = gameObject().lossyScale();
-        Vec2 h{b->size.x * 0.5f * std::fabs(s.x), b->size.y * 0.5f * std::fabs(s.y)};
-        // Boxes turned by a quarter swap their sides; other angles take the bounding box.
-        float a = gameObject().angle() * kDegToRad;
-        float c = std::fabs(std::cos(a)), sn = std::fabs(std::sin(a));
-        return {h.x * c + h.y * sn, h.x * sn + h.y * c};
-    }
-    float r = worldRadius();
-    return {r, r};
-}
+float Collider::worldRadius() const { return shape() == Shape::Circle ? worldShape().radius : 0.0f; }
+
+Vec2 Collider::worldHalfExtents() const { return worldShape().half; }
 
 bool Collider::containsPoint(Vec2 p) const {
-    Vec2 c = worldCenter();
-    if (shape() == Shape::Circle) {
-        float r = worldRadius();
-        Vec2 d = p - c;
-        return d.x * d.x + d.y * d.y <= r * r;
+    WorldShape w = worldShape();
+    if (w.circle) {
+        Vec2 d = p - w.center;
+        return d.x * d.x + d.y * d.y <= w.radius * w.radius;
     }
-    Vec2 h = worldHalfExtents();
-    return std::fabs(p.x - c.x) <= h.x && std::fabs(p.y - c.y) <= h.y;
+    return std::fabs(p.x - w.center.x) <= w.half.x && std::fabs(p.y - w.center.y) <= w.half.y;
 }
 
-bool overlaps(const Collider& a, const Collider& b) {
-    Vec2 ca = a.worldCenter(), cb = b.worldCenter();
-    bool circleA = a.shape() == Collider::Shape::Circle, circleB = b.shape() == Collider::Shape::Circle;
-    if (circleA && circleB) {
-        float r = a.worldRadius() + b.worldRadius();
-        Vec2 d = ca - cb;
+bool overlaps(const Collider& a, const Collider& b) { return overlaps(a.worldShape(), b.worldShape()); }
+
+bool overlaps(const Collider::WorldShape& a, const Collider::WorldShape& b) {
+    // Bounds first: most pairs are far apart.
+    if (std::fabs(a.center.x - b.center.x) >= a.half.x + b.half.x || std::fabs(a.center.y - b.center.y) >= a.half.y + b.half.y)
+        return false;
+    if (a.circle && b.circle) {
+        float r = a.radius + b.radius;
+        Vec2 d = a.center - b.center;
         return d.x * d.x + d.y * d.y < r * r;
     }
-    if (!circleA && !circleB) {
-        Vec2 ha = a.worldHalfExtents(), hb = b.worldHalfExtents();
-        return std::fabs(ca.x - cb.x) < ha.x + hb.x && std::fabs(ca.y - cb.y) < ha.y + hb.y;
-    }
-    const Collider& circle = circleA ? a : b;
-    const Collider& box = circleA ? b : a;
-    Vec2 cc = circle.worldCenter(), bc = box.worldCenter(), h = box.worldHalfExtents();
-    float nx = std::clamp(cc.x, bc.x - h.x, bc.x + h.x);
-    float ny = std::clamp(cc.y, bc.y - h.y, bc.y + h.y);
-    float dx = cc.x - nx, dy = cc.y - ny, r = circle.worldRadius();
-    return dx * dx + dy * dy < r * r;
+    if (!a.circle && !b.circle) return true;
+    const Collider::WorldShape& circle = a.circle ? a : b;
+    const Collider::WorldShape& box = a.circle ? b : a;
+    float nx = std::clamp(circle.center.x, box.center.x - box.half.x, box.center.x + box.half.x);
+    float ny = std::clamp(circle.center.y, box.center.y - box.half.y, box.center.y + box.half.y);
+    float dx = circle.center.x - nx, dy = circle.center.y - ny;
+    return dx * dx + dy * dy < circle.radius * circle.radius;
 }
 
 }  // namespace eng

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "Component.h"
 #include "Math.h"
 
@@ -19,6 +21,16 @@ public:
     Vec2 worldCenter() const;
     Vec2 worldHalfExtents() const;  // boxes: half size; circles: radius on both axes
     float worldRadius() const;
+    // Where the collider is in the world, worked out once for several tests.
+    struct WorldShape {
+        Vec2 center;
+        Vec2 half;     // half extents of the bounds
+        float radius;  // circles only
+        bool circle;
+    };
+    WorldShape worldShape() const;
+    // Layers a contact-detecting collider can touch (bit n: layer n); others are never tested against it.
+    uint32_t contactLayers = 0xFFFFFFFFu;
 
     void describe(FieldVisitor& v) override {
         v.field("isTrigger", isTrigger);
@@ -47,5 +59,6 @@ public:
 };
 
 bool overlaps(const Collider& a, const Collider& b);
+bool overlaps(const Collider::WorldShape& a, const Collider::WorldShape& b);
 
 }  // namespace eng

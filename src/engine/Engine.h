@@ -244,6 +244,8 @@ private:
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<ObjectId> destroyQueue_;
     std::vector<ContactPair> contacts_, contactsScratch_;
+    std::vector<Collider::WorldShape> shapes_;
+    std::vector<uint8_t> liveFlags_;
     std::vector<Listener> adListeners_;
     std::vector<AdEvent> adEvents_;
 

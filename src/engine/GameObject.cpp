@@ -84,11 +84,17 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
 Vec3 GameObject::transformPoint(Vec3 p) const {
     const GameObject* o = this;
     while (o) {
-        float rad = o->localAngle_ * kDegToRad;
-        float c = std::cos(rad), s = std::sin(rad);
         float x = p.x * o->localScale_.x, y = p.y * o->localScale_.y;
-        p = Vec3{x * c - y * s, x * s + y * c, p.z * o->localScale_.z} + o->localPosition_;
-        o = o->parent();
+        if (o->localAngle_ != 0.0f) {
+            // Most objects never turn: skip the trigonometry for them.
+            float rad = o->localAngle_ * kDegToRad;
+            float c = std::cos(rad), s = std::sin(rad);
+            float rx = x * c - y * s;
+            y = x * s + y * c;
+            x = rx;
+        }
+        p = Vec3{x, y, p.z * o->localScale_.z} + o->localPosition_;
+        o = o->parent_.valid() ? o->parent() : nullptr;
     }
     return p;
 }

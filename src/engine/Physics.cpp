@@ -13,6 +13,8 @@ bool Engine::ContactPair::operator<(const ContactPair& o) const {
 }
 
 namespace {
+uint32_t layerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+
 bool live(const Collider* c) { return c && c->isActiveAndEnabled() && !c->gameObject().isDestroyed(); }
 
 void notify(GameObject& obj, Collider& other, bool began) {
@@ -30,14 +32,28 @@ void notify(GameObject& obj, Collider& other, bool began) {
 void Engine::runContacts() {
     contactsScratch_.clear();
     const size_t n = colliders_.size();
+    // Each collider's place is worked out once a frame, and only when a contact-detecting collider exists.
+    bool anyDetector = false;
+    for (Collider* c : colliders_) anyDetector |= c && c->detectsContacts;
+    if (!anyDetector && contacts_.empty()) return;
+    shapes_.resize(n);
+    liveFlags_.assign(n, 0);
+    for (size_t i = 0; i < n; ++i)
+        if (live(colliders_[i])) {
+            liveFlags_[i] = 1;
+            shapes_[i] = colliders_[i]->worldShape();
+        }
     for (size_t i = 0; i < n; ++i) {
         Collider* a = colliders_[i];
-        if (!live(a) || !a->detectsContacts) continue;
+        if (!liveFlags_[i] || !a->detectsContacts) continue;
+        const uint32_t mask = a->contactLayers;
         for (size_t j = 0; j < n; ++j) {
+            if (i == j || !liveFlags_[j]) continue;
             Collider* b = colliders_[j];
-            if (i == j || !live(b) || &a->gameObject() == &b->gameObject()) continue;
-            if (b->detectsContacts && j < i) continue;  // that pair was seen from b's side
-            if (!overlaps(*a, *b)) continue;
+            if (!(mask & layerBit(b->gameObject().layer()))) continue;
+            if (b->detectsContacts && j < i && (b->contactLayers & layerBit(a->gameObject().layer()))) continue;  // seen from b's side
+            if (&a->gameObject() == &b->gameObject()) continue;
+            if (!overlaps(shapes_[i], shapes_[j])) continue;
             ContactPair p{a->gameObject().id(), b->gameObject().id(), a->gameObject().indexOf(a), b->gameObject().indexOf(b)};
             if (p.b.index < p.a.index || (p.b.index == p.a.index && p.cb < p.ca)) {
                 std::swap(p.a, p.b);

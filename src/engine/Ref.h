@@ -38,7 +38,9 @@ public:
     Ref() = default;
     Ref(T* c) { setComponent(c); }  // NOLINT(google-explicit-constructor)
     Ref& operator=(T* c) { setComponent(c); return *this; }
-    T* get() const { return dynamic_cast<T*>(componentAt()); }
+    // The slot was a T when the reference was made, and components never leave their object, so a live object
+    // still holds a T there.
+    T* get() const { return static_cast<T*>(componentAt()); }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
 };

@@ -49,6 +49,10 @@ public:
 
     const SpriteInfo* sprite(std::string_view name) const { return find(sprites_, name); }
     const AudioClipInfo* audioClip(std::string_view name) const { return find(audio_, name); }
+    std::shared_ptr<const AnimationClip> sharedClip(std::string_view name) const {
+        auto* p = find(clips_, name);
+        return p ? *p : nullptr;
+    }
     const AnimationClip* clip(std::string_view name) const {
         auto* p = find(clips_, name);
         return p ? p->get() : nullptr;

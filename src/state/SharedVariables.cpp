@@ -1,10 +1,5 @@
 #include "SharedVariables.h"
 
-SharedVariables& shared() {
-    static SharedVariables vars;
-    return vars;
-}
-
 void resetSharedVariables() { shared() = SharedVariables{}; }
 
 void SharedVariables::describe(eng::FieldVisitor& v) {

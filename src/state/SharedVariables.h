@@ -57,6 +57,9 @@ struct SharedVariables {
 };
 
 // The one instance of the process.
-SharedVariables& shared();
+inline SharedVariables& shared() {
+    static SharedVariables vars;
+    return vars;
+}
 // Back to the start values, as a fresh process has them.
 void resetSharedVariables();
