@@ -3,11 +3,13 @@
 
 #include "PlayerScript.h"
 #include "ads/Admobe.h"
+#include "characters/DeathWings.h"
 #include "engine/Engine.h"
 #include "engine/Renderers.h"
 #include "shell/HUDManager.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
+#include "world/CarScript.h"
 
 namespace {
 // No ad service on "AdMob": no rewarded video to offer.
@@ -35,11 +37,38 @@ void PlayerScript::CountDeathForAds() {
     engine().store().setInt("ContagemPublicidade", MortePub);
 }
 
-void PlayerScript::PoeAsasChar(eng::GameObject&) {
-    // Seam for the character wings; the float bounds are every character's.
-    const float y = gameObject().position().y;
-    AngelUp = y + 0.05f;
-    AngelDown = y - 0.05f;
+void PlayerScript::PoeAsasChar(eng::GameObject& col) {
+    eng::Engine& e = engine();
+    eng::GameObject& self = gameObject();
+    const std::string& who = shared().PlayerScript.Personagem;
+    const eng::Vec3 at = self.position();
+    eng::GameObject* right = AsaDireita.get();
+    eng::GameObject* left = AsaEsquerda.get();
+    if (who == "Nokia") {
+        // The phone hands its death to what ran it over: the wings go there and the vehicle floats.
+        const WingOffsets w = NokiaWingOffsets(col.name());
+        const eng::Vec3 c = col.position();
+        if (right) e.instantiate(*right, c + w.right);
+        if (left) e.instantiate(*left, c + w.left);
+        if (col.name() != "PLAYER")
+            if (auto* car = col.get<CarScript>()) car->NokiaBateu();
+    } else if (who != "Normal Sheep") {
+        const WingOffsets w = DeathWingOffsets(who);
+        if (who == "Space Sheep") {
+            // These wings turn with the figure.
+            const float angle = self.angle();
+            if (right) CreatedSpaceRightWing = &e.instantiate(*right, at + w.right, angle, &self);
+            if (left) CreatedSpaceLeftWing = &e.instantiate(*left, at + w.left, angle, &self);
+        } else {
+            if (right) e.instantiate(*right, at + w.right);
+            if (left) e.instantiate(*left, at + w.left);
+        }
+        for (eng::ObjectRef* wing : {&CreatedButterflyLeftWing, &CreatedButterflyRightWing, &CreatedFairyLeftWing,
+                                     &CreatedFairyRightWing})
+            if (eng::GameObject* o = wing->get()) e.destroy(*o);
+    }
+    AngelUp = at.y + 0.05f;
+    AngelDown = at.y - 0.05f;
 }
 
 void PlayerScript::EdgeDeath() {

@@ -55,12 +55,13 @@ void PlayerScript::describe(eng::FieldVisitor& v) {
     v.field("CatchCoins", CatchCoins);
     v.field("SheepWalking", SheepWalking);
     v.field("SecoundSound", SecoundSound);
-    v.field("NormalSheepShout", NormalSheepShout);
     v.field("LastUp", LastUp);
     v.field("LastDown", LastDown);
     v.field("LastRight", LastRight);
     v.field("LastRoadKill", LastRoadKill);
+    describeCharacterData(v);
     v.op("ChangeCharacter", [this] { ChangeCharacter(); });
+    v.op("PersonagemRandom", [this] { PersonagemRandom(); });
     v.op("DieCuzYouLose", [this] { DieCuzYouLose(); });
 }
 
@@ -132,15 +133,6 @@ void PlayerScript::awake() {
     }
 }
 
-void PlayerScript::ChangeCharacter() {
-    // Seam for the character table: until it dresses every look, each character wears the plain sheep's
-    // clips (the controller's own) and "Normal Sheep" gets its shout.
-    if (shared().PlayerScript.Personagem == "Normal Sheep") SheepWalking = NormalSheepShout;
-    TimeToNextRandomObjs = 0;
-    DirectionTime = 0.25f;
-    DirectionRight = true;
-}
-
 // ---- helpers -----------------------------------------------------------------------------------------------
 
 HUDManager* PlayerScript::Hud() {
@@ -176,11 +168,13 @@ void PlayerScript::TimedClocks() {
 void PlayerScript::update() {
     auto& p = shared().PlayerScript;
     TimedClocks();
+    HookEveryFrame();
     if (p.Dead || shared().HUDManager.InPause) {
         if (p.Dead) DeadStep();
         return;
     }
 
+    HookTapLock();
     if (p.Anda && !Switch) HopStart();
 
     eng::GameObject& self = gameObject();
@@ -200,15 +194,18 @@ void PlayerScript::update() {
         eng::Vec3 at = self.position();
         at.y += DirectionDown ? -speed * dt : speed * dt;
         self.setPosition(at);
+        HookWalking();
     }
 
     float y = self.position().y;
     if (y >= kRoadEdge || y <= -kRoadEdge) EdgeDeath();
+    if (shared().HUDManager.Points >= 1) HookRandomEffect();
 }
 
 void PlayerScript::HopStart() {
     auto& p = shared().PlayerScript;
     if (p.FirstTimeContinue == 1) p.FirstTimeContinue = 2;
+    HookHopStart();
     SetAnimation(2);
     Switch = true;
     SwitchDone = false;
@@ -216,6 +213,7 @@ void PlayerScript::HopStart() {
     destinationPosition.x = gameObject().position().x + kHop;
     if (shared().HUDManager.Points > 2) shared().CarManagerScript.CreateACarArray = true;
     WalkingShout();
+    HookHopSparkle();
     if (!FirstTime || engine().store().getInt("HiScore") <= 5)
         if (auto* button = CharSelectButton.get()) button->setActive(false);
 }
@@ -232,6 +230,7 @@ void PlayerScript::HopArrival() {
     eng::Vec3 at = self.position();
     self.setPosition({destinationPosition.x, at.y, at.z});
     SetAnimation(DirectionDown ? 0 : 1);
+    HookArrival();
     if (auto* hud = Hud()) hud->UpdateInGameScore();
     FireArrivalAchievements();
 }

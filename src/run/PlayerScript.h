@@ -4,9 +4,11 @@
 #include "engine/Animation.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "characters/CharacterDressing.h"
 #include "progression/AchievementFire.h"
 
 class HUDManager;
+enum class RandomEffect : unsigned char;
 namespace eng {
 class Collider;
 class GameObject;
@@ -14,7 +16,8 @@ class GameObject;
 
 // The figure the user steers, on the object named "PLAYER": the hop cycle from lane to lane, the walk along
 // the lane, the contacts with traffic and pickups, the deaths, the continue and the hand-over to the game over.
-class PlayerScript : public eng::Behaviour<PlayerScript> {
+// It wears the chosen character: looks, sounds, the objects it brings and what it does at each moment of a hop.
+class PlayerScript : public eng::Behaviour<PlayerScript>, public PlayerCharacterData {
 public:
     static constexpr std::string_view kTypeName = "PlayerScript";
 
@@ -48,7 +51,6 @@ public:
     // Sound clips by resource name.
     std::string Death, CatchFruits, CatchCoins;
     std::string SheepWalking, SecoundSound;
-    std::string NormalSheepShout;
 
     // Clips that the next look change replaces.
     std::string LastUp = "SheepUp";
@@ -63,6 +65,8 @@ public:
     void describe(eng::FieldVisitor& v) override;
 
     void ChangeCharacter();
+    void PersonagemRandom();
+    void ChangeAnimator(const AnimSet& CharAnim);
     void DieCuzYouLose();
     void PoeAsasChar(eng::GameObject& col);
 
@@ -73,6 +77,25 @@ private:
     void HopArrival();
     void WalkingShout();
     void FireArrivalAchievements();
+
+    // Dressing and the character hooks, at their moments of the per-frame step.
+    void BringRunObjects(RunExtra extra);
+    void RestartCameraShake();
+    void HookEveryFrame();
+    void HookTapLock();
+    void HookHopStart();
+    void HookHopSparkle();
+    void HookArrival();
+    void HookWalking();
+    void HookRandomEffect();
+    bool DoRandomEffect(RandomEffect effect);
+    void RainbowSegment();
+    void NinjaPuffs();
+    void FlapWings(eng::ObjectRef& left, eng::ObjectRef& right, const char* leftState, const char* rightState);
+    void TurnWings(eng::ObjectRef& left, eng::ObjectRef& right, const eng::ObjectRef& leftTemplate,
+                   const eng::ObjectRef& rightTemplate);
+    eng::GameObject* Spawn(const eng::ObjectRef& what, eng::Vec3 offset, bool childOfPlayer = false);
+    void SpawnUnder(const char* holder, const eng::ObjectRef& what, eng::Vec3 at);
 
     // Deaths and what follows.
     void DeathFeedback();

@@ -1,7 +1,9 @@
 // The run: the road, the player, the traffic and the run's HUD.
 #include "AchievementPopUpKit.h"
+#include "PlovrinCharacters.h"
 #include "SceneKit.h"
 #include "Scenes.h"
+#include "characters/CharacterResources.h"
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "run/GameEngine.h"
@@ -34,11 +36,18 @@ void addPlayerAnimation(eng::Resources& r) {
     }
     eng::AnimatorController ctl;
     ctl.name = "PlayerSheep";
-    ctl.states = {{"Right", "SheepRight"}, {"Down", "SheepDown"}, {"Up", "SheepUp"}, {"roadkill", "roadkill"}};
-    ctl.transitions = {{"", "Down", "Animation", 0}, {"", "Up", "Animation", 1},
-                       {"", "Right", "Animation", 2}, {"", "roadkill", "Animation", 3}};
+    ctl.states = {{"Right", "SheepRight"}, {"Down", "SheepDown"}, {"Up", "SheepUp"}, {"roadkill", "roadkill"},
+                  {"GOKU Early Transform", "GOKU Early Transform"}};
+    // The four poses follow "Animation" at once; the transformation plays through first.
+    const std::pair<const char*, int> poses[] = {{"Down", 0}, {"Up", 1}, {"Right", 2}, {"roadkill", 3}};
+    for (const auto& from : poses)
+        for (const auto& [to, value] : poses)
+            if (std::string_view(from.first) != to) ctl.transitions.push_back({from.first, to, "Animation", value});
+    for (auto [to, value] : poses)
+        ctl.transitions.push_back({"GOKU Early Transform", to, "Animation", value, value != 3});
     ctl.parameters = {{"Animation", 2}};
     r.addController(ctl);
+    ctl.transitions.clear();
 
     // Sheep traffic walks with the same four states.
     ctl.name = "SheepTraffic";
@@ -177,10 +186,11 @@ HUDManager& addHud(eng::Engine& e) {
 }  // namespace
 
 void buildPlovrin(eng::Engine& e) {
+    AddMissingCharacterResources(e.resources());
     addPlayerAnimation(e.resources());
     kit::Cameras cams = kit::cameras(e);
     // The camera shake moves with the rig; traffic left 10.5 behind it is removed.
-    e.create("CameraShake", cams.rig);
+    eng::GameObject& cameraShake = e.create("CameraShake", cams.rig);
     eng::GameObject& popUp = kit::achievementPopUp(e);
 
     HUDManager& hud = addHud(e);
@@ -214,8 +224,8 @@ void buildPlovrin(eng::Engine& e) {
     ps.Death = "Death";
     ps.CatchFruits = "CatchFruits";
     ps.CatchCoins = "CatchCoins";
-    ps.NormalSheepShout = "NormalSheepShout";
-    ps.SheepWalking = "NormalSheepShout";
+    addCharacterRunData(e, ps, cameraShake);
+    ps.SheepWalking = ps.NormalSheepShout;
 
     GameEngine& driver = kit::runDriver(e, cams);
     driver.Player = &player;
@@ -230,4 +240,5 @@ void buildPlovrin(eng::Engine& e) {
     eng::GameObject& hint = kit::text(e, "text1", "Tap to hop", {-4, -2, 1}, 0.5f);
     hint.get<eng::TextMesh>()->view = View::World;
     cars.text1 = &hint;
+    addSceneries(e, *cams.rig);
 }

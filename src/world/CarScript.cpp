@@ -2,6 +2,7 @@
 
 #include "engine/Collider.h"
 #include "engine/Engine.h"
+#include "run/PlayerScript.h"
 #include "state/SharedVariables.h"
 
 namespace {
@@ -43,7 +44,9 @@ void CarScript::start() {
     ThePlayerTransform = e.find("CameraShake");
     ThePlayer = e.find("PLAYER");
     if (sheepTraffic(who)) {
-        // The sheep walk the way they drive; the character dressing gives them their looks.
+        // The sheep walk the way they drive; "Where's Sheep" hides among sheep that look like it.
+        if (who == "Where's Sheep")
+            if (auto* player = ThePlayer.get() ? ThePlayer->get<PlayerScript>() : nullptr) ChangeAnimator(player->WallySheep);
         if (auto* a = gameObject().get<eng::Animator>()) a->setInteger("Animation", DirectionDown ? 0 : 1);
     } else {
         CarroCor();

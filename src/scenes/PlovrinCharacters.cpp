@@ -1,0 +1,123 @@
+// The characters' part of the run scene: looks, sounds, effect templates, and the road's scenery blocks.
+#include "PlovrinCharacters.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "characters/Cego.h"
+#include "characters/CharObjs.h"
+#include "characters/CharacterResources.h"
+#include "engine/AudioSource.h"
+#include "engine/Collider.h"
+#include "run/PlayerScript.h"
+#include "world/CenariosManager.h"
+
+namespace {
+constexpr std::string_view kWings[] = {"ButterflyLeftWing", "ButterflyRightWing", "FairyLeftWing", "FairyRightWing"};
+// Templates that are plain pictures: they stay where they are put.
+constexpr std::string_view kStill[] = {"NightGradient", "NinjaWoodorFood", "AsaDireita", "AsaEsquerda"};
+
+// The road's tile sprites bear the names of the fields that hold them.
+struct NameEachSprite : eng::FieldVisitor {
+    void field(std::string_view name, std::string& sprite) override { sprite = std::string(name); }
+};
+
+bool isOneOf(std::string_view name, std::span<const std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+eng::GameObject& pictureTemplate(eng::Engine& e, std::string_view name) {
+    eng::GameObject& t = e.createTemplate(std::string(name));
+    t.add<eng::SpriteRenderer>().sprite = std::string(name);
+    return t;
+}
+
+// The blind's shadow: two shadow sprites and the area ahead of the walk where traffic is watched.
+eng::GameObject& shadowTemplate(eng::Engine& e) {
+    eng::GameObject& t = e.createTemplate("Shadow");
+    auto& area = t.add<eng::BoxCollider>(eng::Vec2{2.4f, 1.6f});
+    area.offset = {2, -0.7f};
+    area.detectsContacts = true;
+    auto& cego = t.add<Cego>();
+    const char* parts[] = {"TheShadow", "TheShadow2"};
+    for (int i = 0; i < 2; ++i) {
+        eng::GameObject& part = e.create(parts[i], &t);
+        part.setLocalPosition({i == 0 ? 1.2f : 2.8f, 0, 0});
+        auto& sr = part.add<eng::SpriteRenderer>();
+        sr.sprite = parts[i];
+        sr.color = {255, 255, 255, 200};
+        (i == 0 ? cego.TheShadow : cego.TheShadow2) = &sr;
+    }
+    return t;
+}
+
+// An effect that plays its own clip and ends itself; the fire also blows up the first vehicle it touches.
+eng::GameObject& effectTemplate(eng::Engine& e, std::string_view name) {
+    eng::GameObject& t = pictureTemplate(e, name);
+    t.add<eng::Animator>().controller = e.resources().controller(name);
+    auto& fx = t.add<CharObjs>();
+    if (name == "Fire") t.add<eng::CircleCollider>(0.5f).detectsContacts = true;
+    if (name == "GOKU") {
+        t.add<eng::AudioSource>();
+        fx.NumbersSound = "NumbersSound";
+        fx.GoSound = "GoSound";
+        fx.Kame = "Kame";
+    }
+    return t;
+}
+
+eng::GameObject& characterTemplate(eng::Engine& e, std::string_view name) {
+    if (name == "Shadow") return shadowTemplate(e);
+    if (isOneOf(name, kStill)) return pictureTemplate(e, name);
+    if (isOneOf(name, kWings)) {
+        eng::GameObject& t = pictureTemplate(e, name);
+        t.add<eng::Animator>().controller = e.resources().controller(name.find("Left") != std::string_view::npos ? "LeftWing" : "RightWing");
+        return t;
+    }
+    if (name == "Rollout") {
+        eng::GameObject& t = pictureTemplate(e, name);
+        t.add<eng::Animator>().controller = e.resources().controller("Rollout");
+        return t;
+    }
+    return effectTemplate(e, name);
+}
+}  // namespace
+
+void addCharacterRunData(eng::Engine& e, PlayerScript& player, eng::GameObject& cameraShake) {
+    for (const auto& set : PlayerCharacterData::AnimationSets()) player.*set.member = AnimationSetClips(set.name);
+    for (const auto& sound : PlayerCharacterData::Sounds()) player.*sound.member = std::string(sound.name);
+    for (const auto& t : PlayerCharacterData::Templates()) player.*t.member = &characterTemplate(e, t.name);
+    player.Wood = "Wood";
+    player.Sushi = "Sushi";
+    player.Rize = "Rize";
+
+    auto& shake = cameraShake.add<eng::Animator>();
+    shake.controller = e.resources().controller("CameraShake");
+    shake.setEnabled(false);
+    player.CameraShake = &shake;
+}
+
+void addSceneries(eng::Engine& e, eng::GameObject& rig) {
+    // Two blocks of six tiles of 2.5 lanes each, one after the other, leapfrogging each other; the first
+    // covers the start of the road.
+    constexpr float kFirstBlock = -48.125f;
+    constexpr float kBlockSpan = 26.25f;
+    constexpr float kTilesFrom = 35.0f;  // the tiles lie this far ahead of their block's x
+    constexpr float kTile = kBlockSpan / 6;
+    for (int b = 0; b < 2; ++b) {
+        eng::GameObject& block = e.create("Cenarios" + std::to_string(b + 1));
+        block.setPosition({kFirstBlock + b * kBlockSpan, 0, 10});
+        auto& road = block.add<CenariosManager>();
+        road.CameraTransform = &rig;
+        eng::Ref<eng::SpriteRenderer>* tiles[] = {&road.Estrada1, &road.Estrada2, &road.Estrada3,
+                                                  &road.Estrada4, &road.Estrada5, &road.Estrada6};
+        for (int i = 0; i < 6; ++i) {
+            eng::GameObject& tile = e.create("Estrada" + std::to_string(i + 1), &block);
+            tile.setLocalPosition({kTilesFrom + kTile * (i + 0.5f), 0, 0});
+            *tiles[i] = &tile.add<eng::SpriteRenderer>();
+        }
+        NameEachSprite naming;
+        road.describe(naming);
+    }
+}

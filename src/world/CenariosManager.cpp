@@ -1,0 +1,134 @@
+#include "CenariosManager.h"
+
+#include <span>
+
+#include "engine/Engine.h"
+#include "state/SharedVariables.h"
+
+namespace {
+using S = CenariosManager::Surface;
+
+constexpr float kJumpBehind = 74.75f;  // how far the camera gets past the block before it jumps
+constexpr float kJump = 52.5f;         // 30 lanes of 1.75
+
+// At the jump made while RetornosDoMapa is `at`, the block turns from one surface to the next (a transition
+// row) or is all of one surface (from == to).
+struct Stage {
+    int at;
+    S from, to;
+};
+constexpr Stage kUsual[] = {{1, S::Asfalto, S::Gravila},  {2, S::Gravila, S::Gravila}, {3, S::Gravila, S::Terra},
+                            {4, S::Terra, S::Terra},      {6, S::Terra, S::Deserto},   {7, S::Deserto, S::Deserto},
+                            {10, S::Deserto, S::Pantano}, {11, S::Pantano, S::Pantano}, {16, S::Pantano, S::Neve},
+                            {17, S::Neve, S::Neve}};
+constexpr Stage kSnowman[] = {{1, S::Neve, S::Asfalto},  {2, S::Asfalto, S::Asfalto}, {3, S::Asfalto, S::Gravila},
+                              {4, S::Gravila, S::Gravila}, {6, S::Gravila, S::Terra}, {7, S::Terra, S::Terra},
+                              {10, S::Terra, S::Deserto}, {11, S::Deserto, S::Deserto}};
+constexpr Stage kPenguin[] = {{1, S::Neve, S::Asfalto},   {2, S::Asfalto, S::Asfalto},  {3, S::Asfalto, S::Gravila},
+                              {4, S::Gravila, S::Gravila}, {6, S::Gravila, S::Terra},   {7, S::Terra, S::Terra},
+                              {10, S::Terra, S::Deserto},  {11, S::Deserto, S::Deserto}, {16, S::Deserto, S::Pantano},
+                              {17, S::Pantano, S::Pantano}};
+constexpr Stage kCowboy[] = {{1, S::Deserto, S::Asfalto},  {2, S::Asfalto, S::Asfalto},  {3, S::Asfalto, S::Gravila},
+                             {4, S::Gravila, S::Gravila},  {6, S::Gravila, S::Terra},    {7, S::Terra, S::Terra},
+                             {10, S::Terra, S::Deserto},   {11, S::Deserto, S::Deserto}, {16, S::Deserto, S::Pantano},
+                             {17, S::Pantano, S::Pantano}, {22, S::Pantano, S::Neve},    {23, S::Neve, S::Neve}};
+
+std::span<const Stage> stagesOf(const std::string& who) {
+    if (who == "Snowman") return kSnowman;
+    if (who == "Penguin Jim") return kPenguin;
+    if (who == "Cowboy Sheep") return kCowboy;
+    return kUsual;
+}
+
+S startOf(const std::string& who) {
+    if (who == "Snowman" || who == "Penguin Jim") return S::Neve;
+    if (who == "Cowboy Sheep") return S::Deserto;
+    if (who == "Space Sheep") return S::Espaco;
+    return S::Asfalto;
+}
+}  // namespace
+
+void CenariosManager::describe(eng::FieldVisitor& v) {
+    v.ref("Estrada1", Estrada1);
+    v.ref("Estrada2", Estrada2);
+    v.ref("Estrada3", Estrada3);
+    v.ref("Estrada4", Estrada4);
+    v.ref("Estrada5", Estrada5);
+    v.ref("Estrada6", Estrada6);
+    v.field("PrimeiroAsfalto", PrimeiroAsfalto);
+    v.field("PrimeiraNeve", PrimeiraNeve);
+    v.field("PrimeiroDeserto", PrimeiroDeserto);
+    v.field("PrimeiroSpace", PrimeiroSpace);
+    v.field("Asfalto", Asfalto);
+    v.field("Gravila", Gravila);
+    v.field("Terra", Terra);
+    v.field("Deserto", Deserto);
+    v.field("Pantano", Pantano);
+    v.field("Neve", Neve);
+    v.field("Espaco", Espaco);
+    v.field("AsfaltoGravila", AsfaltoGravila);
+    v.field("GravilaTerra", GravilaTerra);
+    v.field("TerraDeserto", TerraDeserto);
+    v.field("DesertoPantano", DesertoPantano);
+    v.field("PantanoNeve", PantanoNeve);
+    v.field("NeveAsfalto", NeveAsfalto);
+    v.field("DesertoAsfalto", DesertoAsfalto);
+    v.field("RetornosDoMapa", RetornosDoMapa);
+    v.ref("CameraTransform", CameraTransform);
+}
+
+eng::SpriteRenderer* CenariosManager::Tile(int i) const {
+    const eng::Ref<eng::SpriteRenderer>* tiles[] = {&Estrada1, &Estrada2, &Estrada3, &Estrada4, &Estrada5, &Estrada6};
+    return tiles[i]->get();
+}
+
+void CenariosManager::SetTile(int i, const std::string& sprite) {
+    if (eng::SpriteRenderer* t = Tile(i)) t->sprite = sprite;
+}
+
+const std::string& CenariosManager::Full(Surface s) const {
+    const std::string* full[] = {&Asfalto, &Gravila, &Terra, &Deserto, &Pantano, &Neve, &Espaco};
+    return *full[static_cast<int>(s)];
+}
+
+const std::string* CenariosManager::Between(Surface from, Surface to) const {
+    struct Pair {
+        S from, to;
+        const std::string* tile;
+    };
+    const Pair pairs[] = {{S::Asfalto, S::Gravila, &AsfaltoGravila}, {S::Gravila, S::Terra, &GravilaTerra},
+                          {S::Terra, S::Deserto, &TerraDeserto},     {S::Deserto, S::Pantano, &DesertoPantano},
+                          {S::Pantano, S::Neve, &PantanoNeve},       {S::Neve, S::Asfalto, &NeveAsfalto},
+                          {S::Deserto, S::Asfalto, &DesertoAsfalto}};
+    for (const Pair& p : pairs)
+        if (p.from == from && p.to == to) return p.tile;
+    return nullptr;
+}
+
+void CenariosManager::start() {
+    RetornosDoMapa = 1;
+    const S first = startOf(shared().PlayerScript.Personagem);
+    const std::string* startTile[] = {&PrimeiroAsfalto, nullptr, nullptr, &PrimeiroDeserto, nullptr, &PrimeiraNeve,
+                                      &PrimeiroSpace};
+    SetTile(0, *startTile[static_cast<int>(first)]);
+    for (int i = 1; i < 6; ++i) SetTile(i, Full(first));
+}
+
+void CenariosManager::update() {
+    if (shared().PlayerScript.Dead || shared().HUDManager.InPause) return;
+    eng::GameObject* camera = CameraTransform.get();
+    eng::GameObject& self = gameObject();
+    if (!camera || camera->position().x < self.position().x + kJumpBehind) return;
+    self.setPosition({self.position().x + kJump, 0, 10});
+
+    const std::string& who = shared().PlayerScript.Personagem;
+    if (who != "Space Sheep")
+        for (const Stage& st : stagesOf(who)) {
+            if (st.at != RetornosDoMapa) continue;
+            const std::string* between = st.from == st.to ? nullptr : Between(st.from, st.to);
+            for (int i = 0; i < 6; ++i)
+                SetTile(i, i < 3 ? Full(st.from) : i == 3 && between ? *between : Full(st.to));
+            break;
+        }
+    RetornosDoMapa += 1;
+}
