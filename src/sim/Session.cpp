@@ -6,6 +6,9 @@
 #include <iostream>
 
 #include "LoggingStore.h"
+#ifdef PLOVRIN_HAVE_ART
+#include "art/Art.h"
+#endif
 #include "Values.h"
 #include "engine/Animation.h"
 #include "platform/store/MemoryStore.h"
@@ -48,7 +51,7 @@ float wrapAngle(double a) {
 }
 }  // namespace
 
-Session::Session(const std::string& storePath, const std::string& writeLog) {
+Session::Session(const std::string& storePath, const std::string& writeLog, bool art) {
     if (storePath.empty())
         store_ = std::make_unique<plat::MemoryStore>();
     else {
@@ -59,6 +62,9 @@ Session::Session(const std::string& storePath, const std::string& writeLog) {
     }
     if (!writeLog.empty()) store_ = std::make_unique<LoggingStore>(std::move(store_), writeLog);
     engine_ = std::make_unique<eng::Engine>(platform_.services(*store_));
+#ifdef PLOVRIN_HAVE_ART
+    if (art) art::registerArt(*engine_);
+#endif
     registerScenes(*engine_);
 }
 

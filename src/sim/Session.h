@@ -24,7 +24,8 @@ class Session {
 public:
     // `storePath` empty: the store lives in memory. `writeLog`: a file that every store write is appended to
     // before it is made (for the kill tests).
-    explicit Session(const std::string& storePath = {}, const std::string& writeLog = {});
+    // `art`: load the generated sprites, clips and sounds, as the game does (the fuzzers go without, for speed).
+    explicit Session(const std::string& storePath = {}, const std::string& writeLog = {}, bool art = true);
     ~Session();
 
     // Runs the lines in order and stops at the first one that does not come out fine; `failedAt` names it.

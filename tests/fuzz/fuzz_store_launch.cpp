@@ -23,7 +23,7 @@ constexpr std::array<const char*, 40> kKeys{
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
-    sim::Session s;
+    sim::Session s({}, {}, /*art=*/false);
     eng::Store& store = s.store();
     int entries = in.ConsumeIntegralInRange(0, 24);
     for (int i = 0; i < entries; ++i) {
