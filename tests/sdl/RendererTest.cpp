@@ -192,7 +192,7 @@ TEST_P(TextAnchors, TextSitsOnItsAnchorInItsColour) {
     tm.anchor = c.anchor;
     Canvas canvas;
     canvas.draw(w.engine);
-    EXPECT_EQ(canvas.renderer().error(), "");
+    EXPECT_EQ(canvas.error(), "");
     EXPECT_EQ(countNear(canvas, tm.color, -4, 1.3f, -0.3f, 2.7f) > 0, c.left);
     EXPECT_EQ(countNear(canvas, tm.color, 0.3f, 1.3f, 4, 2.7f) > 0, c.right);
     EXPECT_EQ(countNear(canvas, tm.color, -4, -3, 4, 0.9f), 0) << "two lines 0.8 high stay within 0.9 of the centre";
@@ -223,7 +223,7 @@ TEST(Renderer, AtlasSpritesTakeTheirPixelsFromTheirRect) {
     sr.color = {255, 255, 255, 255};
     Canvas canvas;
     canvas.draw(w.engine);
-    EXPECT_EQ(canvas.renderer().error(), "");
+    EXPECT_EQ(canvas.error(), "");
     EXPECT_PRED2(snap::near, canvas.atWorld(0, 0), (eng::Color{0, 0, 230, 255}));
     EXPECT_PRED2(snap::near, canvas.atWorld(-0.9f, 0.9f), (eng::Color{0, 0, 230, 255})) << "atlas sprites are square";
 
@@ -234,7 +234,7 @@ TEST(Renderer, AtlasSpritesTakeTheirPixelsFromTheirRect) {
     bad.engine.create("Stray").add<eng::SpriteRenderer>().sprite = "Stray";
     Canvas other;
     other.draw(bad.engine);
-    EXPECT_NE(other.renderer().error().find("Stray"), std::string::npos) << other.renderer().error();
+    EXPECT_NE(other.error().find("Stray"), std::string::npos) << other.error();
     EXPECT_PRED2(snap::near, other.atWorld(0, 0), plat::placeholderColor("Stray"));
 }
 
@@ -244,6 +244,6 @@ TEST(Renderer, MissingAtlasFileIsReportedOnce) {
     w.sprite("Anything", {0, 0, 0});
     Canvas canvas;
     canvas.draw(w.engine);
-    EXPECT_NE(canvas.renderer().error().find("/no/such/atlas.png"), std::string::npos);
+    EXPECT_NE(canvas.error().find("/no/such/atlas.png"), std::string::npos);
     EXPECT_PRED2(snap::near, canvas.atWorld(0, 0), plat::placeholderColor("Anything"));
 }

@@ -3,13 +3,12 @@
 #include <SDL_image.h>
 
 #include <filesystem>
-#include <memory>
 #include <ostream>
 #include <string>
 
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/sdl/FrameRenderer.h"
+#include "platform/sdl/SoftwareFrame.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/store/MemoryStore.h"
 
@@ -80,36 +79,25 @@ private:
 class Canvas {
 public:
     static constexpr float kUnit = 36;
-    explicit Canvas(int w = 640, int h = 360)
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer_(SDL_CreateSoftwareRenderer(surface_)),
-          frame_(std::make_unique<plat::FrameRenderer>(renderer_)) {}
-    ~Canvas() {
-        frame_.reset();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
-    void draw(eng::Engine& e) {
-        frame_->draw(e, surface_->w, surface_->h);
-        SDL_RenderFlush(renderer_);
-    }
+    explicit Canvas(int w = 640, int h = 360) : frame_(w, h) {}
+    void draw(eng::Engine& e) { frame_.draw(e); }
     eng::Color at(int x, int y) const {
-        uint32_t p = static_cast<const uint32_t*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
+        SDL_Surface* s = frame_.surface();
+        uint32_t p = static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
         eng::Color c;
-        SDL_GetRGBA(p, surface_->format, &c.r, &c.g, &c.b, &c.a);
+        SDL_GetRGBA(p, s->format, &c.r, &c.g, &c.b, &c.a);
         return c;
     }
     // The pixel of a world point seen by a camera at the origin.
     eng::Color atWorld(float x, float y) const {
-        return at(static_cast<int>(surface_->w / 2 + x * kUnit), static_cast<int>(surface_->h / 2 - y * kUnit));
+        return at(static_cast<int>(frame_.surface()->w / 2 + x * kUnit),
+                  static_cast<int>(frame_.surface()->h / 2 - y * kUnit));
     }
-    const plat::FrameRenderer& renderer() const { return *frame_; }
-    SDL_Renderer* sdl() const { return renderer_; }
+    const std::string& error() const { return frame_.error(); }
+    SDL_Renderer* sdl() const { return frame_.renderer(); }
 
 private:
-    SDL_Surface* surface_;
-    SDL_Renderer* renderer_;
-    std::unique_ptr<plat::FrameRenderer> frame_;
+    plat::SoftwareFrame frame_;
 };
 
 inline std::string tempPng(const std::string& stem) {

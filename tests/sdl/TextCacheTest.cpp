@@ -26,6 +26,8 @@ TEST(FontFile, MissingFontNamesThePackageToInstall) {
     EXPECT_NE(error.find("/no/fonts/here"), std::string::npos) << error;
 }
 
+constexpr eng::Color kWhite{255, 255, 255, 255};
+
 class TextCacheTest : public testing::Test {
 protected:
     snap::Canvas canvas;
@@ -33,11 +35,11 @@ protected:
 };
 
 TEST_F(TextCacheTest, SteadyTextIsRenderedOnce) {
-    const auto* first = cache.get("Score 10", 24, eng::TextAnchor::Center);
+    const auto* first = cache.get("Score 10", 24, eng::TextAnchor::Center, kWhite);
     ASSERT_NE(first, nullptr) << cache.error();
     SDL_Texture* texture = first->texture;
     for (int i = 0; i < 500; ++i) {
-        const auto* e = cache.get("Score 10", 24, eng::TextAnchor::Center);
+        const auto* e = cache.get("Score 10", 24, eng::TextAnchor::Center, kWhite);
         ASSERT_EQ(e->texture, texture);
         cache.endFrame();
     }
@@ -45,26 +47,29 @@ TEST_F(TextCacheTest, SteadyTextIsRenderedOnce) {
 }
 
 TEST_F(TextCacheTest, LinesAreTheAskedHeightApart) {
-    const auto* one = cache.get("Best", 30, eng::TextAnchor::Left);
-    const auto* three = cache.get("Best\nof\nall", 30, eng::TextAnchor::Left);
+    const auto* one = cache.get("Best", 30, eng::TextAnchor::Left, kWhite);
+    const auto* three = cache.get("Best\nof\nall", 30, eng::TextAnchor::Left, kWhite);
     ASSERT_TRUE(one && three) << cache.error();
     EXPECT_NEAR(one->h, 30, 2);
     EXPECT_NEAR(three->h, 90, 3);
 }
 
-TEST_F(TextCacheTest, SizeAndAlignmentAreSeparateEntries) {
-    const auto* small = cache.get("Go", 20, eng::TextAnchor::Center);
-    const auto* big = cache.get("Go", 40, eng::TextAnchor::Center);
+TEST_F(TextCacheTest, SizeAlignmentAndColourAreSeparateEntries) {
+    const auto* small = cache.get("Go", 20, eng::TextAnchor::Center, kWhite);
+    const auto* big = cache.get("Go", 40, eng::TextAnchor::Center, kWhite);
     ASSERT_TRUE(small && big);
     EXPECT_GT(big->w, small->w);
-    EXPECT_NE(cache.get("Go", 20, eng::TextAnchor::Left)->texture, small->texture);
-    EXPECT_EQ(cache.size(), 3u);
+    EXPECT_NE(cache.get("Go", 20, eng::TextAnchor::Left, kWhite)->texture, small->texture);
+    EXPECT_NE(cache.get("Go", 20, eng::TextAnchor::Center, {255, 0, 0, 255})->texture, small->texture);
+    EXPECT_EQ(cache.get("Go", 20, eng::TextAnchor::Center, {255, 255, 255, 90})->texture, small->texture)
+        << "alpha is applied when drawing";
+    EXPECT_EQ(cache.size(), 4u);
 }
 
 TEST_F(TextCacheTest, TextsNoLongerDrawnAreLetGo) {
     // A score that counts up makes a new text every frame; old ones must not pile up.
     for (int i = 0; i < 1000; ++i) {
-        ASSERT_NE(cache.get(std::to_string(i), 24, eng::TextAnchor::Center), nullptr);
+        ASSERT_NE(cache.get(std::to_string(i), 24, eng::TextAnchor::Center, kWhite), nullptr);
         cache.endFrame();
     }
     EXPECT_LT(cache.size(), 300u);
@@ -73,6 +78,6 @@ TEST_F(TextCacheTest, TextsNoLongerDrawnAreLetGo) {
 TEST(TextCache, WithoutAFontNothingRendersAndNothingCrashes) {
     snap::Canvas canvas;
     plat::TextCache cache(canvas.sdl(), "/no/such/font.ttf");
-    EXPECT_EQ(cache.get("Hello", 24, eng::TextAnchor::Center), nullptr);
+    EXPECT_EQ(cache.get("Hello", 24, eng::TextAnchor::Center, kWhite), nullptr);
     EXPECT_NE(cache.error().find("/no/such/font.ttf"), std::string::npos) << cache.error();
 }

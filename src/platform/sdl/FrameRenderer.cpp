@@ -40,22 +40,26 @@ void FrameRenderer::syncAtlas(const eng::Resources& resources) {
 }
 
 void FrameRenderer::draw(eng::Engine& engine, int outW, int outH) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-
     syncAtlas(engine.resources());
+    list_.collect(engine);
     eng::Screen* screen = engine.services().screen;
     Letterbox box = Letterbox::fit(screen ? screen->size() : eng::Vec2{1280, 720}, float(outW), float(outH));
     frameRect_ = {static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
                   static_cast<int>(std::lround(box.width())), static_cast<int>(std::lround(box.height()))};
-    SDL_RenderSetClipRect(renderer_, &frameRect_);
 
-    list_.collect(engine);
-    for (const eng::Camera* cam : list_.cameras()) drawCamera(engine, *cam, box);
-
+    // The bars are black; when there are none and the first camera clears, that clear is enough.
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    bool covered = frameRect_.x <= 0 && frameRect_.y <= 0 && frameRect_.w >= outW && frameRect_.h >= outH;
+    if (!covered || list_.cameras().empty() || !list_.cameras().front()->clears) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderSetClipRect(renderer_, &frameRect_);
+    for (const eng::Camera* cam : list_.cameras()) drawCamera(engine, *cam, box);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+
+    sheet_.endFrame();
     if (text_) text_->endFrame();
 }
 
@@ -78,13 +82,32 @@ void FrameRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam, cons
 
 void FrameRenderer::drawSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p) {
     const eng::SpriteRenderer& sr = *item.sprite;
+    if (sr.color.a == 0) return;
     const eng::SpriteInfo* info = resources.sprite(sr.sprite);
+    eng::Vec2 size = info ? info->size : eng::Vec2{1, 1};
+    eng::Vec2 pivot = info ? info->pivot : eng::Vec2{0.5f, 0.5f};
+    eng::Vec3 scale = item.object->lossyScale();
+    float sx = sr.flipX ? -scale.x : scale.x;
+    float sy = sr.flipY ? -scale.y : scale.y;
+    float w = size.x * std::fabs(sx) * p.pixelsPerUnit;
+    float h = size.y * std::fabs(sy) * p.pixelsPerUnit;
+    auto wi = static_cast<int>(std::lround(w)), hi = static_cast<int>(std::lround(h));
+    if (wi < 1 || hi < 1) return;
+
+    Placement at;
+    if (wi <= SpriteSheet::kMaxBaked && hi <= SpriteSheet::kMaxBaked) {
+        if (!place(*item.object, float(wi), float(hi), pivot, sx < 0, sy < 0, p, &at)) return;
+        if (const TextureCache::Entry* e = sheet_.baked(info, sr.sprite, wi, hi, sr.color)) {
+            SDL_SetTextureAlphaMod(e->texture, sr.color.a);
+            copy(e->texture, {0, 0, wi, hi}, at);
+        }
+        return;
+    }
+    if (!place(*item.object, w, h, pivot, sx < 0, sy < 0, p, &at)) return;
     SpriteSheet::Source src = sheet_.source(info, sr.sprite);
-    eng::Color c = multiply(src.base, sr.color);
-    if (!src.texture || c.a == 0) return;
-    tint(src.texture, c);
-    blit(src.texture, src.rect, *item.object, info ? info->size : eng::Vec2{1, 1},
-         info ? info->pivot : eng::Vec2{0.5f, 0.5f}, sr.flipX, sr.flipY, p);
+    if (!src.texture) return;
+    tint(src.texture, multiply(src.base, sr.color));
+    copy(src.texture, src.rect, at);
 }
 
 void FrameRenderer::drawText(const DrawItem& item, const Projection& p) {
@@ -96,53 +119,46 @@ void FrameRenderer::drawText(const DrawItem& item, const Projection& p) {
         if (font.empty()) noteError(why);
         text_ = std::make_unique<TextCache>(renderer_, std::move(font));
     }
-    float scaleY = std::fabs(item.object->lossyScale().y);
-    auto linePx = static_cast<int>(std::lround(tm.characterSize * scaleY * p.pixelsPerUnit));
+    eng::Vec3 scale = item.object->lossyScale();
+    if (scale.y == 0) return;
+    auto linePx = static_cast<int>(std::lround(tm.characterSize * std::fabs(scale.y) * p.pixelsPerUnit));
     if (linePx < 1) return;
-    const TextCache::Entry* e = text_->get(tm.text, linePx, tm.anchor);
+    const TextCache::Entry* e = text_->get(tm.text, linePx, tm.anchor, tm.color);
     if (!e) {
         noteError(text_->error());
         return;
     }
-    tint(e->texture, tm.color);
-    // The texture is already at its drawn height; its size in world units at scale 1 undoes the scale that
-    // blit applies again.
-    float unitsPerPx = 1.0f / (p.pixelsPerUnit * scaleY);
+    // Rendered at its drawn height; only a wider or narrower x scale stretches it.
+    float w = e->w * std::fabs(scale.x / scale.y);
     float pivotX = tm.anchor == eng::TextAnchor::Left ? 0.0f : tm.anchor == eng::TextAnchor::Right ? 1.0f : 0.5f;
-    blit(e->texture, {0, 0, e->w, e->h}, *item.object, {e->w * unitsPerPx, e->h * unitsPerPx}, {pivotX, 0.5f},
-         false, false, p);
+    Placement at;
+    if (!place(*item.object, w, float(e->h), {pivotX, 0.5f}, scale.x < 0, scale.y < 0, p, &at)) return;
+    SDL_SetTextureAlphaMod(e->texture, tm.color.a);
+    copy(e->texture, {0, 0, e->w, e->h}, at);
 }
 
-void FrameRenderer::blit(SDL_Texture* texture, const SDL_Rect& src, const eng::GameObject& obj, eng::Vec2 size,
-                         eng::Vec2 pivot, bool flipX, bool flipY, const Projection& p) {
-    eng::Vec3 scale = obj.lossyScale();
-    float sx = flipX ? -scale.x : scale.x;
-    float sy = flipY ? -scale.y : scale.y;
-    float w = size.x * std::fabs(sx) * p.pixelsPerUnit;
-    float h = size.y * std::fabs(sy) * p.pixelsPerUnit;
-    if (w < 0.01f || h < 0.01f) return;
-
+bool FrameRenderer::place(const eng::GameObject& obj, float w, float h, eng::Vec2 pivot, bool mirrorX, bool mirrorY,
+                          const Projection& p, Placement* out) const {
     eng::Vec3 at = obj.position();
     float ox = p.centreX + (at.x - p.camera.x) * p.pixelsPerUnit;
     float oy = p.centreY - (at.y - p.camera.y) * p.pixelsPerUnit;
     // Mirroring happens about the pivot, so a mirrored quad has its pivot on the other side.
-    SDL_FPoint centre{(sx < 0 ? 1 - pivot.x : pivot.x) * w, (sy < 0 ? pivot.y : 1 - pivot.y) * h};
-    SDL_FRect dst{ox - centre.x, oy - centre.y, w, h};
-
+    SDL_FPoint centre{(mirrorX ? 1 - pivot.x : pivot.x) * w, (mirrorY ? pivot.y : 1 - pivot.y) * h};
     float angle = std::fmod(obj.angle(), 360.0f);
     if (std::fabs(angle) < 1e-3f) angle = 0;
-    int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
+    // SDL turns clockwise on a y-down screen; the game's angles turn anticlockwise with y up.
+    *out = {{ox - centre.x, oy - centre.y, w, h}, centre, -angle,
+            static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0))};
+    if (angle == 0) return !outside(out->dst, frameRect_);
+    float reach = std::hypot(w, h);
+    return !outside({ox - reach, oy - reach, 2 * reach, 2 * reach}, frameRect_);
+}
 
-    if (angle == 0) {
-        if (outside(dst, frameRect_)) return;
-    } else {
-        float reach = std::hypot(w, h);
-        if (outside({ox - reach, oy - reach, 2 * reach, 2 * reach}, frameRect_)) return;
-    }
-    if (angle == 0 && flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
-    else  // SDL turns clockwise on a y-down screen; the game's angles turn anticlockwise with y up.
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
+void FrameRenderer::copy(SDL_Texture* texture, const SDL_Rect& src, const Placement& at) {
+    if (at.angle == 0 && at.flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, texture, &src, &at.dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture, &src, &at.dst, at.angle, &at.centre, at.flip);
 }
 
 }  // namespace plat

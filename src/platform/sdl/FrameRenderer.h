@@ -34,14 +34,22 @@ private:
         float pixelsPerUnit;
         eng::Vec2 camera;
     };
+    // Where a quad lands on the output, turned and mirrored as its object is.
+    struct Placement {
+        SDL_FRect dst;
+        SDL_FPoint centre;  // the pivot, from the top-left of dst
+        float angle;        // degrees, clockwise on the screen
+        SDL_RendererFlip flip;
+    };
     void syncAtlas(const eng::Resources& resources);
     void drawCamera(eng::Engine& engine, const eng::Camera& cam, const Letterbox& box);
     void drawSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p);
     void drawText(const DrawItem& item, const Projection& p);
-    // Copies `src` of `texture` so that the point `pivot` (fraction of the quad, y up) lands on the object's
-    // place, `w`×`h` world units, scaled, mirrored and turned as the object is.
-    void blit(SDL_Texture* texture, const SDL_Rect& src, const eng::GameObject& obj, eng::Vec2 size,
-              eng::Vec2 pivot, bool flipX, bool flipY, const Projection& p);
+    // A quad of w×h output pixels whose point `pivot` (fraction of the quad, y up) lands on the object's
+    // place; false when it lies wholly outside the frame.
+    bool place(const eng::GameObject& obj, float w, float h, eng::Vec2 pivot, bool mirrorX, bool mirrorY,
+               const Projection& p, Placement* out) const;
+    void copy(SDL_Texture* texture, const SDL_Rect& src, const Placement& at);
     void noteError(const std::string& why);
 
     SDL_Renderer* renderer_;

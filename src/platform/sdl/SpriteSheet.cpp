@@ -10,28 +10,32 @@ namespace plat {
 namespace {
 
 constexpr int kBlankSize = 64;
-constexpr int kBlankRadius = 12;
 
-// A white square with rounded corners; the edge pixels are partly covered, so corners stay smooth.
-SDL_Texture* makeBlank(SDL_Renderer* r) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kBlankSize, kBlankSize, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
+uint8_t mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+// A rounded rectangle filling `s`. Its edge is hard, every pixel opaque or clear: SDL's software renderer
+// copies those several times faster than partly covered ones.
+void fillRounded(SDL_Surface* s, eng::Color c) {
+    const int w = s->w, h = s->h;
+    const float radius = std::clamp(std::min(w, h) * 0.2f, 1.0f, 16.0f);
     auto* px = static_cast<uint32_t*>(s->pixels);
-    const float inner = kBlankSize - kBlankRadius;
-    for (int y = 0; y < kBlankSize; ++y)
-        for (int x = 0; x < kBlankSize; ++x) {
-            float cx = std::clamp(x + 0.5f, float(kBlankRadius), inner);
-            float cy = std::clamp(y + 0.5f, float(kBlankRadius), inner);
-            float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-            float cover = std::clamp(kBlankRadius + 0.5f - d, 0.0f, 1.0f);
-            auto a = static_cast<uint32_t>(std::lround(cover * 255));
-            px[y * (s->pitch / 4) + x] = (a << 24) | 0xFFFFFFu;
+    const uint32_t rgb = (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float cx = std::clamp(x + 0.5f, radius, w - radius);
+            float cy = std::clamp(y + 0.5f, radius, h - radius);
+            bool inside = std::hypot(x + 0.5f - cx, y + 0.5f - cy) <= radius;
+            px[y * (s->pitch / 4) + x] = inside ? 0xFF000000u | rgb : 0;
         }
+}
+
+SDL_Surface* argb(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
+
+SDL_Texture* texture(SDL_Renderer* r, SDL_Surface* s, SDL_ScaleMode mode) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-    SDL_FreeSurface(s);
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(t, mode);
     }
     return t;
 }
@@ -60,10 +64,17 @@ eng::Color placeholderColor(std::string_view name) {
     return {byte(rgb[0]), byte(rgb[1]), byte(rgb[2]), 255};
 }
 
-SpriteSheet::SpriteSheet(SDL_Renderer* renderer) : renderer_(renderer), blank_(makeBlank(renderer)) {}
+SpriteSheet::SpriteSheet(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (SDL_Surface* s = argb(kBlankSize, kBlankSize)) {
+        fillRounded(s, {255, 255, 255, 255});
+        blank_ = texture(renderer, s, SDL_ScaleModeNearest);
+        SDL_FreeSurface(s);
+    }
+}
 
 SpriteSheet::~SpriteSheet() {
-    if (atlas_) SDL_DestroyTexture(atlas_);
+    if (atlasTexture_) SDL_DestroyTexture(atlasTexture_);
+    if (atlas_) SDL_FreeSurface(atlas_);
     if (blank_) SDL_DestroyTexture(blank_);
 }
 
@@ -72,8 +83,11 @@ bool SpriteSheet::loadAtlas(const std::string& pngPath, const SpriteTable& sprit
         if (error) *error = "sprite atlas " + pngPath + ": " + why;
         return false;
     };
-    SDL_Surface* image = IMG_Load(pngPath.c_str());
-    if (!image) return fail(IMG_GetError());
+    SDL_Surface* loaded = IMG_Load(pngPath.c_str());
+    if (!loaded) return fail(IMG_GetError());
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!image) return fail(SDL_GetError());
     for (const auto& [name, info] : sprites) {
         if (info.atlasW <= 0 || info.atlasH <= 0) continue;
         if (info.atlasX < 0 || info.atlasY < 0 || info.atlasX + info.atlasW > image->w ||
@@ -82,20 +96,57 @@ bool SpriteSheet::loadAtlas(const std::string& pngPath, const SpriteTable& sprit
             return fail("sprite " + name + " lies outside the image");
         }
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, image);
-    SDL_FreeSurface(image);
-    if (!t) return fail(SDL_GetError());
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    if (atlas_) SDL_DestroyTexture(atlas_);
-    atlas_ = t;
+    if (atlasTexture_) SDL_DestroyTexture(atlasTexture_);
+    atlasTexture_ = nullptr;
+    if (atlas_) SDL_FreeSurface(atlas_);
+    atlas_ = image;
+    SDL_SetSurfaceBlendMode(atlas_, SDL_BLENDMODE_NONE);
+    // Baked sprites may come from the old image.
+    baked_.clear();
     return true;
 }
 
-SpriteSheet::Source SpriteSheet::source(const eng::SpriteInfo* info, std::string_view name) const {
-    if (info && atlas_ && info->atlasW > 0 && info->atlasH > 0)
-        return {atlas_, {info->atlasX, info->atlasY, info->atlasW, info->atlasH}, {255, 255, 255, 255}};
-    return {blank_, {0, 0, kBlankSize, kBlankSize}, placeholderColor(name)};
+SDL_Surface* SpriteSheet::bake(const eng::SpriteInfo* info, std::string_view name, int w, int h,
+                               eng::Color tint) const {
+    SDL_Surface* s = argb(w, h);
+    if (!s) return nullptr;
+    if (!inAtlas(info)) {
+        eng::Color c = placeholderColor(name);
+        fillRounded(s, {mul(c.r, tint.r), mul(c.g, tint.g), mul(c.b, tint.b), 255});
+        return s;
+    }
+    SDL_Rect src{info->atlasX, info->atlasY, info->atlasW, info->atlasH};
+    if (w == src.w && h == src.h)
+        SDL_BlitSurface(atlas_, &src, s, nullptr);
+    else
+        SDL_SoftStretchLinear(atlas_, &src, s, nullptr);
+    if (tint.r != 255 || tint.g != 255 || tint.b != 255)
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < w; ++x) {
+                uint32_t p = row[x];
+                row[x] = (p & 0xFF000000u) | (uint32_t(mul(uint8_t(p >> 16), tint.r)) << 16) |
+                         (uint32_t(mul(uint8_t(p >> 8), tint.g)) << 8) | mul(uint8_t(p), tint.b);
+            }
+        }
+    return s;
+}
+
+const TextureCache::Entry* SpriteSheet::baked(const eng::SpriteInfo* info, std::string_view name, int w, int h,
+                                              eng::Color tint) {
+    TextureCache::Numbers key{w, h, (tint.r << 16) | (tint.g << 8) | tint.b, 0};
+    if (const auto* e = baked_.find(name, key)) return e;
+    SDL_Surface* s = bake(info, name, w, h, tint);
+    if (!s) return nullptr;
+    SDL_Texture* t = texture(renderer_, s, SDL_ScaleModeNearest);
+    SDL_FreeSurface(s);
+    return t ? baked_.insert(name, key, t, w, h) : nullptr;
+}
+
+SpriteSheet::Source SpriteSheet::source(const eng::SpriteInfo* info, std::string_view name) {
+    if (!inAtlas(info)) return {blank_, {0, 0, kBlankSize, kBlankSize}, placeholderColor(name)};
+    if (!atlasTexture_) atlasTexture_ = texture(renderer_, atlas_, SDL_ScaleModeLinear);
+    return {atlasTexture_, {info->atlasX, info->atlasY, info->atlasW, info->atlasH}, {255, 255, 255, 255}};
 }
 
 }  // namespace plat

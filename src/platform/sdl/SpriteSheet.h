@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "TextureCache.h"
 #include "engine/Math.h"
 #include "engine/Resources.h"
 
@@ -15,10 +16,14 @@ using SpriteTable = std::map<std::string, eng::SpriteInfo, std::less<>>;
 // A stable colour for a sprite name, so that sprites without pixels are told apart at a glance.
 eng::Color placeholderColor(std::string_view spriteName);
 
-// Where a sprite's pixels come from, for one SDL renderer: the atlas image for sprites with an atlas rect,
-// otherwise a white rounded rectangle drawn in the colour of the sprite's name.
+// Sprite pixels for one SDL renderer: from the atlas image for sprites with an atlas rect, otherwise a
+// rounded rectangle in the colour of the sprite's name. Sprites are baked at the size and colour they are
+// drawn with, because SDL's software renderer copies unscaled, unmodulated textures several times faster
+// than anything else; a sprite too large to bake is scaled and tinted as it is drawn instead.
 class SpriteSheet {
 public:
+    static constexpr int kMaxBaked = 2048;  // pixels a side
+
     explicit SpriteSheet(SDL_Renderer* renderer);
     ~SpriteSheet();
     SpriteSheet(const SpriteSheet&) = delete;
@@ -29,18 +34,30 @@ public:
     bool loadAtlas(const std::string& pngPath, const SpriteTable& sprites, std::string* error);
     bool hasAtlas() const { return atlas_ != nullptr; }
 
+    // The sprite at w×h pixels (each at most kMaxBaked) in its colour times `tint` (alpha aside), for an
+    // unscaled copy. `info` is null for a name the resources do not know.
+    const TextureCache::Entry* baked(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint);
+
     struct Source {
         SDL_Texture* texture = nullptr;
         SDL_Rect rect{};    // in the texture
         eng::Color base{};  // multiplied with the renderer's colour
     };
-    // `info` is null for a name the resources do not know.
-    Source source(const eng::SpriteInfo* info, std::string_view name) const;
+    // Where to scale a sprite from when it is too large to bake.
+    Source source(const eng::SpriteInfo* info, std::string_view name);
+
+    void endFrame() { baked_.endFrame(); }
+    size_t bakedCount() const { return baked_.size(); }
 
 private:
+    bool inAtlas(const eng::SpriteInfo* info) const { return info && atlas_ && info->atlasW > 0 && info->atlasH > 0; }
+    SDL_Surface* bake(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint) const;
+
     SDL_Renderer* renderer_;
     SDL_Texture* blank_ = nullptr;
-    SDL_Texture* atlas_ = nullptr;
+    SDL_Surface* atlas_ = nullptr;           // ARGB8888
+    SDL_Texture* atlasTexture_ = nullptr;    // made only when a sprite too large to bake needs it
+    TextureCache baked_;
 };
 
 }  // namespace plat

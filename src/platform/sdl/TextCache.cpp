@@ -6,7 +6,6 @@
 namespace plat {
 
 namespace {
-constexpr uint64_t kKeepFrames = 180;
 constexpr int kMaxLinePx = 400;
 constexpr int kProbePoints = 100;
 }  // namespace
@@ -20,7 +19,6 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
 }
 
 TextCache::~TextCache() {
-    for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
     for (auto& [px, f] : fonts_) TTF_CloseFont(f);
     if (ttfStarted_) TTF_Quit();
 }
@@ -50,51 +48,40 @@ TTF_Font* TextCache::font(int linePx) {
     return f;
 }
 
-TextCache::Entry TextCache::render(std::string_view text, int linePx, eng::TextAnchor align) {
+SDL_Texture* TextCache::render(std::string_view text, int linePx, eng::TextAnchor align, eng::Color color, int* w,
+                              int* h) {
     TTF_Font* f = font(linePx);
-    if (!f) return {};
+    if (!f) return nullptr;
     TTF_SetFontWrappedAlign(f, align == eng::TextAnchor::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                : align == eng::TextAnchor::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                  : TTF_WRAPPED_ALIGN_CENTER);
     std::string zeroEnded(text);
     // A wrap length of 0 breaks lines only at '\n'.
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, zeroEnded.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, zeroEnded.c_str(), SDL_Color{color.r, color.g, color.b, 255}, 0);
     if (!s) {
         error_ = std::string("SDL_ttf: ") + TTF_GetError();
-        return {};
+        return nullptr;
     }
-    Entry e{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h, frame_};
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    *w = s->w;
+    *h = s->h;
     SDL_FreeSurface(s);
-    if (!e.texture) {
+    if (!t) {
         error_ = std::string("SDL: ") + SDL_GetError();
-        return {};
+        return nullptr;
     }
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
-    return e;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
 }
 
-const TextCache::Entry* TextCache::get(std::string_view text, int linePx, eng::TextAnchor align) {
+const TextCache::Entry* TextCache::get(std::string_view text, int linePx, eng::TextAnchor align, eng::Color color) {
     linePx = std::clamp(linePx, 1, kMaxLinePx);
-    KeyView key{text, linePx, static_cast<int>(align)};
-    auto it = entries_.find(key);
-    if (it == entries_.end()) {
-        Entry e = render(text, linePx, align);
-        if (!e.texture) return nullptr;
-        it = entries_.emplace(Key{std::string(text), linePx, key.align}, e).first;
-    }
-    it->second.lastUsed = frame_;
-    return &it->second;
-}
-
-void TextCache::endFrame() {
-    ++frame_;
-    if (frame_ % 60 != 0) return;
-    std::erase_if(entries_, [&](auto& kv) {
-        if (frame_ - kv.second.lastUsed < kKeepFrames) return false;
-        SDL_DestroyTexture(kv.second.texture);
-        return true;
-    });
+    TextureCache::Numbers key{linePx, static_cast<int>(align), (color.r << 16) | (color.g << 8) | color.b, 0};
+    if (const Entry* e = textures_.find(text, key)) return e;
+    int w = 0, h = 0;
+    SDL_Texture* t = render(text, linePx, align, color, &w, &h);
+    return t ? textures_.insert(text, key, t, w, h) : nullptr;
 }
 
 }  // namespace plat

@@ -5,15 +5,16 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
 
+#include "TextureCache.h"
+#include "engine/Math.h"
 #include "engine/Renderers.h"
 
 namespace plat {
 
-// Texts rendered once with SDL_ttf and kept as textures for one renderer, keyed by text, line height in
-// pixels and alignment. They are rendered white: the colour is applied when drawing, so a fading text does
-// not render again. Entries unused for a few seconds are let go, so a counting score does not pile up.
+// Texts rendered with SDL_ttf for one renderer, kept by text, line height in pixels, alignment and colour.
+// The colour is rendered in, because SDL's software renderer copies unmodulated textures several times
+// faster; only a translucent alpha is applied when drawing.
 class TextCache {
 public:
     TextCache(SDL_Renderer* renderer, std::string fontPath);
@@ -21,39 +22,18 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    struct Entry {
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
-        uint64_t lastUsed = 0;
-    };
+    using Entry = TextureCache::Entry;
     // The text with `\n` line breaks, lines `linePx` pixels apart; null when it cannot be rendered (the
     // reason is in error()).
-    const Entry* get(std::string_view text, int linePx, eng::TextAnchor align);
+    const Entry* get(std::string_view text, int linePx, eng::TextAnchor align, eng::Color color);
     // Call once per drawn frame.
-    void endFrame();
-    size_t size() const { return entries_.size(); }
+    void endFrame() { textures_.endFrame(); }
+    size_t size() const { return textures_.size(); }
     const std::string& error() const { return error_; }
 
 private:
-    struct Key {
-        std::string text;
-        int px;
-        int align;
-    };
-    struct KeyView {
-        std::string_view text;
-        int px;
-        int align;
-    };
-    struct Less {
-        using is_transparent = void;
-        template <class A, class B>
-        bool operator()(const A& a, const B& b) const {
-            return std::tie(a.px, a.align, a.text) < std::tie(b.px, b.align, b.text);
-        }
-    };
     TTF_Font* font(int linePx);
-    Entry render(std::string_view text, int linePx, eng::TextAnchor align);
+    SDL_Texture* render(std::string_view text, int linePx, eng::TextAnchor align, eng::Color color, int* w, int* h);
 
     SDL_Renderer* renderer_;
     std::string fontPath_;
@@ -61,8 +41,7 @@ private:
     bool ttfStarted_ = false;
     float pointsPerLinePx_ = 0;  // measured from the font once
     std::map<int, TTF_Font*> fonts_;
-    std::map<Key, Entry, Less> entries_;
-    uint64_t frame_ = 0;
+    TextureCache textures_;
 };
 
 }  // namespace plat
