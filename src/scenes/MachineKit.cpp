@@ -105,7 +105,7 @@ void cabinetParts(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& root
     m.RodaDentadaHorizontal = &gear(e, "RodaDentadaHorizontal", {-9.5f, 11, -0.2f}, cabinet);
     m.RodaDentadaVertical = &gear(e, "RodaDentadaVertical", {-9.5f, 8, -0.2f}, cabinet);
 
-    eng::GameObject& coin = kit::sprite(e, "Moeda", "Moeda", {-0.49f, 11, -1.1f}, eng::View::Hud, &cabinet);
+    eng::GameObject& coin = kit::sprite(e, "MoedaMaquina", "Moeda", {-0.49f, 11, -1.1f}, eng::View::Hud, &cabinet);
     coin.setLocalScale({1.8f, 1.8f, 1});
     coin.add<eng::Animator>().controller = e.resources().controller("MaquinaMoeda");
     coin.add<AnimacoesDaMaquina>();
@@ -157,7 +157,8 @@ void result(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& root) {
     confetti.setActive(false);
     m.Confetis = &confetti;
 
-    m.SairBotao = &touchTarget(e, "Sair", "Sair", {-6.2f, 3.4f, -2}, {1.4f, 1.4f}, root);
+    // Below the screen's sound button, which stays on while the machine is open.
+    m.SairBotao = &touchTarget(e, "Sair", "Sair", {-6.2f, 1.5f, -2}, {1.4f, 1.4f}, root);
     eng::GameObject& play = touchTarget(e, "Play", "PlayPrize", {4.2f, -3.4f, -2}, {2.6f, 1.3f}, root);
     auto& press = play.add<ChangeBack>();
     press.BackBotao = play.get<eng::SpriteRenderer>();

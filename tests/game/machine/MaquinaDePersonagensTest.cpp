@@ -36,7 +36,7 @@ expect active JoyStick true
 expect active Sair true
 expect active Premio false
 expect active Fundo false
-expect active Play false
+expect active @MaquinaDePersonagens.BotaoPlay false
 expect active Mais100 false
 )sim");
 }
@@ -53,8 +53,8 @@ TEST_F(MachineTest, RoundWinsANewCharacterThenARepeat) {
     run(R"sim(
 expect store int Carteira 150
 expect active Sair false
-expect state Moeda InsertCoin
-until active Moeda false max 1
+expect state @MaquinaDePersonagens.Moeda InsertCoin
+until active @MaquinaDePersonagens.Moeda false max 1
 until var MaquinaDePersonagens.NumeroDaTarefa 0 max 2
 )sim");
     EXPECT_FLOAT_EQ(local(m().Braco).x, -0.7f);
@@ -87,7 +87,7 @@ expect sprite Fundo Laranja
 expect active Sol true
 expect active Nuvem false
 expect active Sair true
-expect active Play true
+expect active @MaquinaDePersonagens.BotaoPlay true
 expect active Mais100 true
 expect store int Times_Using_Gambling_Machine 1
 expect store int Character_Unlock 4
@@ -111,13 +111,13 @@ expect field MaquinaCompletaDasPersonagens MaquinaDePersonagens.BotaoAtivado fal
     EXPECT_TRUE(m().CaixaDaMaquina->enabled());
     EXPECT_EQ(local(m().Moeda), (eng::Vec3{-0.49f, 11, -1.1f}));
     run(R"sim(
-expect active Moeda true
-expect state Moeda "Moeda Roda"
+expect active @MaquinaDePersonagens.Moeda true
+expect state @MaquinaDePersonagens.Moeda "Moeda Roda"
 expect active Fundo false
 expect active Confetis false
 expect active Premio false
 expect active Sol false
-expect active Play false
+expect active @MaquinaDePersonagens.BotaoPlay false
 expect active Mais100 false
 )sim");
     EXPECT_EQ(m().Fundo->localScale(), (eng::Vec3{0.03f, 0.03f, 1}));
@@ -304,7 +304,7 @@ until var MaquinaDePersonagens.NumeroDaTarefa 5 max 6
 expect store int Carteira 50
 expect var HUDManager.ValorDasMoedas 50
 expect active Mais100 false
-expect active Play true
+expect active @MaquinaDePersonagens.BotaoPlay true
 expect active Sair true
 )sim");
 }
