@@ -8,6 +8,9 @@
 
 #include "platform/sdl/SdlPlatform.h"
 #include "scenes/Scenes.h"
+#ifdef PLOVRIN_HAVE_ART
+#include "art/Art.h"
+#endif
 
 #if __has_include("platform/store/SqliteStore.h")
 #include "platform/store/SqliteStore.h"
@@ -68,6 +71,11 @@ int main(int argc, char** argv) {
 
     eng::Engine engine(platform->services(*store));
     engine.setDrawer(&platform->drawer());
+#ifdef PLOVRIN_HAVE_ART
+    // Without the art every sprite is drawn as a coloured box and every sound is silent; the game still plays.
+    art::registerArt(engine);
+#endif
+    platform->audio().addClips(engine.resources());
     registerScenes(engine);
     launchGame(engine);
     while (!platform->quitRequested()) {

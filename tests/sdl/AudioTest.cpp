@@ -124,3 +124,12 @@ TEST(SilentAudio, WithoutADeviceTheGameGoesOnAndSaysSoOnce) {
     EXPECT_NE(log.logLines[0].find("silent"), std::string::npos);
     unsetenv("SDL_AUDIODRIVER");
 }
+
+TEST_F(AudioTest, ClipsComeFromTheResourcesAsTheArtRegistersThem) {
+    eng::Resources resources;
+    resources.addPcm("Coin", {tone(0.2f, 22050), 22050, 1});
+    audio->addClips(resources);
+    EXPECT_TRUE(audio->hasClip("Coin"));
+    audio->oneShot("Coin", 1);
+    EXPECT_EQ(playing(), 1);
+}

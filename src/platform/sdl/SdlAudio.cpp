@@ -68,6 +68,10 @@ void SdlAudio::addClip(std::string_view name, std::span<const int16_t> samples, 
     }
 }
 
+void SdlAudio::addClips(const eng::Resources& resources) {
+    for (const auto& [name, pcm] : resources.pcmClips()) addClip(name, pcm.samples, pcm.rate, pcm.channels);
+}
+
 Mix_Chunk* SdlAudio::chunk(std::string_view name) const {
     auto it = clips_.find(name);
     return it == clips_.end() ? nullptr : it->second.chunk;

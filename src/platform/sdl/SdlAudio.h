@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Resources.h"
 #include "engine/Services.h"
 
 namespace plat {
@@ -25,6 +26,8 @@ public:
     bool silent() const { return !open_; }
     // Interleaved signed 16-bit samples, `channels` per frame at `rate` Hz; replaces a clip of the same name.
     void addClip(std::string_view name, std::span<const int16_t> samples, int rate, int channels);
+    // Every clip with samples in the resources, as the art registered them.
+    void addClips(const eng::Resources& resources);
     bool hasClip(std::string_view name) const { return clips_.find(name) != clips_.end(); }
 
     void play(int voice, std::string_view clip, bool loop, float volume, bool music) override;
