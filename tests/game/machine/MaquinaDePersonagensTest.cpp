@@ -122,19 +122,23 @@ expect active Mais100 false
 )sim");
     EXPECT_EQ(m().Fundo->localScale(), (eng::Vec3{0.03f, 0.03f, 1}));
     EXPECT_EQ(m().Premio->localPosition(), (eng::Vec3{-2.58f, 1.564f, -0.85f}));
+    // A repeat of a character owned before: the prize, and so the "Play" button, is that character.
+    s.store().setInt("Wolf", 1);
     coin();
     run(R"sim(
 until var MaquinaDePersonagens.NumeroDaTarefa 0 max 2
-rng 5
+rng 41
 invoke MaquinaCompletaDasPersonagens CarregarNoBotao
 until var MaquinaDePersonagens.NumeroDaTarefa 5 max 6
 expect field MaquinaCompletaDasPersonagens MaquinaDePersonagens.VerificaRepetido true
 expect text GodOrBad "Bad Luck\nTry Again"
-expect text NomeDaChar2 "Sheepy"
+expect text NomeDaChar2 "Fluffy"
 expect sprite Fundo Cizento
+expect sprite Premio Wolf
 expect active Nuvem true
 expect active Sol false
-expect var MaquinaDePersonagens.Personagem "Baby Sheep"
+expect var MaquinaDePersonagens.Personagem Wolf
+expect store int Character_Unlock 4
 expect store int Times_Using_Gambling_Machine 2
 until var MaquinaDePersonagens.NumeroDaTarefa -1 max 1
 expect active Confetis false
