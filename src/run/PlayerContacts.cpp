@@ -122,8 +122,7 @@ void PlayerScript::GhostWindow() {
 
 void PlayerScript::CatchFruit(eng::GameObject& fruit) {
     if (shared().HUDManager.SoundOn == 1) PlaySound(CatchFruits);
-    // The daily quest answers to this by name once it is on the screen manager.
-    if (auto* hud = Hud()) hud->callOperation("UpdateDaily");
+    if (auto* hud = Hud()) hud->UpdateDaily();
     engine().destroy(fruit);
 }
 

@@ -58,9 +58,40 @@ public:
     void ShowVariation(const std::string& text, int alpha);
     // end wallet
 
+    // daily quest
+    // The day's five fruits, the run's fruit icons and the game-over bonus menu (HUDManagerDaily.cpp).
+    int ValorDosDailys = 0;
+    int ContaDailys = 0;
+    bool AuxiliarDailys = false;
+    bool AnimacaoDaily = false;
+    eng::ObjectRef Daily1, Daily2, Daily3, Daily4, Daily5;
+    // Icon pictures, Monday to Sunday, and today's.
+    std::string Segunda = "FruitMonday", Terca = "FruitTuesday", Quarta = "FruitWednesday",
+                Quinta = "FruitThursday", Sexta = "FruitFriday", Sabado = "FruitSaturday", Domingo = "FruitSunday";
+    std::string Dia;
+    eng::ObjectRef Feito;
+    eng::Ref<eng::TextMesh> DailyQuestTXT, DailyQuestTXT1;
+    eng::ObjectRef DailyQuestMenu;
+    eng::ObjectRef PlacaPlay;
+    eng::ObjectRef TutorialGameOver;   // template: the machine tutorial's first pop-up
+    eng::ObjectRef TutorialGameOver1;  // its instance, if shown
+    // The machine tutorial's first pop-up on the game-over screen, or skip the tutorial for good when the
+    // wallet cannot pay for a play; the bonus menu asks for it again when it closes.
+    void GameOverTutorial();
+    void UpdateDaily();
+    void DailyOff();
+    void describeDaily(eng::FieldVisitor& v);
+    // end daily quest
+
 private:
     void SetScoreTexts();
     void RunSceneSetUp();
     void GameOverTexts();
     eng::AudioSource* MusicSource() const;
+    // Daily-bonus steps of the creation and per-frame steps, handed to the daily bonus's own area.
+    void DailyDayChangeStep();
+    void DailyRunIconsStep();
+    bool DailyGameOverMenuStep();
+    void DailyGameOverTutorialStep();
+    void DailySlideStep();
 };

@@ -1,0 +1,156 @@
+#include "scenes/DailyBonusKit.h"
+
+#include <array>
+#include <string>
+
+#include "progression/DailyQuests.h"
+#include "scenes/SceneKit.h"
+#include "shell/HUDManager.h"
+
+namespace kit {
+
+namespace {
+
+using eng::Vec3;
+using eng::View;
+
+constexpr int kBonusLayer = 25;
+constexpr eng::Color kUnlitBoard{110, 110, 110, 255};
+constexpr eng::Color kUnlitLabel{70, 70, 70, 255};
+constexpr eng::Color kUnlitShadow{170, 170, 170, 255};
+constexpr eng::Color kUnlitFruit{255, 255, 255, 70};
+constexpr Vec3 kShadowOffset{0.03f, -0.03f, 0.01f};
+
+// The clover idles until the panel is tapped, then spins; the third day's prize bobs once it is given.
+void addDailyAnimations(eng::Resources& r) {
+    if (r.controller("Trevo")) return;
+    eng::AnimationClip still;
+    still.name = "TrevoParado";
+    r.addClip(still);
+    eng::AnimationClip spin;
+    spin.name = "TrevoRoda";
+    spin.length = 0.6f;
+    spin.tracks = {{eng::AnimProperty::Angle, "", {{0, 0}, {0.6f, -360}}}};
+    r.addClip(spin);
+    eng::AnimatorController clover;
+    clover.name = "Trevo";
+    clover.states = {{"TrevoParado", "TrevoParado"}, {"TrevoRoda", "TrevoRoda"}};
+    r.addController(clover);
+
+    eng::AnimationClip bob;
+    bob.name = "PremioDaily3";
+    bob.length = 0.8f;
+    bob.tracks = {{eng::AnimProperty::ScaleX, "", {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}},
+                  {eng::AnimProperty::ScaleY, "", {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}}};
+    r.addClip(bob);
+    eng::AnimatorController prize;
+    prize.name = "PremioDaily3";
+    prize.states = {{"PremioDaily3", "PremioDaily3"}};
+    r.addController(prize);
+}
+
+eng::SpriteRenderer* spriteOf(eng::GameObject& o) { return o.get<eng::SpriteRenderer>(); }
+
+// A label and its shadow copy just behind it, in their unlit colours.
+void label(eng::Engine& e, const std::string& name, const std::string& shadowName, const std::string& value,
+           Vec3 pos, float size, eng::GameObject& parent, eng::Ref<eng::TextMesh>& front,
+           eng::Ref<eng::TextMesh>& back) {
+    eng::GameObject& b = text(e, shadowName, value, pos + kShadowOffset, size, &parent);
+    b.get<eng::TextMesh>()->color = kUnlitShadow;
+    back = b.get<eng::TextMesh>();
+    eng::GameObject& f = text(e, name, value, pos, size, &parent);
+    f.get<eng::TextMesh>()->color = kUnlitLabel;
+    front = f.get<eng::TextMesh>();
+}
+
+eng::SpriteRenderer* coin(eng::Engine& e, const char* name, Vec3 pos, eng::GameObject& board) {
+    eng::GameObject& c = sprite(e, name, "Coin", pos, View::Hud, &board);
+    spriteOf(c)->color = kUnlitBoard;
+    return spriteOf(c);
+}
+
+eng::GameObject& burst(eng::Engine& e, const char* name) {
+    eng::GameObject& t = e.createTemplate(name);
+    auto& sr = t.add<eng::SpriteRenderer>();
+    sr.sprite = "CoinBurst";
+    sr.view = View::Hud;
+    return t;
+}
+
+}  // namespace
+
+DailyQuests& dailyBonusPanel(eng::Engine& e, HUDManager& hud, eng::GameObject* popUp, eng::GameObject* burstLeft,
+                             eng::GameObject* burstRight) {
+    addDailyAnimations(e.resources());
+    eng::GameObject& panel = sprite(e, "DailyQuestMenu", "DailyPanel", {0, 0, -3});
+    panel.setLayer(kBonusLayer);
+    panel.add<eng::BoxCollider>(eng::Vec2{14, 8});
+    auto& daily = panel.add<DailyQuests>();
+    daily.TheHUDManager = &hud;
+    daily.AchievementPopUp = popUp;
+    daily.ExplosaoMoedaPubEsquerda = burstLeft ? burstLeft : &burst(e, "ExplosaoMoedaPubEsquerda");
+    daily.ExplosaoMoedaPubDireita = burstRight ? burstRight : &burst(e, "ExplosaoMoedaPubDireita");
+
+    constexpr std::array<float, 3> kBoardX{-4.5f, 0, 4.5f};
+    std::array<eng::GameObject*, 3> boards{};
+    for (size_t i = 0; i < boards.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        eng::GameObject& board = sprite(e, "TabuaDaily" + n, "TabuaDaily", {kBoardX[i], 0.4f, -0.1f}, View::Hud, &panel);
+        spriteOf(board)->color = kUnlitBoard;
+        daily.TabuaDaily[i] = spriteOf(board);
+        label(e, "TextDaily" + n, "Text1Daily" + n, "Day " + n, {0, 1.2f, -0.1f}, 0.45f, board, daily.TextDaily[i],
+              daily.Text1Daily[i]);
+        label(e, "ValorDaily" + n, "Valor1Daily" + n, "", {0, -1.2f, -0.1f}, 0.45f, board, daily.ValorDaily[i],
+              daily.Valor1Daily[i]);
+        boards[i] = &board;
+    }
+    daily.MoedaDaily1 = coin(e, "MoedaDaily1", {0, 0, -0.1f}, *boards[0]);
+    daily.MoedaDaily2 = coin(e, "MoedaDaily2", {-0.35f, -0.15f, -0.1f}, *boards[1]);
+    daily.MoedaDaily2_1 = coin(e, "MoedaDaily2_1", {0.35f, -0.15f, -0.1f}, *boards[1]);
+    daily.MoedaDaily2_2 = coin(e, "MoedaDaily2_2", {0, 0.25f, -0.11f}, *boards[1]);
+
+    eng::GameObject& prize = sprite(e, "PremioDaily3", "PremioMisterio", {0, 0, -0.1f}, View::Hud, boards[2]);
+    auto& bob = prize.add<eng::Animator>();
+    bob.controller = e.resources().controller("PremioDaily3");
+    bob.setEnabled(false);
+    daily.PremioDaily3 = &prize;
+    eng::GameObject& coinIcon = sprite(e, "IconMoeda3", "Coin", {0, 0, -0.1f}, View::Hud, boards[2]);
+    coinIcon.setActive(false);
+    daily.IconMoeda3 = &coinIcon;
+
+    eng::GameObject& clover = sprite(e, "Trevo", "Trevo", {0, -2.3f, -0.5f}, View::Hud, &panel);
+    auto& spin = clover.add<eng::Animator>();
+    spin.controller = e.resources().controller("Trevo");
+    daily.Trevo = &clover;
+    daily.TrevoRoda = &spin;
+
+    eng::GameObject& comeBack = text(e, "ComeBackTXT", "Come back tomorrow!", {0, -3.3f, -0.1f}, 0.5f, &panel);
+    comeBack.setActive(false);
+    daily.ComeBackTXT = &comeBack;
+
+    panel.setActive(false);
+    hud.DailyQuestMenu = &panel;
+    return daily;
+}
+
+eng::GameObject& dailyFruitBoard(eng::Engine& e, HUDManager& hud) {
+    eng::GameObject& board = sprite(e, "PlacaFrutas", "PlacaFrutas", {0, 4, -1});
+    std::array<eng::ObjectRef*, 5> icons{&hud.Daily1, &hud.Daily2, &hud.Daily3, &hud.Daily4, &hud.Daily5};
+    for (size_t i = 0; i < icons.size(); ++i) {
+        // Evenly spaced, so the inner icons reach the middle with the outer ones at half their speed.
+        eng::GameObject& icon = sprite(e, "Daily" + std::to_string(i + 1), "", {(static_cast<float>(i) - 2) * 0.9f, 0, -0.1f},
+                                       View::Hud, &board);
+        spriteOf(icon)->color = kUnlitFruit;
+        *icons[i] = &icon;
+    }
+    eng::GameObject& done = sprite(e, "Feito", "Feito", {0, 0, -0.2f}, View::Hud, &board);
+    done.setActive(false);
+    hud.Feito = &done;
+    eng::GameObject& shadow = text(e, "DailyQuestTXT1", "Daily Quest", Vec3{0, 0.6f, -0.1f} + kShadowOffset, 0.3f, &board);
+    shadow.get<eng::TextMesh>()->color = {0, 0, 0, 255};
+    hud.DailyQuestTXT1 = shadow.get<eng::TextMesh>();
+    hud.DailyQuestTXT = text(e, "DailyQuestTXT", "Daily Quest", {0, 0.6f, -0.1f}, 0.3f, &board).get<eng::TextMesh>();
+    return board;
+}
+
+}  // namespace kit
