@@ -1,24 +1,56 @@
-// The game over: the run's score and the best score.
+// The game over: the run's score and the best score, the play board, the machine and ad buttons, the
+// character machine itself and the daily bonus menu.
+#include "MachineKit.h"
 #include "SceneKit.h"
 #include "Scenes.h"
-#include "engine/AudioSource.h"
+#include "characters/MaquinaDePersonagens.h"
 #include "shell/HUDManager.h"
 #include "shell/oClick.h"
 
+namespace {
+eng::TextMesh* line(eng::Engine& e, const char* name, eng::Vec3 at, eng::Color colour) {
+    eng::GameObject& t = kit::text(e, name, "", at, 0.7f);
+    t.get<eng::TextMesh>()->color = colour;
+    return t.get<eng::TextMesh>();
+}
+
+eng::GameObject& tutorialStep(eng::Engine& e, const char* name, const char* say) {
+    eng::GameObject& t = e.createTemplate(name);
+    t.add<eng::SpriteRenderer>().sprite = "TutorialGameOver";
+    t.get<eng::SpriteRenderer>()->view = eng::View::Hud;
+    kit::text(e, std::string(name) + "Text", say, {0, 0, -0.1f}, 0.45f, &t);
+    return t;
+}
+}  // namespace
+
 void buildGameOver(eng::Engine& e) {
-    kit::Cameras cams = kit::cameras(e);
-    kit::runDriver(e, cams);
-    eng::GameObject& obj = e.create("HUDManager");
-    auto& hud = obj.add<HUDManager>();
-    obj.add<eng::AudioSource>().isMusic = true;
-    auto line = [&](const char* name, eng::Vec3 at, eng::Color colour) {
-        eng::GameObject& t = kit::text(e, name, "", at, 0.7f);
-        t.get<eng::TextMesh>()->color = colour;
-        return t.get<eng::TextMesh>();
-    };
-    hud.Ponto = line("Ponto", {0, 1.2f, -1}, {255, 255, 255, 255});
-    hud.Ponto1 = line("Ponto1", {0.04f, 1.16f, -0.9f}, {40, 40, 40, 255});
-    hud.Record = line("Record", {0, 0.2f, -1}, {255, 255, 255, 255});
-    hud.Record1 = line("Record1", {0.04f, 0.16f, -0.9f}, {40, 40, 40, 255});
-    e.create("oClick").add<oClick>();
+    kit::MenuScene s = kit::menuScene(e);
+    HUDManager& hud = *s.hud;
+    oClick& click = *s.click;
+    using kit::kMenuLayer;
+
+    constexpr eng::Color kWhite{255, 255, 255, 255};
+    constexpr eng::Color kOutline{40, 40, 40, 255};
+    hud.Ponto = line(e, "Ponto", {0, 1.2f, -1}, kWhite);
+    hud.Ponto1 = line(e, "Ponto1", {0.04f, 1.16f, -0.9f}, kOutline);
+    hud.Record = line(e, "Record", {0, 0.2f, -1}, kWhite);
+    hud.Record1 = line(e, "Record1", {0.04f, 0.16f, -0.9f}, kOutline);
+
+    eng::GameObject& board = kit::sprite(e, "PlacaPlay", "PlacaPlay", {0, -2.9f, -1});
+    kit::button(e, "Play", "Play", {0, 0, -0.1f}, kMenuLayer, {3, 1.2f}, &board);
+    kit::button(e, "Share", "Board", {2.6f, 0, -0.1f}, kMenuLayer, {1.2f, 1.2f}, &board);
+    hud.PlacaPlay = &board;
+
+    // Both buttons start at the centre; the screen manager decides which show and where.
+    hud.BotaoMaquinaPersonagens = &kit::button(e, "Maquina", "Maquina", {0, -4.24f, -1}, kMenuLayer, {2.4f, 1});
+    // The ad button starts hidden, so it shows only beside the machine button.
+    hud.PublicidadeB = &kit::button(e, "Publicidade", "VideoBonus", {0, -4.24f, -1}, kMenuLayer, {2.4f, 1});
+    hud.PublicidadeB->setActive(false);
+
+    hud.TutorialGameOver = &tutorialStep(e, "TutorialGameOver", "You have 100 coins!\nTry the machine");
+    click.FirstMaquinaTutorial = &tutorialStep(e, "FirstMaquinaTutorial", "Put a coin in the slot");
+    click.SecondMaquinaTutorial = &tutorialStep(e, "SecondMaquinaTutorial", "Steer, then press the button");
+
+    MaquinaDePersonagens& machine = kit::machine(e, &board);
+    click.MaquinaCompletaDasPersonagens = &machine.gameObject();
 }

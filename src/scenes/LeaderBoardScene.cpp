@@ -1,8 +1,28 @@
-// The leaderboard screen.
+// The leaderboard: its title and the board's frame with a road of rows placed by score.
 #include "SceneKit.h"
 #include "Scenes.h"
+#include "shell/HUDManager.h"
+#include "shell/LeaderBoardScriptPlovrin.h"
+#include "shell/LinhasPlovrin.h"
 
 void buildLeaderBoard(eng::Engine& e) {
-    kit::Cameras cams = kit::cameras(e);
-    kit::runDriver(e, cams);
+    kit::MenuScene s = kit::menuScene(e);
+    HUDManager& hud = *s.hud;
+    hud.TituloTxt = &kit::title(e, "Leaderboard", {0, 4.2f, -1});
+
+    eng::GameObject& board = e.create("LeaderBoardPlovrin");
+    auto& rows = board.add<LeaderBoardScriptPlovrin>();
+    // The frame is placed by its position on the board.
+    eng::GameObject& frame = kit::sprite(e, "LeaderBoardFacebookFrame", "Board", {-6.9f, 4.3f, -1}, eng::View::Hud, &board);
+    hud.LeaderBoardFacebookFrame = &frame;
+    for (int i = 0; i < 10; ++i) {
+        eng::GameObject& row = e.create("Linha" + std::to_string(i + 1), &board);
+        auto& line = row.add<LinhasPlovrin>();
+        eng::GameObject& road = kit::sprite(e, "CenaDoTescu", "Asfalto", {0, 0, 0}, eng::View::Hud, &row);
+        road.get<eng::SpriteRenderer>()->setEnabled(false);
+        line.CenaDoTescu = road.get<eng::SpriteRenderer>();
+        line.avatar = &kit::sprite(e, "avatar", "SheepRight", {0, 0.8f, -0.1f}, eng::View::Hud, &row);
+        line.avatar->get<eng::SpriteRenderer>()->setEnabled(false);
+        rows.Linhas[i] = &row;
+    }
 }

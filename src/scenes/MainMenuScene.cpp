@@ -1,8 +1,40 @@
-// The main menu.
+// The main menu: the title, the play and multiplayer boards with the menu's buttons, the dancing sheep, and a
+// play area: a touch that no button takes starts a run.
 #include "SceneKit.h"
 #include "Scenes.h"
+#include "engine/Collider.h"
+#include "shell/HUDManager.h"
+#include "shell/oClick.h"
 
 void buildMainMenu(eng::Engine& e) {
-    kit::Cameras cams = kit::cameras(e);
-    kit::runDriver(e, cams);
+    kit::MenuScene s = kit::menuScene(e);
+    HUDManager& hud = *s.hud;
+    using kit::kMenuLayer;
+
+    // Asks for a first run before the multiplayer screen opens. Made before the buttons it covers, so a
+    // touch on it is its own.
+    eng::GameObject& notYet = kit::button(e, "TutorialPOPUP", "Board", {0, 0, -5}, kMenuLayer, {7, 4});
+    kit::text(e, "TutorialPOPUPText", "Play a run first!", {0, 0, -0.1f}, 0.6f, &notYet);
+    notYet.setActive(false);
+    s.click->PlayFirstTheMultiplayerPopUp = &notYet;
+
+    hud.PlacaPlovrin = &kit::sprite(e, "PlacaPlovrin", "PlacaPlovrin", {0, 3, -1});
+
+    eng::GameObject& play = kit::sprite(e, "PlacaPlay", "PlacaPlay", {0, 0, -1});
+    kit::button(e, "Play", "Play", {0, 0, -0.1f}, kMenuLayer, {3, 1.6f}, &play);
+    hud.PlacaPlay = &play;
+
+    // The three small buttons ride under the multiplayer board, so both layouts carry them along.
+    eng::GameObject& multi = kit::sprite(e, "PlacaMultiPlay", "PlacaMultiPlay", {0, -2.2f, -1});
+    kit::button(e, "MultiPlay", "MultiPlay", {0, 0, -0.1f}, kMenuLayer, {3, 1.1f}, &multi);
+    kit::button(e, "Option", "Options", {-2, -1.6f, -0.1f}, kMenuLayer, {1.2f, 1.2f}, &multi);
+    kit::button(e, "Achievements", "Trofeus", {0, -1.6f, -0.1f}, kMenuLayer, {1.2f, 1.2f}, &multi);
+    kit::button(e, "LeaderBoard", "LeaderBoard", {2, -1.6f, -0.1f}, kMenuLayer, {1.2f, 1.2f}, &multi);
+    hud.PlacaMultiPlay = &multi;
+
+    hud.DanceSheep = &kit::sprite(e, "DanceSheep", "SheepRight", {5, -3, -1});
+
+    eng::GameObject& area = e.create("PlayArea");
+    area.setLayer(kit::kPlayAreaLayer);
+    area.add<eng::BoxCollider>(eng::Vec2{40, 40});
 }

@@ -1,8 +1,10 @@
-// The multiplayer screen.
+// The multiplayer screen: its title, laid out as the screen opens.
 #include "SceneKit.h"
 #include "Scenes.h"
+#include "shell/HUDManager.h"
 
 void buildMultiplayer(eng::Engine& e) {
-    kit::Cameras cams = kit::cameras(e);
-    kit::runDriver(e, cams);
+    kit::MenuScene s = kit::menuScene(e);
+    s.hud->TituloTxt = &kit::title(e, "Multiplayer", {0, 4.2f, -1});
+    kit::text(e, "MultiplayerTexto", "Friends are on their way", {0, 0, -1}, 0.6f);
 }

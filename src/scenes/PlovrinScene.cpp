@@ -195,7 +195,9 @@ void buildPlovrin(eng::Engine& e) {
 
     HUDManager& hud = addHud(e);
     hud.AchievementPopUp = &popUp;
-    e.create("oClick").add<oClick>();
+    // The sound and pause buttons, the coin counter, the pause pop-up and the dispatcher's wiring.
+    kit::furnish(e, hud, cams, popUp, kit::BackButton::Pause);
+    kit::dispatcher(e, hud, popUp);
 
     // The road's tap area covers the screen in either orientation, in HUD space.
     eng::GameObject& tap = e.create("TapArea");

@@ -1,8 +1,43 @@
 #include "SceneKit.h"
 
+#include "AchievementPopUpKit.h"
+#include "engine/AudioSource.h"
+#include "engine/Collider.h"
 #include "run/GameEngine.h"
+#include "shell/ChangeBack.h"
+#include "shell/HUDManager.h"
+#include "shell/oClick.h"
 
 namespace kit {
+
+namespace {
+constexpr eng::Color kShadow{0, 0, 0, 255};
+constexpr eng::Vec3 kShadowOffset{0.04f, -0.04f, 0.01f};
+
+// A text and its shadow copy (named with a trailing "1"), both children of `parent`.
+std::pair<eng::TextMesh*, eng::TextMesh*> shadowed(eng::Engine& e, const std::string& name, eng::Vec3 pos,
+                                                   float size, eng::GameObject* parent) {
+    eng::GameObject& back = text(e, name + "1", "", pos + kShadowOffset, size, parent);
+    auto* b = back.get<eng::TextMesh>();
+    b->color = kShadow;
+    b->sortingOrder = 1;
+    eng::GameObject& front = text(e, name, "", pos, size, parent);
+    auto* f = front.get<eng::TextMesh>();
+    f->sortingOrder = 2;
+    return {f, b};
+}
+
+// A full-screen board that covers both layouts.
+eng::GameObject& cover(eng::Engine& e, const std::string& name, const std::string& spriteName) {
+    eng::GameObject& t = e.createTemplate(name);
+    auto& sr = t.add<eng::SpriteRenderer>();
+    sr.sprite = spriteName;
+    sr.view = eng::View::Hud;
+    sr.color = {0, 0, 0, 255};
+    t.setLocalScale({40, 40, 1});
+    return t;
+}
+}  // namespace
 
 Cameras cameras(eng::Engine& e) {
     eng::GameObject& rig = e.create("MovCamera");
@@ -49,6 +84,136 @@ eng::GameObject& text(eng::Engine& e, std::string name, std::string value, eng::
     t.text = std::move(value);
     t.characterSize = size;
     return o;
+}
+
+eng::GameObject& button(eng::Engine& e, std::string name, std::string spriteName, eng::Vec3 pos, int layer,
+                        eng::Vec2 size, eng::GameObject* parent) {
+    eng::GameObject& b = sprite(e, std::move(name), spriteName, pos, eng::View::Hud, parent);
+    b.setLayer(layer);
+    b.add<eng::BoxCollider>(size);
+    auto& press = b.add<ChangeBack>();
+    press.BackBotao = b.get<eng::SpriteRenderer>();
+    press.BotaoUnpress = spriteName;
+    press.BotaoPress = "Pressed";
+    return b;
+}
+
+void declareMusic(eng::Resources& r) {
+    for (const char* track : {"Intro", "MenuLonge", "Background"})
+        if (!r.audioClip(track)) r.addAudioClip({track, 0});
+}
+
+eng::GameObject& loadingScreen(eng::Engine& e) {
+    eng::GameObject& t = e.createTemplate("LoadingScreen");
+    auto& back = t.add<eng::SpriteRenderer>();
+    back.sprite = "LoadingBack";
+    back.view = eng::View::Hud;
+    back.sortingOrder = 10;
+    t.setLocalScale({40, 40, 1});
+    eng::GameObject& sheep = sprite(e, "LoadingSheep", "LoadingSheep", {0, 0, -0.1f}, eng::View::Hud, &t);
+    sheep.setLocalScale({1.0f / 40, 1.0f / 40, 1});
+    return t;
+}
+
+eng::GameObject& blackScreen(eng::Engine& e) { return cover(e, "BlackScreen", "RotationCover"); }
+
+eng::GameObject& exitMenu(eng::Engine& e) {
+    eng::GameObject& t = e.createTemplate("ExitMenu");
+    t.setLayer(kPopUpLayer);
+    t.add<eng::SpriteRenderer>().sprite = "QuitBoard";
+    t.get<eng::SpriteRenderer>()->view = eng::View::Hud;
+    // The board's own touch area (which closes it) stops above the buttons, so "Certo" is the button's.
+    t.add<eng::BoxCollider>(eng::Vec2{6, 2.4f}).offset = {0, 0.8f};
+    text(e, "ExitText", "Leave the game?", {0, 1, -0.1f}, 0.6f, &t);
+    button(e, "Certo", "Certo", {-1.2f, -1.2f, -0.1f}, kPopUpLayer, {1.6f, 1.2f}, &t);
+    // The other button is part of the board's touch area: it only closes the pop-up.
+    sprite(e, "Errado", "Errado", {1.2f, -1.2f, -0.1f}, eng::View::Hud, &t);
+    t.add<eng::BoxCollider>(eng::Vec2{1.6f, 1.2f}).offset = {1.2f, -1.2f};
+    return t;
+}
+
+eng::GameObject& pausePopUp(eng::Engine& e) {
+    eng::GameObject& t = e.createTemplate("Pause");
+    t.setLayer(kPopUpLayer);
+    t.add<eng::SpriteRenderer>().sprite = "PauseBoard";
+    t.get<eng::SpriteRenderer>()->view = eng::View::Hud;
+    t.add<eng::BoxCollider>(eng::Vec2{6, 4});
+    text(e, "PauseText", "Paused", {0, 1, -0.1f}, 0.7f, &t);
+    sprite(e, "Resume", "Resume", {0, -0.8f, -0.1f}, eng::View::Hud, &t);
+    return t;
+}
+
+HUDManager& screenManager(eng::Engine& e, const Cameras& cams, eng::GameObject& achievementPopUp, BackButton back) {
+    eng::GameObject& obj = e.create("HUDManager");
+    auto& hud = obj.add<HUDManager>();
+    auto& music = obj.add<eng::AudioSource>();
+    music.isMusic = true;
+    music.loop = true;
+    furnish(e, hud, cams, achievementPopUp, back);
+    return hud;
+}
+
+void furnish(eng::Engine& e, HUDManager& hud, const Cameras& cams, eng::GameObject& achievementPopUp, BackButton back) {
+    declareMusic(e.resources());
+    hud.MovCamera = cams.world;
+    hud.HUDCamera = cams.hud;
+    hud.AchievementPopUp = &achievementPopUp;
+    hud.BlackScreen = &blackScreen(e);
+
+    // The sound button's face tells the switch, so its press shows on an overlay instead.
+    eng::GameObject& sound = button(e, "Sound", hud.SSoundOn, {-5.8f, 4, -1}, kMenuLayer, {1.2f, 1.2f});
+    eng::GameObject& overlay = sprite(e, "SoundPress", "", {0, 0, -0.01f}, eng::View::Hud, &sound);
+    auto& press = *sound.get<ChangeBack>();
+    press.BackBotao = overlay.get<eng::SpriteRenderer>();
+    press.BotaoUnpress = "";
+    hud.Sound = &sound;
+    if (back == BackButton::Home) {
+        eng::GameObject& home = button(e, "Home", "HomeB", {-4, 4, -1}, kMenuLayer, {1.2f, 1.2f});
+        hud.Back = &home;
+        hud.HomeB = &home;
+        hud.QuitPopup = &exitMenu(e);
+    } else {
+        hud.PausePlay = &button(e, "Pause", "PausePlay", {-4, 4, -1}, kMenuLayer, {1.2f, 1.2f});
+        hud.QuitPopup = &pausePopUp(e);
+    }
+
+    // The texts are named apart from the machine's coin "Moeda", which scripts reach by name.
+    eng::GameObject& coins = sprite(e, "LugarCoins", "CoinIcon", {5, 4, -1});
+    auto [moeda, moeda1] = shadowed(e, "MoedaTexto", {1.3f, 0, -0.1f}, 0.55f, &coins);
+    for (eng::TextMesh* t : {moeda, moeda1}) t->anchor = eng::TextAnchor::Right;
+    hud.Moeda = moeda;
+    hud.Moeda1 = moeda1;
+    auto [variation, variation1] = shadowed(e, "VariacaoMoedaTexto", {1.3f, -0.7f, -0.1f}, 0.45f, &coins);
+    for (eng::TextMesh* t : {variation, variation1}) t->anchor = eng::TextAnchor::Right;
+    hud.VariacaoMoeda = variation;
+    hud.VariacaoMoeda1 = variation1;
+    hud.LugarCoins = &coins;
+}
+
+oClick& dispatcher(eng::Engine& e, HUDManager& hud, eng::GameObject& achievementPopUp) {
+    auto& click = e.create("oClick").add<oClick>();
+    click.TheGameHUDManager = &hud;
+    click.LoadingScreen = &loadingScreen(e);
+    click.AchievementPopUp = &achievementPopUp;
+    return click;
+}
+
+MenuScene menuScene(eng::Engine& e, BackButton back) {
+    Cameras cams = cameras(e);
+    runDriver(e, cams);
+    eng::GameObject& popUp = achievementPopUp(e);
+    HUDManager& hud = screenManager(e, cams, popUp, back);
+    oClick& click = dispatcher(e, hud, popUp);
+    return {cams, &popUp, &hud, &click};
+}
+
+eng::GameObject& title(eng::Engine& e, const std::string& value, eng::Vec3 pos) {
+    eng::GameObject& t = text(e, "TituloTxt", value, pos, 0.9f);
+    t.get<eng::TextMesh>()->sortingOrder = 2;
+    eng::GameObject& shadow = text(e, "TituloTxt1", value, kShadowOffset, 0.9f, &t);
+    shadow.get<eng::TextMesh>()->color = kShadow;
+    shadow.get<eng::TextMesh>()->sortingOrder = 1;
+    return t;
 }
 
 }  // namespace kit

@@ -4,7 +4,9 @@
 #include <string_view>
 #include <utility>
 
+#include "ads/Admobe.h"
 #include "engine/Engine.h"
+#include "state/DataChange.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
 
@@ -64,6 +66,16 @@ void HUDManager::describe(eng::FieldVisitor& v) {
     v.op("ParaMusicaRoadKill", [this] { ParaMusicaRoadKill(); });
     v.op("PlayMusicaAfterContinue", [this] { PlayMusicaAfterContinue(); });
     v.op("MenuPause", [this] { MenuPause(); });
+    v.op("SetSom", [this] { SetSom(); });
+    v.op("SetPause", [this] { SetPause(); });
+    v.op("SetQuit", [this] { SetQuit(); });
+    v.op("FullScreenActive", [this] { FullScreenActive(); });
+    v.op("FullScreenDesactive", [this] { FullScreenDesactive(); });
+    v.op("SetColisionBox", [this] { SetColisionBox(); });
+    v.op("SetAutoLock", [this] { SetAutoLock(); });
+    v.op("SetNotification", [this] { SetNotification(); });
+    describeLayout(v);
+    describeButtons(v);
     describeWallet(v);
 }
 
@@ -73,30 +85,103 @@ void HUDManager::start() {
     eng::Engine& e = engine();
     eng::Store& store = e.store();
     auto& hud = shared().HUDManager;
+    const std::string& sceneName = e.activeScene();
+
     e.unloadUnusedResources();
+
     shared().DontDestroyVariables.ContadorDeAchievements = 0;
     shared().DontDestroyVariables.PosicaoDosAchievements = 0;
     AchievementObject = {};
+
+    if (store.getInt("comeback") != 1 && shared().DontDestroyVariables.ComeBackAchievement)
+        FireAchievement(*this, "comeback");
+
+    MaquinaDasPersonagensActiva = false;
+    // The wallet's set-up also shows the count, so the coin counter is ready with it.
     hud.ValorDasMoedas = store.getInt("Carteira");
     WalletSetUp();
 
-    const bool inRun = e.activeScene() == scene::Run;
-    if (inRun) RunSceneSetUp();
+    if (sceneName == scene::Run) {
+        RunSceneSetUp();
+    }
 
     hud.SoundOn = store.getInt("SoundOn", 1);
-    if (inRun && hud.SoundOn == 1)
-        if (auto* music = MusicSource()) {
-            music->clip = InGameBackgroundMusic;
-            music->play();
-        }
+    if (hud.SoundOn == 0)
+        if (auto* sr = Sound ? Sound->get<eng::SpriteRenderer>() : nullptr) sr->sprite = SSoundOff;
+    if (hud.SoundOn == 1) PlayOnMusicSource(SceneMusic());
+
     hud.InPause = false;
-    if (e.activeScene() == scene::GameOver) GameOverTexts();
+
+    if (sceneName == scene::Options) OptionMarks();
+    if (sceneName == scene::GameOver) GameOverSetUp();
+
+    InLandscapeMode = true;  // every scene is authored in its landscape layout
+    if (sceneName != scene::Splash && e.screen().orientation() == eng::Orientation::Portrait) {
+        ChangeMode(false);
+        FinishModeChange(true);
+    }
+
+    SceneVisits();
+
+    if (store.getInt("god_sheep") != 1 && store.getInt("Contador_Achievement_GodSheep") >= 41)
+        FireAchievement(*this, "god_sheep");
+}
+
+std::string HUDManager::SceneMusic() const {
+    const std::string& sceneName = engine().activeScene();
+    if (sceneName == scene::MainMenu) return "Intro";
+    if (sceneName == scene::Run) return InGameBackgroundMusic;
+    return "MenuLonge";
+}
+
+void HUDManager::PlayOnMusicSource(const std::string& clip) {
+    auto* music = MusicSource();
+    if (!music) return;
+    const bool isClip = engine().resources().audioClip(clip) != nullptr;
+    music->clip = isClip ? clip : std::string();
+    music->play();
+}
+
+void HUDManager::OptionMarks() {
+    eng::Store& store = engine().store();
+    if (store.getInt("ColisionBoxHelp") == 1)
+        if (auto* m = ColliderMarked.get()) m->setActive(true);
+    if (auto* m = AutoLockMarked.get())
+        m->setActive(store.getInt("BlockedAtLandScape") != 1 && store.getInt("BlockedAtPortrait") != 1);
+    if (store.getInt("Notification", 1) == 1)
+        if (auto* m = NotificationMarked.get()) m->setActive(true);
+}
+
+void HUDManager::GameOverSetUp() {
+    GameOverTexts();
+    SetMaquinaAndPub();
+}
+
+void HUDManager::SceneVisits() {
+    // Each of these scenes marks its first visit; seeing all six earns "watch_sheep".
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kVisits{{
+        {scene::CharSelection, "Scene_Char_Selection"},
+        {scene::GameOver, "Scene_Game_Over"},
+        {scene::LeaderBoard, "Scene_Leader_Board"},
+        {scene::Credits, "Scene_Credits"},
+        {scene::Multiplayer, "Scene_Multi_Player"},
+        {scene::Trofeus, "Scene_Trofeus"},
+    }};
+    eng::Store& store = engine().store();
+    const std::string& sceneName = engine().activeScene();
+    bool allSeen = true;
+    for (auto& [name, key] : kVisits) {
+        if (sceneName == name) store.setInt(key, 1);
+        allSeen = allSeen && store.getInt(key) == 1;
+    }
+    if (store.getInt("watch_sheep") != 1 && allSeen) FireAchievement(*this, "watch_sheep");
 }
 
 void HUDManager::RunSceneSetUp() {
     eng::Engine& e = engine();
     std::string_view clip = runMusicFor(shared().PlayerScript.Personagem);
-    InGameBackgroundMusic = e.resources().kindOf(clip) == eng::ResourceKind::AudioClip ? std::string(clip) : std::string();
+    // A track may share its name with a sprite, so the audio clips are asked directly.
+    InGameBackgroundMusic = e.resources().audioClip(clip) ? std::string(clip) : std::string();
 
     shared().HUDManager.Points = 0;
     SetScoreTexts();
@@ -140,6 +225,7 @@ void HUDManager::UpdateInGameScore() {
 
 void HUDManager::update() {
     WalletTick();  // before any other per-frame work
+    OrientationWatch();
 }
 
 void HUDManager::ResetPoints() {
@@ -157,3 +243,122 @@ void HUDManager::PlayMusicaAfterContinue() {
 }
 
 void HUDManager::MenuPause() { shared().HUDManager.InPause = !shared().HUDManager.InPause; }
+
+namespace {
+void show(eng::ObjectRef& o, bool on) {
+    if (auto* obj = o.get()) obj->setActive(on);
+}
+}  // namespace
+
+void HUDManager::SetSom() {
+    eng::Store& store = engine().store();
+    auto& hud = shared().HUDManager;
+    auto face = [&](const std::string& sprite) {
+        if (auto* sr = Sound ? Sound->get<eng::SpriteRenderer>() : nullptr) sr->sprite = sprite;
+    };
+    if (hud.SoundOn == 1) {
+        hud.SoundOn = 0;
+        store.setInt("SoundOn", 0);
+        face(SSoundOff);
+        if (auto* music = MusicSource()) music->pause();
+    } else if (hud.SoundOn == 0) {
+        hud.SoundOn = 1;
+        store.setInt("SoundOn", 1);
+        face(SSoundOn);
+        // Under a pop-up the music waits until it closes.
+        if (!hud.InPause) PlayOnMusicSource(SceneMusic());
+    }
+}
+
+void HUDManager::SetPause() {
+    auto& hud = shared().HUDManager;
+    eng::Engine& e = engine();
+    if (hud.InPause) {
+        hud.InPause = false;
+        show(PausePlay, true);
+        if (hud.SoundOn == 1) PlayOnMusicSource(InGameBackgroundMusic);
+        return;
+    }
+    if (eng::GameObject* admob = e.find("AdMob"))
+        if (auto* ads = admob->get<Admobe>()) ads->ShowInterstitialAd();
+    hud.InPause = true;
+    show(PausePlay, false);
+    if (auto* music = MusicSource()) music->pause();
+    if (auto* popUp = QuitPopup.get()) e.instantiate(*popUp, {0, 0, -16});
+}
+
+void HUDManager::SetQuit() {
+    auto& hud = shared().HUDManager;
+    eng::Engine& e = engine();
+    if (hud.InPause) {
+        hud.InPause = false;
+        show(Back, true);
+        if (hud.SoundOn == 1) PlayOnMusicSource(e.activeScene() == scene::MainMenu ? "Intro" : "MenuLonge");
+        return;
+    }
+    hud.InPause = true;
+    show(Back, false);
+    if (auto* music = MusicSource()) music->pause();
+    if (auto* popUp = QuitPopup.get()) e.instantiate(*popUp, {0, 0, -16});
+    if (eng::GameObject* admob = e.find("AdMob"))
+        if (auto* ads = admob->get<Admobe>()) ads->ShowInterstitialAd();
+}
+
+void HUDManager::FullScreenActive() {
+    show(HomeB, false);
+    show(Sound, false);
+}
+
+void HUDManager::FullScreenDesactive() {
+    show(HomeB, true);
+    show(Sound, true);
+}
+
+void HUDManager::SetColisionBox() {
+    bool& help = shared().GameEngine.ColisionBoxHelp;
+    engine().store().setInt("ColisionBoxHelp", help ? 0 : 1);
+    help = !help;
+    show(ColliderMarked, help);
+}
+
+void HUDManager::SetAutoLock() {
+    eng::Engine& e = engine();
+    eng::Store& store = e.store();
+    if (store.getInt("BlockedAtPortrait") != 0 || store.getInt("BlockedAtLandScape") != 0) {
+        store.setInt("BlockedAtLandScape", 0);
+        store.setInt("BlockedAtLandScapeLeft", 0);
+        store.setInt("BlockedAtPortrait", 0);
+        show(AutoLockMarked, true);
+        DataChange::AutoRotation(e);
+        return;
+    }
+    switch (e.screen().orientation()) {
+    case eng::Orientation::LandscapeLeft:
+        DataChange::LockLandScapeLeft(e);
+        store.setInt("BlockedAtLandScapeLeft", 1);
+        store.setInt("BlockedAtLandScape", 1);
+        store.setInt("BlockedAtPortrait", 0);
+        break;
+    case eng::Orientation::LandscapeRight:
+        DataChange::LockLandScapeRigth(e);
+        store.setInt("BlockedAtLandScapeLeft", 0);
+        store.setInt("BlockedAtLandScape", 1);
+        store.setInt("BlockedAtPortrait", 0);
+        break;
+    case eng::Orientation::Portrait:
+        store.setInt("BlockedAtPortrait", 1);
+        store.setInt("BlockedAtLandScape", 0);
+        DataChange::LockPortraitView(e);
+        break;
+    default:
+        break;
+    }
+    show(AutoLockMarked, false);
+}
+
+void HUDManager::SetNotification() {
+    eng::Store& store = engine().store();
+    const bool on = store.getInt("Notification", 1) == 1;
+    store.setInt("Notification", on ? 0 : 1);
+    show(NotificationMarked, !on);
+}

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/AudioSource.h"
+#include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Renderers.h"
@@ -32,6 +33,52 @@ public:
     void PlayMusicaAfterContinue();
     void MenuPause();  // flips the pause flag only
 
+    // Screen furniture and layout (HUDManagerLayout.cpp).
+    eng::Ref<eng::Camera> MovCamera, HUDCamera;
+    bool InLandscapeMode = true;
+    bool ChangingMode = false;
+    eng::ObjectRef BlackScreen;        // template: the cover shown during a layout change
+    eng::ObjectRef ToEraseBlackScreen;
+    eng::ObjectRef Sound;
+    std::string SSoundOn = "SSoundOn", SSoundOff = "SSoundOff";
+    eng::ObjectRef Back, PausePlay, HomeB;
+    eng::ObjectRef QuitPopup;          // template: "Pause" in the run, "ExitMenu" elsewhere
+    eng::ObjectRef LugarCoins;
+    eng::ObjectRef PlacaPlovrin, PlacaMultiPlay, DanceSheep;
+    eng::ObjectRef PlacaFrutas;
+    eng::ObjectRef TituloTxt;
+    eng::ObjectRef SocialPlace, PreferencePlace, CreditsBoton;
+    eng::ObjectRef ImagemCreditos, BotaoWeb, BotaoEstrela;
+    eng::ObjectRef LeaderBoardFacebookFrame;
+    eng::ObjectRef ColliderMarked, AutoLockMarked, NotificationMarked;
+    bool MaquinaDasPersonagensActiva = false;
+
+    void update() override;  // in HUDManager.cpp; starts with WalletTick()
+    void SetSom();
+    void SetPause();
+    void SetQuit();
+    void FullScreenActive();
+    void FullScreenDesactive();
+    void SetColisionBox();
+    void SetAutoLock();
+    void SetNotification();
+    // Moves the scene's objects to the positions of the mode now applied.
+    void ApplyLayout();
+
+    // Machine and ad buttons of the game over (HUDManagerButtons.cpp).
+    eng::ObjectRef PublicidadeB, BotaoMaquinaPersonagens;
+    float PublicidadeX = 0, MaquinaX = 0;
+    void AtivaPublicidade();
+    void DesativaPublicidade();
+    void AtivaMaquinaBotao();
+    void DesativaMaquinaBotao();
+    void AtivaMaquina();
+    void DesativaMaquina();
+    void SetMaquinaAndPub();
+    void AfterPub();
+    void SetPublicidadeOnly();
+    void SetMaquinaOnly();
+
     // wallet
     // The coin count and its animated variation text (HUDManagerWallet.cpp). Each pair shows the same text.
     eng::Ref<eng::TextMesh> Moeda, Moeda1;
@@ -52,7 +99,6 @@ public:
     void WalletSetUp();
     // The wallet animation tick: first thing in the per-frame step.
     void WalletTick();
-    void update() override;  // in HUDManager.cpp; starts with WalletTick()
     void describeWallet(eng::FieldVisitor& v);
     void ShowWallet(const std::string& text);
     void ShowVariation(const std::string& text, int alpha);
@@ -88,6 +134,19 @@ private:
     void RunSceneSetUp();
     void GameOverTexts();
     eng::AudioSource* MusicSource() const;
+    // The scene's music: "Intro" in the menu, the run's own in the run, "MenuLonge" elsewhere.
+    std::string SceneMusic() const;
+    void PlayOnMusicSource(const std::string& clip);
+    void OptionMarks();
+    void GameOverSetUp();
+    void SceneVisits();
+    void OrientationWatch();
+    void ChangeMode(bool landscape);
+    void FinishModeChange(bool atSceneStart);
+    bool RewardedAdReady() const;
+    bool DailyBonusWaiting() const;
+    void describeLayout(eng::FieldVisitor& v);
+    void describeButtons(eng::FieldVisitor& v);
     // Daily-bonus steps of the creation and per-frame steps, handed to the daily bonus's own area.
     void DailyDayChangeStep();
     void DailyRunIconsStep();

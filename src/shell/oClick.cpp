@@ -1,19 +1,102 @@
 #include "oClick.h"
 
 #include "ads/Admobe.h"
+#include "characters/CharacterCatalogue.h"
+#include "characters/MaquinaDePersonagens.h"
 #include "engine/Engine.h"
+#include "shell/ChangeBack.h"
 #include "shell/HUDManager.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
 
+namespace {
+constexpr eng::Vec3 kLoadingScreenAt{0, 0, -19};
+constexpr eng::Vec3 kFirstTutorialAt{0.77f, 0, 0};
+constexpr eng::Vec3 kSecondTutorialAt{0.8f, -0.35f, 0};
+
+Admobe* adService(eng::Engine& e) {
+    eng::GameObject* admob = e.find("AdMob");
+    return admob ? admob->get<Admobe>() : nullptr;
+}
+
+bool tutorialShowing() { return shared().GameEngine.Tutorial2Showing || shared().GameEngine.Tutorial3Showing; }
+}  // namespace
+
 void oClick::describe(eng::FieldVisitor& v) {
-    v.field("Handled", Handled);
+    v.ref("TheGameHUDManager", TheGameHUDManager);
+    v.ref("MaquinaCompletaDasPersonagens", MaquinaCompletaDasPersonagens);
+    v.ref("TheDailyQuests", TheDailyQuests);
+    v.ref("LoadingScreen", LoadingScreen);
+    v.ref("PlayFirstTheMultiplayerPopUp", PlayFirstTheMultiplayerPopUp);
+    v.ref("FirstMaquinaTutorial", FirstMaquinaTutorial);
+    v.ref("SecondMaquinaTutorial", SecondMaquinaTutorial);
+    v.ref("FirstMaquinaTutorial1", FirstMaquinaTutorial1);
+    v.ref("SecondMaquinaTutorial1", SecondMaquinaTutorial1);
     v.ref("rewardAuxObject", rewardAuxObject);
+    v.field("NumeroDeRodasPublicidade", NumeroDeRodasPublicidade);
+    v.ref("ExplosaoMoedaPubDireita", ExplosaoMoedaPubDireita);
+    v.ref("ExplosaoMoedaPubEsquerda", ExplosaoMoedaPubEsquerda);
+    v.field("JoyStickPress", JoyStickPress);
+    v.field("DistanciaXInicio", DistanciaXInicio);
+    v.ref("AchievementPopUp", AchievementPopUp);
+    eng::describeRefs(v, "AchievementObject", AchievementObject);
+    v.field("Handled", Handled);
     v.op("RewardVideoGame", [this] { RewardVideoGame(); });
+    v.op("PublicidadeCarregada", [this] { PublicidadeCarregada(); });
+}
+
+void oClick::start() {
+    AchievementObject = {};
+    JoyStickPress = false;
+    DistanciaXInicio = 0;
+    NumeroDeRodasPublicidade = 1;
 }
 
 void oClick::update() {
+    BackKey();
     if (engine().input().pointerDown()) TouchBegin();
+    Joystick();
+    if (engine().input().pointerUp()) TouchEnd();
+}
+
+void oClick::LoadWithLoadingScreen(std::string_view sceneName) {
+    if (auto* screen = LoadingScreen.get()) engine().instantiate(*screen, kLoadingScreenAt);
+    engine().loadScene(sceneName);
+}
+
+bool oClick::Paused() const { return shared().HUDManager.InPause; }
+
+bool oClick::MachineActive() const {
+    auto* hud = TheGameHUDManager.get();
+    return hud && hud->MaquinaDasPersonagensActiva;
+}
+
+void oClick::DestroyIfThere(eng::ObjectRef& o) {
+    if (auto* obj = o.get()) engine().destroy(*obj);
+}
+
+void oClick::BackKey() {
+    eng::Engine& e = engine();
+    if (!e.input().backPressed()) return;
+    const std::string& here = e.activeScene();
+    const bool playScene = here == scene::MainMenu || here == scene::GameOver || here == scene::Run;
+    if (!playScene && !MachineActive() && !tutorialShowing()) {
+        if (here == scene::Credits)
+            e.loadScene(scene::Options);
+        else if (here == scene::CharSelection)
+            LoadWithLoadingScreen(scene::Run);
+        else
+            e.loadScene(scene::MainMenu);
+        return;
+    }
+    if (Paused() || tutorialShowing()) return;
+    HUDManager* hud = TheGameHUDManager.get();
+    if ((here == scene::MainMenu || here == scene::GameOver) && hud) hud->SetQuit();
+    if (here == scene::Run) {
+        if (hud) hud->SetPause();
+    } else if (here == scene::CharSelection) {
+        e.loadScene(scene::Run);
+    }
 }
 
 void oClick::TouchBegin() {
@@ -25,28 +108,236 @@ void oClick::TouchBegin() {
     Handled = false;
     for (int layer : kTouchLayers) {
         eng::RayHit hit = e.raycast(point, forward, 100, layer);
-        if (hit) OnLayer(layer, hit.collider->gameObject());
+        if (!hit) continue;
+        eng::GameObject& obj = hit.collider->gameObject();
+        switch (layer) {
+        case 12: MenuButtons(obj); break;
+        case 20: ConnectionNotice(obj); break;
+        case 16: PopUp(obj); break;
+        case 27: MachineParts(obj); break;
+        case 25: DailyBonus(obj); break;
+        case 26: Carousel(obj); break;
+        case 13: TapArea(obj); break;
+        case 15: Links(obj); break;
+        case 19: PlayArea(obj); break;
+        default: break;
+        }
     }
 }
 
-void oClick::OnLayer(int layer, eng::GameObject& hit) {
-    if (layer == 16) PopUp(hit);
-    else if (layer == 13) TapArea(hit);
+float oClick::TouchWorldX() const { return engine().screenToWorld(engine().input().pointerPosition()).x; }
+
+void oClick::Joystick() {
+    if (!JoyStickPress) return;
+    auto* machine = MaquinaCompletaDasPersonagens ? MaquinaCompletaDasPersonagens->get<MaquinaDePersonagens>() : nullptr;
+    if (!machine) return;
+    DistanciaXInicio = machine->XJoystick;
+    machine->PosicaoJoyStick(TouchWorldX() - DistanciaXInicio >= 0 ? 1 : -1);
+}
+
+void oClick::TouchEnd() {
+    DistanciaXInicio = 0;
+    if (JoyStickPress)
+        if (auto* machine =
+                MaquinaCompletaDasPersonagens ? MaquinaCompletaDasPersonagens->get<MaquinaDePersonagens>() : nullptr)
+            machine->PosicaoJoyStick(0);
+    JoyStickPress = false;
+}
+
+void oClick::Press(eng::GameObject& hit) {
+    if (auto* feedback = hit.get<ChangeBack>()) feedback->PressFirst();
+}
+
+void oClick::ConsumeForCarousel() {
+    shared().CharSwipe.IMoved = true;
+    shared().CharSwipe.ClickProblem = true;
+}
+
+// Layer 12: the sound button stands apart; the other buttons form a chain in which the first row whose name
+// and guard match acts.
+void oClick::MenuButtons(eng::GameObject& hit) {
+    const std::string& name = hit.name();
+    if (name == "Sound" && !tutorialShowing()) {
+        Press(hit);
+        ConsumeForCarousel();
+        if (auto* hud = TheGameHUDManager.get()) hud->SetSom();
+        Handled = true;
+    }
+
+    using Guard = bool (*)(const oClick&);
+    struct Row {
+        std::string_view name;
+        Guard guard;
+        void (oClick::*action)(eng::GameObject&);
+    };
+    static constexpr auto free = [](const oClick& c) { return !c.Paused(); };
+    static constexpr auto noTutorial2 = [](const oClick& c) {
+        return !c.Paused() && !shared().GameEngine.Tutorial2Showing;
+    };
+    static constexpr auto noDaily = [](const oClick& c) {
+        auto* hud = c.TheGameHUDManager.get();
+        return !c.Paused() && !(hud && hud->AuxiliarDailys);
+    };
+    static const Row rows[] = {
+        {"Pause", [](const oClick&) { return !shared().PlayerScript.Dead && !shared().GameEngine.Tutorial3Showing; },
+         &oClick::Pause},
+        {"LeaderBoard", free, &oClick::Leaderboard},
+        {"Achievements", free, &oClick::Achievements},
+        {"TutorialPOPUP", [](const oClick&) { return true; }, &oClick::TutorialPopUp},
+        {"Share", noTutorial2, &oClick::Share},
+        {"Creditos", free, &oClick::Creditos},
+        {"Home", [](const oClick& c) { return noTutorial2(c) && !c.MachineActive(); }, &oClick::Home},
+        {"Option", free, &oClick::Option},
+        {"Play", noTutorial2, &oClick::Play},
+        {"MultiPlay", free, &oClick::MultiPlay},
+        {"Publicidade", [](const oClick& c) { return noDaily(c) && !shared().GameEngine.Tutorial2Showing; },
+         &oClick::Publicidade},
+        {"Maquina", noDaily, &oClick::Maquina},
+        {"Colision Box", free, &oClick::ColisionBox},
+        {"Auto-Lock", free, &oClick::AutoLock},
+        {"Notification", free, &oClick::Notification},
+    };
+    for (const Row& row : rows)
+        if (row.name == name && row.guard(*this)) {
+            (this->*row.action)(hit);
+            Handled = true;
+            return;
+        }
+}
+
+void oClick::Pause(eng::GameObject& hit) {
+    Press(hit);
+    if (auto* hud = TheGameHUDManager.get()) hud->SetPause();
+}
+
+void oClick::Leaderboard(eng::GameObject& hit) {
+    Press(hit);
+    LoadWithLoadingScreen(scene::LeaderBoard);
+}
+
+void oClick::Achievements(eng::GameObject& hit) {
+    Press(hit);
+    LoadWithLoadingScreen(scene::Trofeus);
+}
+
+void oClick::TutorialPopUp(eng::GameObject&) {
+    if (auto* popUp = PlayFirstTheMultiplayerPopUp.get()) popUp->setActive(false);
+    if (auto* hud = TheGameHUDManager.get()) hud->FullScreenDesactive();
+}
+
+void oClick::Share(eng::GameObject& hit) { Press(hit); }
+
+void oClick::Creditos(eng::GameObject& hit) {
+    Press(hit);
+    LoadWithLoadingScreen(scene::Credits);
+}
+
+void oClick::Home(eng::GameObject& hit) {
+    Press(hit);
+    const std::string& here = engine().activeScene();
+    if (here == scene::CharSelection)
+        LoadWithLoadingScreen(scene::Run);
+    else if (here == scene::MainMenu) {
+        if (auto* hud = TheGameHUDManager.get()) hud->SetQuit();
+    } else
+        LoadWithLoadingScreen(scene::MainMenu);
+}
+
+void oClick::Option(eng::GameObject& hit) {
+    Press(hit);
+    LoadWithLoadingScreen(scene::Options);
+}
+
+void oClick::Play(eng::GameObject& hit) {
+    Press(hit);
+    LoadWithLoadingScreen(scene::Run);
+}
+
+void oClick::MultiPlay(eng::GameObject& hit) {
+    Press(hit);
+    if (engine().store().getInt("baby_steps") == 1) {
+        LoadWithLoadingScreen(scene::Multiplayer);
+        return;
+    }
+    if (auto* popUp = PlayFirstTheMultiplayerPopUp.get()) popUp->setActive(true);
+    if (auto* hud = TheGameHUDManager.get()) hud->FullScreenActive();
+}
+
+void oClick::Publicidade(eng::GameObject& hit) {
+    Press(hit);
+    NumeroDeRodasPublicidade = 1;
+    if (Admobe* ads = adService(engine())) {
+        eng::ObjectRef self = &gameObject();
+        // The reward may come after this scene is gone; the handle then finds nothing.
+        ads->ShowRewardedAd([self] {
+            if (eng::GameObject* o = self.get())
+                if (auto* click = o->get<oClick>()) click->PublicidadeCarregada();
+        });
+    }
+}
+
+void oClick::Maquina(eng::GameObject& hit) {
+    Press(hit);
+    eng::Engine& e = engine();
+    if (auto* machine = MaquinaCompletaDasPersonagens.get()) machine->setActive(true);
+    if (auto* hud = TheGameHUDManager.get()) {
+        hud->DesativaPublicidade();
+        hud->DesativaMaquina();
+    }
+    if (auto* machine = MaquinaCompletaDasPersonagens ? MaquinaCompletaDasPersonagens->get<MaquinaDePersonagens>() : nullptr)
+        machine->DisablePlayNormal();
+    if (e.store().getInt("Tutorial2") == 0) {
+        if (auto* hud = TheGameHUDManager.get()) DestroyIfThere(hud->TutorialGameOver1);
+        if (auto* step = FirstMaquinaTutorial.get()) FirstMaquinaTutorial1 = &e.instantiate(*step, kFirstTutorialAt);
+    }
+}
+
+void oClick::ColisionBox(eng::GameObject&) {
+    if (auto* hud = TheGameHUDManager.get()) hud->SetColisionBox();
+}
+
+void oClick::AutoLock(eng::GameObject&) {
+    if (auto* hud = TheGameHUDManager.get()) hud->SetAutoLock();
+}
+
+void oClick::Notification(eng::GameObject&) {
+    if (auto* hud = TheGameHUDManager.get()) hud->SetNotification();
+}
+
+// Layer 20: the connection notice goes away on any touch, even one a button took.
+void oClick::ConnectionNotice(eng::GameObject& hit) {
+    if (hit.name() != "PutInternetOn(Clone)") return;
+    if (Paused())
+        if (auto* hud = TheGameHUDManager.get()) hud->MenuPause();
+    engine().destroy(hit);
+    Handled = true;
 }
 
 void oClick::PopUp(eng::GameObject& hit) {
     eng::Engine& e = engine();
-    if (hit.name() == "Continue(Clone)") {
+    const std::string& name = hit.name();
+    HUDManager* hud = TheGameHUDManager.get();
+    if (name == "Pause(Clone)") {
+        if (!Handled) {
+            if (hud) hud->SetPause();
+            e.destroy(hit);
+        }
+    } else if (name == "Certo") {
+        if (!Handled) e.device().quit();
+    } else if (name == "ExitMenu(Clone)") {
+        if (!Handled) {
+            if (hud) hud->SetQuit();
+            e.destroy(hit);
+        }
+    } else if (name == "Continue(Clone)") {
         shared().PlayerScript.FirstTimeContinue = -1;
-        if (shared().HUDManager.InPause)
-            if (eng::GameObject* hud = e.find("HUDManager")) hud->sendMessage("MenuPause");
+        if (Paused() && hud) hud->MenuPause();
         e.destroy(hit);
-    } else if (hit.name() == "VideoResurect") {
+    } else if (name == "VideoResurect") {
         rewardAuxObject = &hit;
-        eng::GameObject* admob = e.find("AdMob");
-        if (auto* ads = admob ? admob->get<Admobe>() : nullptr; ads && ads->CheckRewardedAd()) {
+        Admobe* ads = adService(e);
+        if (ads && ads->CheckRewardedAd()) {
             eng::ObjectRef self = &gameObject();
-            // The reward may come after this scene is gone; the handle then finds nothing.
             ads->ShowRewardedAd([self] {
                 if (eng::GameObject* o = self.get())
                     if (auto* click = o->get<oClick>()) click->RewardVideoGame();
@@ -57,16 +348,149 @@ void oClick::PopUp(eng::GameObject& hit) {
 }
 
 void oClick::RewardVideoGame() {
-    if (eng::GameObject* button = rewardAuxObject.get()) engine().destroy(*button);
+    DestroyIfThere(rewardAuxObject);
     shared().PlayerScript.FirstTimeContinue = 1;
-    if (eng::GameObject* hud = engine().find("HUDManager"))
-        if (auto* h = hud->get<HUDManager>()) h->PlayMusicaAfterContinue();
+    if (auto* hud = TheGameHUDManager.get()) hud->PlayMusicaAfterContinue();
+}
+
+// One watched bonus video pays once and shows three coin bursts, 0.3 s apart: left, right, left.
+void oClick::PublicidadeCarregada() {
+    eng::Engine& e = engine();
+    eng::ObjectRef* burst = &ExplosaoMoedaPubDireita;
+    if (NumeroDeRodasPublicidade == 1) {
+        if (eng::GameObject* h = e.find("HUDManager"))
+            if (auto* hud = h->get<HUDManager>()) {
+                hud->Moedas(300, true);
+                hud->AfterPub();
+            }
+        burst = &ExplosaoMoedaPubEsquerda;
+    } else if (NumeroDeRodasPublicidade == 3) {
+        burst = &ExplosaoMoedaPubEsquerda;
+    }
+    if (auto* t = burst->get()) e.instantiate(*t, {0, 0, -16});
+    ++NumeroDeRodasPublicidade;
+    if (NumeroDeRodasPublicidade != 4) {
+        e.invoke(*this, "PublicidadeCarregada", 0.3f);
+        return;
+    }
+    eng::Store& store = e.store();
+    const int watched = store.getInt("Ad_Friend_Clicks");
+    if (watched <= 5) store.setInt("Ad_Friend_Clicks", watched + 1);
+    if (store.getInt("Ad_Friend_Clicks") >= 5 && store.getInt("ad_friend") == 0) FireAchievement(*this, "ad_friend");
+    NumeroDeRodasPublicidade = 1;
+    if (Admobe* ads = adService(e)) ads->RequestAndLoadRewardedAd();
+}
+
+void oClick::CloseMachine() {
+    if (auto* hud = TheGameHUDManager.get()) {
+        hud->AtivaPublicidade();
+        hud->SetMaquinaAndPub();
+        hud->FullScreenDesactive();
+    }
+    if (auto* m = MaquinaCompletaDasPersonagens ? MaquinaCompletaDasPersonagens->get<MaquinaDePersonagens>() : nullptr) {
+        m->ResetMaquina();
+        m->SetPlayNormal();
+    }
+    if (auto* machine = MaquinaCompletaDasPersonagens.get()) machine->setActive(false);
+}
+
+// Layer 27: the machine's parts, and the run's character button for everything else.
+void oClick::MachineParts(eng::GameObject& hit) {
+    if (Handled) return;
+    Handled = true;
+    eng::Engine& e = engine();
+    eng::Store& store = e.store();
+    const std::string& name = hit.name();
+    auto* machine = MaquinaCompletaDasPersonagens ? MaquinaCompletaDasPersonagens->get<MaquinaDePersonagens>() : nullptr;
+    HUDManager* hud = TheGameHUDManager.get();
+    const bool firstPlay = store.getInt("Tutorial2") == 0;
+
+    if (name == "JoyStick") {
+        JoyStickPress = true;
+    } else if (name == "Botoes") {
+        if (machine) machine->CarregarNoBotao();
+        if (firstPlay && SecondMaquinaTutorial1) {
+            shared().GameEngine.Tutorial2Showing = false;
+            DestroyIfThere(SecondMaquinaTutorial1);
+        }
+    } else if (name == "ForeGround") {
+        if (hud) hud->Moedas(100, false);
+        if (machine) machine->MeterMoeda();
+        if (firstPlay) {
+            DestroyIfThere(FirstMaquinaTutorial1);
+            if (auto* step = SecondMaquinaTutorial.get()) SecondMaquinaTutorial1 = &e.instantiate(*step, kSecondTutorialAt);
+        }
+    } else if (name == "Mais100") {
+        if (hud) {
+            hud->DesativaPublicidade();
+            hud->FullScreenActive();
+        }
+        if (machine) {
+            machine->DisablePlayNormal();
+            machine->ResetMaquina();
+        }
+    } else if (name == "Play") {
+        Press(hit);
+        store.setString("LastGameCharacter", shared().MaquinaDePersonagens.Personagem);
+        LoadWithLoadingScreen(scene::Run);
+    } else if (name == "Sair" && !shared().GameEngine.Tutorial2Showing) {
+        CloseMachine();
+    } else if (e.activeScene() == scene::Run) {
+        // The run's character button.
+        if (shared().GameEngine.Tutorial3Showing) {
+            shared().GameEngine.Tutorial3Showing = false;
+            store.setInt("Tutorial3", 1);
+        }
+        LoadWithLoadingScreen(scene::CharSelection);
+    } else {
+        Handled = false;
+    }
+}
+
+void oClick::DailyBonus(eng::GameObject&) {
+    if (!Handled)
+        (void)TheDailyQuests;
+    Handled = true;
+}
+
+// Layer 26: whichever play button was touched, the character in the carousel's centre is the one meant.
+void oClick::Carousel(eng::GameObject&) {
+    if (Handled || Paused()) return;
+    eng::Store& store = engine().store();
+    const std::string& chosen = shared().CharMenuScale.SelectedPersonagem;
+    if (IsCharacterOwned(store, chosen)) {
+        shared().PlayerScript.Personagem = chosen;
+        store.setString("LastGameCharacter", chosen);
+        LoadWithLoadingScreen(scene::Run);
+        Handled = true;
+    } else {
+        ConsumeForCarousel();
+    }
 }
 
 void oClick::TapArea(eng::GameObject&) {
-    if (Handled || shared().GameEngine.Tutorial3Showing || engine().activeScene() != scene::Run ||
-        shared().HUDManager.InPause)
-        return;
+    if (Handled || shared().GameEngine.Tutorial3Showing || engine().activeScene() != scene::Run || Paused()) return;
     // A hop request; the touch stays unhandled so later layers still see it.
     shared().PlayerScript.Anda = true;
+}
+
+void oClick::Links(eng::GameObject& hit) {
+    if (!Handled) {
+        Press(hit);
+        eng::Engine& e = engine();
+        const std::string& name = hit.name();
+        if (name == "BSite")
+            e.device().openUrl(PLOVRIN_LINK_SITE);
+        else if (name == "Disclaimer")
+            e.device().openUrl(PLOVRIN_LINK_DISCLAIMER);
+        else if (name == "BFiveStar") {
+            e.device().openUrl(PLOVRIN_LINK_STORE);
+            if (e.store().getInt("we_love_you") != 1) FireAchievement(*this, "we_love_you");
+        }
+    }
+    Handled = true;
+}
+
+void oClick::PlayArea(eng::GameObject&) {
+    if (!Handled && !Paused()) engine().loadScene(scene::Run);
 }

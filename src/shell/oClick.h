@@ -1,15 +1,20 @@
 #pragma once
 #include <array>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "progression/AchievementFire.h"
 
 namespace eng {
 class GameObject;
 }
+class HUDManager;
+class DailyQuests;
 
 // The touch dispatcher: turns the beginning of a touch into the named objects under the finger, layer by
-// layer in a fixed order, so that one touch performs at most one action.
+// layer in a fixed order, so that one touch performs at most one action. It also answers the Back key and
+// steers the character machine's joystick while a finger holds it.
 class oClick : public eng::Behaviour<oClick> {
 public:
     static constexpr std::string_view kTypeName = "oClick";
@@ -17,18 +22,73 @@ public:
     // The touch layers in the order a touch is tried on them.
     static constexpr std::array<int, 9> kTouchLayers{12, 20, 16, 27, 25, 26, 13, 15, 19};
 
-    bool Handled = false;  // lives for one touch-begin frame
+    eng::Ref<HUDManager> TheGameHUDManager;
+    eng::ObjectRef MaquinaCompletaDasPersonagens;
+    eng::Ref<DailyQuests> TheDailyQuests;
+    eng::ObjectRef LoadingScreen;                    // template
+    eng::ObjectRef PlayFirstTheMultiplayerPopUp;
+    eng::ObjectRef FirstMaquinaTutorial, SecondMaquinaTutorial;    // templates
+    eng::ObjectRef FirstMaquinaTutorial1, SecondMaquinaTutorial1;  // their instances on screen
     eng::ObjectRef rewardAuxObject;  // the continue-video button touched last
+    int NumeroDeRodasPublicidade = 1;
+    eng::ObjectRef ExplosaoMoedaPubDireita, ExplosaoMoedaPubEsquerda;  // templates
+    bool JoyStickPress = false;
+    float DistanciaXInicio = 0;
+    eng::ObjectRef AchievementPopUp;
+    AchievementSlots AchievementObject;
 
+    bool Handled = false;  // lives for one touch-begin frame
+
+    void start() override;
     void update() override;
     void describe(eng::FieldVisitor& v) override;
 
     // Reward of the continue video: the run may go on.
     void RewardVideoGame();
+    // Reward of the bonus video, and its own delayed call for the later coin bursts.
+    void PublicidadeCarregada();
+
+    // Instantiates the loading screen, then asks for the scene.
+    void LoadWithLoadingScreen(std::string_view sceneName);
 
 private:
+    void BackKey();
     void TouchBegin();
-    void OnLayer(int layer, eng::GameObject& hit);
+    void Joystick();
+    void TouchEnd();
+    float TouchWorldX() const;
+
+    void MenuButtons(eng::GameObject& hit);
+    void ConnectionNotice(eng::GameObject& hit);
     void PopUp(eng::GameObject& hit);
+    void MachineParts(eng::GameObject& hit);
+    void DailyBonus(eng::GameObject& hit);
+    void Carousel(eng::GameObject& hit);
     void TapArea(eng::GameObject& hit);
+    void Links(eng::GameObject& hit);
+    void PlayArea(eng::GameObject& hit);
+
+    // Menu-button actions.
+    void Pause(eng::GameObject& hit);
+    void Leaderboard(eng::GameObject& hit);
+    void Achievements(eng::GameObject& hit);
+    void TutorialPopUp(eng::GameObject& hit);
+    void Share(eng::GameObject& hit);
+    void Creditos(eng::GameObject& hit);
+    void Home(eng::GameObject& hit);
+    void Option(eng::GameObject& hit);
+    void Play(eng::GameObject& hit);
+    void MultiPlay(eng::GameObject& hit);
+    void Publicidade(eng::GameObject& hit);
+    void Maquina(eng::GameObject& hit);
+    void ColisionBox(eng::GameObject& hit);
+    void AutoLock(eng::GameObject& hit);
+    void Notification(eng::GameObject& hit);
+
+    void Press(eng::GameObject& hit);
+    void ConsumeForCarousel();
+    bool Paused() const;
+    bool MachineActive() const;
+    void CloseMachine();
+    void DestroyIfThere(eng::ObjectRef& o);
 };
