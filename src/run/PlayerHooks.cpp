@@ -134,7 +134,8 @@ void PlayerScript::HookArrival() {
     } else if (who == "Blind") {
         // The warning area lies ahead of the walk.
         if (eng::GameObject* shadow = TempShadow.get())
-            if (auto* box = shadow->get<eng::BoxCollider>()) box->offset = DirectionDown ? eng::Vec2{2, -0.7f} : eng::Vec2{2, 0.4f};
+            if (auto* box = shadow->get<eng::BoxCollider>())
+                box->offset = DirectionDown ? eng::Vec2{2, -0.7f} : eng::Vec2{2, 0.4f};
     } else if (who == "Ninja Sheep") {
         if (auto* sr = self.get<eng::SpriteRenderer>()) sr->color = {255, 255, 255, 255};
     } else if (who == "Fat Sheep") {

@@ -72,7 +72,8 @@ eng::GameObject& characterTemplate(eng::Engine& e, std::string_view name) {
     if (isOneOf(name, kStill)) return pictureTemplate(e, name);
     if (isOneOf(name, kWings)) {
         eng::GameObject& t = pictureTemplate(e, name);
-        t.add<eng::Animator>().controller = e.resources().controller(name.find("Left") != std::string_view::npos ? "LeftWing" : "RightWing");
+        const bool left = name.find("Left") != std::string_view::npos;
+        t.add<eng::Animator>().controller = e.resources().controller(left ? "LeftWing" : "RightWing");
         return t;
     }
     if (name == "Rollout") {

@@ -46,7 +46,8 @@ void CarScript::start() {
     if (sheepTraffic(who)) {
         // The sheep walk the way they drive; "Where's Sheep" hides among sheep that look like it.
         if (who == "Where's Sheep")
-            if (auto* player = ThePlayer.get() ? ThePlayer->get<PlayerScript>() : nullptr) ChangeAnimator(player->WallySheep);
+            if (eng::GameObject* player = ThePlayer.get())
+                if (auto* looks = player->get<PlayerScript>()) ChangeAnimator(looks->WallySheep);
         if (auto* a = gameObject().get<eng::Animator>()) a->setInteger("Animation", DirectionDown ? 0 : 1);
     } else {
         CarroCor();

@@ -78,7 +78,8 @@ TEST_F(Hooks, DrunkSheepSwaysOffTheGridAndHopsFromWhereItSwayed) {
     const float swayed = at().x;
     hop();
     // The hop itself does not sway: it lands 1.75 from where it started, off the lane grid.
-    EXPECT_NEAR(at().x, swayed + 1.75f + 0.5f * shared().GameEngine.Speed / 32 * (player().DirectionRight ? 1 : -1), 1e-3f);
+    const float sway = 0.5f * shared().GameEngine.Speed / 32 * (player().DirectionRight ? 1 : -1);
+    EXPECT_NEAR(at().x, swayed + 1.75f + sway, 1e-3f);
     EXPECT_GT(std::abs(at().x - (-4 + 2 * 1.75f)), 0.05f);
 }
 
