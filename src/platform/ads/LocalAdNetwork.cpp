@@ -72,6 +72,7 @@ void LocalAdNetwork::advance(double seconds) {
     overlay_.secondsLeft = std::max(0, static_cast<int>(std::ceil(left)));
     if (left <= 0) {
         overlay_.rewardEarned = true;
+        ++earns_;
         queue_.push_back({onScreen_, AdEventType::Earned, "", "coins", 1});
     }
 }
@@ -94,6 +95,7 @@ bool LocalAdNetwork::press(eng::Vec2 p, eng::Vec2 screenSize) {
 }
 
 void LocalAdNetwork::closeAd() {
+    ++closes_;
     queue_.push_back({onScreen_, AdEventType::Closed, "", "", 0});
     onScreen_ = 0;
     overlay_ = {};

@@ -42,6 +42,9 @@ public:
     // A press at a design-frame point while an ad covers the game; true when the ad took it.
     bool press(eng::Vec2 point, eng::Vec2 screenSize);
     const Overlay& overlay() const { return overlay_; }
+    // How many ads the player has closed, and rewards earned, since the network started.
+    int closes() const { return closes_; }
+    int earns() const { return earns_; }
 
     int create(eng::AdKind kind, const std::string& unitId) override;
     void load(int ad) override;
@@ -72,6 +75,7 @@ private:
     double shownAt_ = 0;
     int onScreen_ = 0;
     int next_ = 1;
+    int closes_ = 0, earns_ = 0;
 };
 
 }  // namespace plat

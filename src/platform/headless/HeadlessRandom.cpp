@@ -39,7 +39,9 @@ float HeadlessRandom::rangeFloat(float lo, float hi) {
         }
         return static_cast<float>(v);
     }
-    return std::uniform_real_distribution<float>(lo, hi)(gen_);
+    // uniform_real_distribution leaves out the top; the game's ranges include both ends.
+    float u = static_cast<float>(gen_() - gen_.min()) / static_cast<float>(gen_.max() - gen_.min());
+    return std::min(hi, lo + (hi - lo) * u);
 }
 
 }  // namespace plat

@@ -1,19 +1,21 @@
 #pragma once
-#include <random>
+#include <cstdint>
 
-#include "engine/Services.h"
+#include "platform/headless/HeadlessRandom.h"
 
 namespace plat {
 
-// Random numbers seeded from the clock, so every launch plays differently. Both ends of a range can come up.
-class ClockSeededRandom : public eng::Random {
+// Random numbers seeded from the clock, so every launch plays differently. The draws are the headless ones,
+// so a recorded session replays in the scenario runner from its seed.
+class ClockSeededRandom : public HeadlessRandom {
 public:
-    ClockSeededRandom();
-    int range(int lo, int hi) override;
-    float rangeFloat(float lo, float hi) override;
+    ClockSeededRandom() : ClockSeededRandom(clockSeed()) {}
+    uint32_t seedUsed() const { return seed_; }
 
 private:
-    std::mt19937 gen_;
+    explicit ClockSeededRandom(uint32_t s) : HeadlessRandom(s), seed_(s) {}
+    static uint32_t clockSeed();
+    uint32_t seed_;
 };
 
 }  // namespace plat

@@ -110,15 +110,20 @@ void FrameRenderer::drawSprite(const eng::Resources& resources, const DrawItem& 
     copy(src.texture, src.rect, at);
 }
 
-void FrameRenderer::drawText(const DrawItem& item, const Projection& p) {
-    const eng::TextMesh& tm = *item.text;
-    if (tm.color.a == 0) return;
+TextCache& FrameRenderer::texts() {
     if (!text_) {
         std::string why;
         std::string font = findFont(defaultFontFolders(), &why);
         if (font.empty()) noteError(why);
         text_ = std::make_unique<TextCache>(renderer_, std::move(font));
     }
+    return *text_;
+}
+
+void FrameRenderer::drawText(const DrawItem& item, const Projection& p) {
+    const eng::TextMesh& tm = *item.text;
+    if (tm.color.a == 0) return;
+    texts();
     eng::Vec3 scale = item.object->lossyScale();
     if (scale.y == 0) return;
     auto linePx = static_cast<int>(std::lround(tm.characterSize * std::fabs(scale.y) * p.pixelsPerUnit));

@@ -26,6 +26,8 @@ public:
     void draw(eng::Engine& engine, int outW, int outH);
     // The first thing that kept the frame from being drawn in full (no font, a bad atlas); empty when none.
     const std::string& error() const { return error_; }
+    // The texts of this renderer, for what is drawn over the frame (the house ads).
+    TextCache& texts();
 
 private:
     // Output pixels of a camera's view.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "FontFile.h"
+#include "Letterbox.h"
 
 namespace plat {
 
@@ -13,7 +14,7 @@ constexpr float kMaxFrameSeconds = 0.1f;
 constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
 }  // namespace
 
-SdlPlatform::SdlPlatform(const SdlOptions& options) : device_(options.verbose) {}
+SdlPlatform::SdlPlatform(const SdlOptions& options) : device_(options.verbose), ads_(options.ads) {}
 
 std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlOptions& options, std::string* error) {
     std::string fontError;
@@ -35,6 +36,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlOptions& options, std::s
     if (!p->window_) return nullptr;
     p->haptics_ = std::make_unique<SdlHaptics>();
     p->audio_ = std::make_unique<SdlAudio>(p->device_);
+    p->window_->showAdsFrom(&p->ads_);
     p->fitWindow();
     return p;
 }
@@ -76,7 +78,27 @@ void SdlPlatform::handle(const SDL_Event& e) {
         default:
             break;
     }
+    if (adTakes(e)) return;
     input_.handle(e);
+}
+
+bool SdlPlatform::adTakes(const SDL_Event& e) {
+    if (!ads_.covering()) return false;
+    int w = 0, h = 0;
+    window_->size(&w, &h);
+    Letterbox box = Letterbox::fit(screen_.size(), static_cast<float>(w), static_cast<float>(h));
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+        ads_.press(box.toFrame({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}), screen_.size());
+    else if (e.type == SDL_FINGERDOWN)
+        ads_.press(box.toFrame({e.tfinger.x * w, e.tfinger.y * h}), screen_.size());
+    // While the ad covers the game, the game hears no pointer and no keys; a finger lifting is let through so
+    // a touch that began before the ad does not stay held.
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN: case SDL_FINGERDOWN: case SDL_MOUSEMOTION: case SDL_FINGERMOTION: case SDL_KEYDOWN:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void SdlPlatform::pumpEvents() {
@@ -90,12 +112,13 @@ float SdlPlatform::frameTime() {
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = lastFrame_ ? float(double(now - lastFrame_) / double(SDL_GetPerformanceFrequency())) : kFirstFrameSeconds;
     lastFrame_ = now;
-    return std::clamp(dt, 0.0f, kMaxFrameSeconds);
+    dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
+    ads_.advance(dt);
+    return dt;
 }
 
 void SdlPlatform::endFrame() {
     input_.endFrame();
-    ads_.endFrame();
     if (!drawErrorLogged_ && !window_->drawError().empty()) {
         drawErrorLogged_ = true;
         device_.log("drawing: " + window_->drawError());

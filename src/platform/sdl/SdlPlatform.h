@@ -13,13 +13,14 @@
 #include "SdlWindow.h"
 #include "WindowScreen.h"
 #include "engine/Engine.h"
-#include "platform/headless/HeadlessAds.h"
+#include "platform/ads/LocalAdNetwork.h"
 
 namespace plat {
 
 struct SdlOptions {
     int width = 1280, height = 720;
     bool verbose = false;  // the game's log goes to SDL_Log
+    LocalAdNetwork::Settings ads;  // fill rate and load delay of the house ads
 };
 
 // Every desktop backend in one place: the window and its input, screen, audio, haptics, clock, random and
@@ -36,6 +37,8 @@ public:
     SdlInput& input() { return input_; }
     SdlAudio& audio() { return *audio_; }
     SdlDevice& device() { return device_; }
+    LocalAdNetwork& ads() { return ads_; }
+    uint32_t seedUsed() const { return random_.seedUsed(); }
 
     // Takes the events that came since the last frame into this frame's input. While the window is hidden or
     // minimised it sleeps until something happens instead of running frames nobody sees.
@@ -55,7 +58,9 @@ private:
     SdlInput input_{screen_};
     LocalClock clock_;
     ClockSeededRandom random_;
-    HeadlessAds ads_;  // stands in until the local ad network exists
+    LocalAdNetwork ads_;
+    // Presses on a house ad go to the ad, never to the game.
+    bool adTakes(const SDL_Event& e);
     std::unique_ptr<SdlHaptics> haptics_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlWindow> window_;

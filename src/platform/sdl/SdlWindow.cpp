@@ -1,5 +1,7 @@
 #include "SdlWindow.h"
 
+#include "AdOverlay.h"
+
 namespace plat {
 
 namespace {
@@ -38,6 +40,9 @@ void SdlWindow::draw(eng::Engine& engine) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     frame_->draw(engine, w, h);
+    if (ads_ && ads_->overlay().visible)
+        drawAdOverlay(renderer_, frame_->texts(), ads_->overlay(),
+                      Letterbox::fit(engine.screen().size(), static_cast<float>(w), static_cast<float>(h)));
     SDL_RenderPresent(renderer_);
     if (!vsync_) {
         // Without vsync, pace to about 60 frames a second rather than spin a core.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FrameRenderer.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "engine/Engine.h"
 
 namespace plat {
@@ -24,12 +25,15 @@ public:
     // In the units of mouse events, which may differ from drawn pixels on high-density screens.
     void size(int* width, int* height) const { SDL_GetWindowSize(window_, width, height); }
     const std::string& drawError() const { return frame_->error(); }
+    // House ads are drawn over the frame while they are on screen.
+    void showAdsFrom(const LocalAdNetwork* ads) { ads_ = ads; }
 
 private:
     SdlWindow() = default;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<FrameRenderer> frame_;
+    const LocalAdNetwork* ads_ = nullptr;
     bool vsync_ = false;
     Uint64 lastPresent_ = 0;
 };

@@ -1,0 +1,103 @@
+#include "SessionRecorder.h"
+
+#include <cmath>
+
+namespace plat {
+
+namespace {
+std::string num(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6f", v);
+    std::string s(buf);
+    while (s.size() > 1 && s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+}  // namespace
+
+SessionRecorder::~SessionRecorder() { finish(); }
+
+bool SessionRecorder::open(const std::string& path, std::string* error) {
+    out_ = std::fopen(path.c_str(), "w");
+    if (!out_ && error) *error = "cannot write " + path;
+    return out_ != nullptr;
+}
+
+void SessionRecorder::line(const std::string& s) {
+    if (!out_) return;
+    std::fputs(s.c_str(), out_);
+    std::fputc('\n', out_);
+    std::fflush(out_);  // a session that ends badly still leaves its script
+}
+
+void SessionRecorder::start(uint32_t seed, const eng::DateTime& c, eng::Orientation device, bool interstitialFill,
+                            bool rewardedFill) {
+    char clock[64];
+    std::snprintf(clock, sizeof clock, "clock %04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute, c.second);
+    line("# A session recorded in the window; replay it with plovrin-sim.");
+    line("seed " + std::to_string(seed));
+    line(clock);
+    device_ = device == eng::Orientation::AutoRotation ? eng::Orientation::LandscapeLeft : device;
+    line("orientation " + std::string(eng::orientationName(device_)));
+    line(std::string("ads interstitial ") + (interstitialFill ? "fill" : "nofill"));
+    line(std::string("ads rewarded ") + (rewardedFill ? "fill" : "nofill"));
+    line("launch");
+}
+
+void SessionRecorder::flushFrames() {
+    if (pendingFrames_ > 0) line("frames " + std::to_string(pendingFrames_));
+    pendingFrames_ = 0;
+}
+
+void SessionRecorder::frame(eng::Engine& engine, float dt, bool adEarned, bool adClosed) {
+    if (!out_) return;
+    if (std::fabs(dt - dt_) > 1e-7f) {
+        flushFrames();
+        line("dt " + num(dt));
+        dt_ = dt;
+    }
+    if (adEarned) {
+        flushFrames();
+        line("ads earn");
+    }
+    if (adClosed) {
+        flushFrames();
+        line("ads close");
+    }
+    eng::Orientation device = engine.screen().deviceOrientation();
+    if (device != device_) {
+        flushFrames();
+        device_ = device;
+        line("orientation " + std::string(eng::orientationName(device)));
+    }
+    eng::Input& in = engine.input();
+    auto at = [&] {
+        eng::Vec3 w = engine.screenToWorld(in.pointerPosition());
+        return num(w.x) + " " + num(w.y);
+    };
+    // Each of these commands runs the frame it stands for.
+    if (in.pointerDown()) {
+        flushFrames();
+        line("down " + at());
+    } else if (in.pointerUp()) {
+        flushFrames();
+        line("up");
+    } else if (in.backPressed()) {
+        flushFrames();
+        line("back");
+    } else if (in.pointerHeld() && !in.touches().empty() && in.touches()[0].phase == eng::TouchPhase::Moved) {
+        flushFrames();
+        line("drag " + at());
+    } else {
+        ++pendingFrames_;
+    }
+}
+
+void SessionRecorder::finish() {
+    if (!out_) return;
+    flushFrames();
+    std::fclose(out_);
+    out_ = nullptr;
+}
+
+}  // namespace plat

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace plat {
+
+// Writes a window session as a scenario script: the seed and clock it started with, then every frame's time,
+// touch, Back key, device turn and ad close, so the scenario runner replays it to the same state.
+class SessionRecorder {
+public:
+    SessionRecorder() = default;
+    ~SessionRecorder();
+    SessionRecorder(const SessionRecorder&) = delete;
+    SessionRecorder& operator=(const SessionRecorder&) = delete;
+
+    bool open(const std::string& path, std::string* error);
+    bool active() const { return out_ != nullptr; }
+    // Before the launch: how the session starts.
+    void start(uint32_t seed, const eng::DateTime& clock, eng::Orientation device, bool interstitialFill, bool rewardedFill);
+    // Once per frame, after the frame's input is in and before the engine steps; `adClosed`/`adEarned` say the
+    // player closed an ad or earned its reward since the last frame.
+    void frame(eng::Engine& engine, float dt, bool adEarned, bool adClosed);
+    void finish();
+
+private:
+    void line(const std::string& s);
+    void flushFrames();
+    std::FILE* out_ = nullptr;
+    float dt_ = -1;
+    long pendingFrames_ = 0;
+    eng::Orientation device_ = eng::Orientation::LandscapeLeft;
+};
+
+}  // namespace plat
