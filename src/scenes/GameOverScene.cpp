@@ -1,9 +1,11 @@
 // The game over: the run's score and the best score, the play board, the machine and ad buttons, the
 // character machine itself and the daily bonus menu.
+#include "DailyBonusKit.h"
 #include "MachineKit.h"
 #include "SceneKit.h"
 #include "Scenes.h"
 #include "characters/MaquinaDePersonagens.h"
+#include "progression/DailyQuests.h"
 #include "shell/HUDManager.h"
 #include "shell/oClick.h"
 
@@ -53,4 +55,10 @@ void buildGameOver(eng::Engine& e) {
 
     MaquinaDePersonagens& machine = kit::machine(e, &board);
     click.MaquinaCompletaDasPersonagens = &machine.gameObject();
+
+    DailyQuests& daily = kit::dailyBonusPanel(e, hud, s.popUp);
+    click.TheDailyQuests = &daily;
+    hud.DailyQuestMenu = &daily.gameObject();
+    click.ExplosaoMoedaPubEsquerda = daily.ExplosaoMoedaPubEsquerda.get();
+    click.ExplosaoMoedaPubDireita = daily.ExplosaoMoedaPubDireita.get();
 }

@@ -77,6 +77,7 @@ void HUDManager::describe(eng::FieldVisitor& v) {
     describeLayout(v);
     describeButtons(v);
     describeWallet(v);
+    describeDaily(v);
 }
 
 eng::AudioSource* HUDManager::MusicSource() const { return gameObject().get<eng::AudioSource>(); }
@@ -100,8 +101,10 @@ void HUDManager::start() {
     // The wallet's set-up also shows the count, so the coin counter is ready with it.
     hud.ValorDasMoedas = store.getInt("Carteira");
     WalletSetUp();
+    DailyDayChangeStep();
 
     if (sceneName == scene::Run) {
+        DailyRunIconsStep();
         RunSceneSetUp();
     }
 
@@ -154,7 +157,9 @@ void HUDManager::OptionMarks() {
 
 void HUDManager::GameOverSetUp() {
     GameOverTexts();
+    if (DailyGameOverMenuStep()) return;
     SetMaquinaAndPub();
+    DailyGameOverTutorialStep();
 }
 
 void HUDManager::SceneVisits() {
@@ -225,6 +230,7 @@ void HUDManager::UpdateInGameScore() {
 
 void HUDManager::update() {
     WalletTick();  // before any other per-frame work
+    DailySlideStep();
     OrientationWatch();
 }
 

@@ -4,6 +4,7 @@
 #include "characters/CharacterCatalogue.h"
 #include "characters/MaquinaDePersonagens.h"
 #include "engine/Engine.h"
+#include "progression/DailyQuests.h"
 #include "shell/ChangeBack.h"
 #include "shell/HUDManager.h"
 #include "state/SceneNames.h"
@@ -449,7 +450,7 @@ void oClick::MachineParts(eng::GameObject& hit) {
 
 void oClick::DailyBonus(eng::GameObject&) {
     if (!Handled)
-        (void)TheDailyQuests;
+        if (auto* daily = TheDailyQuests.get()) daily->BonusCarregado = true;
     Handled = true;
 }
 
