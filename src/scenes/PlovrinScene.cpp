@@ -1,6 +1,7 @@
 // The run: the road, the player, the traffic and the run's HUD.
 #include "AchievementPopUpKit.h"
 #include "PlovrinCharacters.h"
+#include "DailyBonusKit.h"
 #include "SceneKit.h"
 #include "Scenes.h"
 #include "characters/CharacterResources.h"
@@ -198,6 +199,7 @@ void buildPlovrin(eng::Engine& e) {
     // The sound and pause buttons, the coin counter, the pause pop-up and the dispatcher's wiring.
     kit::furnish(e, hud, cams, popUp, kit::BackButton::Pause);
     kit::dispatcher(e, hud, popUp);
+    hud.PlacaFrutas = &kit::dailyFruitBoard(e, hud);
 
     // The road's tap area covers the screen in either orientation, in HUD space.
     eng::GameObject& tap = e.create("TapArea");
