@@ -19,8 +19,8 @@ using eng::Vec3;
 
 constexpr int kDragLayer = 13;
 constexpr int kPlayLayer = 26;
-constexpr float kItemScale = 0.35f;
-constexpr float kBigItemScale = 0.7f;  // the three that only double at the centre
+constexpr float kItemScale = 0.45f;
+constexpr float kBigItemScale = 0.9f;  // the three that only double at the centre
 
 // The preview plays the player's four poses; "Up" is the pose the butterfly shows at the centre.
 void addPreviewAnimation(eng::Resources& r) {
@@ -70,7 +70,7 @@ CentreParts centreParts(eng::Engine& e) {
     for (size_t i = 0; i < offsets.size(); ++i) {
         const eng::Color colour = i == 0 ? eng::Color{255, 255, 255, 255} : eng::Color{30, 30, 30, 255};
         parts.lockLabels[i] = label(e, i == 0 ? "Lock" : "Lock" + std::to_string(i),
-                                    {offsets[i].x, 0.4f + offsets[i].y, i == 0 ? -0.2f : -0.1f}, 0.5f, colour, &holder);
+                                    {offsets[i].x, 1.7f + offsets[i].y, i == 0 ? -0.2f : -0.1f}, 0.5f, colour, &holder);
     }
     holder.setActive(false);
     parts.names = {label(e, "CharName", {0, -1.1f, -3}, 0.45f, {255, 255, 255, 255}),

@@ -15,7 +15,7 @@ namespace {
 using eng::Vec3;
 
 constexpr int kMachineLayer = 27;
-constexpr float kCabinetScale = 0.4f;  // the arm's and claw's travel, in the machine's own units, fits the screen
+constexpr float kCabinetScale = 0.3f;  // the arm's and claw's travel, in the machine's own units, fits the screen
 constexpr float kHiddenScale = 0.03f;
 
 eng::AnimationClip makeClip(std::string name, float length, bool loop) {
@@ -84,44 +84,69 @@ std::array<eng::TextMesh*, 5> outlinedText(eng::Engine& e, const std::string& na
     return out;
 }
 
-eng::GameObject& gear(eng::Engine& e, const char* name, Vec3 at, eng::GameObject& cabinet) {
-    eng::GameObject& g = kit::sprite(e, name, "RodaDentada", at, eng::View::Hud, &cabinet);
+eng::GameObject& gear(eng::Engine& e, const char* name, Vec3 at, eng::GameObject& parent) {
+    eng::GameObject& g = kit::sprite(e, name, "RodaDentada", at, eng::View::Hud, &parent);
+    g.setLocalScale({2.5f, 2.5f, 1});
     auto& a = g.add<eng::Animator>();
     a.controller = e.resources().controller("MaquinaRoda");
     a.setEnabled(false);  // the gears turn only while the arm or the claw moves
     return g;
 }
 
+// A look of its own under a moving part, so the look can be sized without changing the part's travel.
+eng::GameObject& look(eng::Engine& e, const char* name, const char* sprite, float scale, eng::GameObject& part) {
+    eng::GameObject& l = kit::sprite(e, name, sprite, {0, 0, 0}, eng::View::Hud, &part);
+    l.setLocalScale({scale, scale, 1});
+    return l;
+}
+
+// The arm, the claw and the gears in the machine's own units (the arm travels from -6.1 to 11.8 and the claw
+// from -4.2 to -18.9), scaled into the cabinet's window.
 void cabinetParts(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& root) {
     eng::GameObject& cabinet = e.create("MaquinaCabine", &root);
+    cabinet.setLocalPosition({-0.75f, 0, 0});
     cabinet.setLocalScale({kCabinetScale, kCabinetScale, 1});
 
-    eng::GameObject& arm = kit::sprite(e, "Braco", "Braco", {-6.1f, 10, 0}, eng::View::Hud, &cabinet);
+    eng::GameObject& arm = e.create("Braco", &cabinet);
+    arm.setLocalPosition({-6.1f, 11, 0});
+    look(e, "BracoLook", "Braco", 3, arm);
     eng::GameObject& claw = kit::sprite(e, "Garra", "Garra", {0, -4.2f, -0.1f}, eng::View::Hud, &arm);
+    claw.setLocalScale({3, 3, 1});
     m.Braco = &arm;
     m.Garra = &claw;
-    m.GarraDireita = &kit::sprite(e, "GarraDireita", "GarraDireita", {0.6f, -0.5f, 0}, eng::View::Hud, &claw);
-    m.GarraEsquerda = &kit::sprite(e, "GarraEsquerda", "GarraEsquerda", {-0.6f, -0.5f, 0}, eng::View::Hud, &claw);
-    m.RodaDentadaHorizontal = &gear(e, "RodaDentadaHorizontal", {-9.5f, 11, -0.2f}, cabinet);
-    m.RodaDentadaVertical = &gear(e, "RodaDentadaVertical", {-9.5f, 8, -0.2f}, cabinet);
+    m.GarraDireita = &kit::sprite(e, "GarraDireita", "GarraDireita", {0.28f, -0.2f, 0}, eng::View::Hud, &claw);
+    m.GarraEsquerda = &kit::sprite(e, "GarraEsquerda", "GarraEsquerda", {-0.28f, -0.2f, 0}, eng::View::Hud, &claw);
+    m.RodaDentadaHorizontal = &gear(e, "RodaDentadaHorizontal", {-9.5f, 13, -0.2f}, cabinet);
+    // The claw's gear rides on the arm.
+    m.RodaDentadaVertical = &gear(e, "RodaDentadaVertical", {1.5f, 0.8f, -0.2f}, arm);
+}
 
-    eng::GameObject& coin = kit::sprite(e, "MoedaMaquina", "Moeda", {-0.49f, 11, -1.1f}, eng::View::Hud, &cabinet);
+void controls(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& root) {
+    // The cabinet's front is the coin slot's touch target; its box sits over the slot at its top right.
+    eng::GameObject& front = kit::sprite(e, "ForeGround", "MachineBody", {0, -0.4f, 0.2f}, eng::View::Hud, &root);
+    front.setLocalScale({1.3f, 1.3f, 1});
+    front.setLayer(kMachineLayer);
+    auto& slot = front.add<eng::BoxCollider>(eng::Vec2{1.23f, 1.38f});
+    slot.offset = {2.31f, 3.08f};
+    m.CaixaDaMaquina = &slot;
+
+    // The coin drops from the slot's mouth into the cabinet.
+    eng::GameObject& mouth = e.create("RanhuraDaMoeda", &root);
+    mouth.setLocalPosition({3.29f, -2.4f, 0});
+    mouth.setLocalScale({0.6f, 0.6f, 1});
+    eng::GameObject& coin = kit::sprite(e, "MoedaMaquina", "Moeda", {-0.49f, 11, -1.1f}, eng::View::Hud, &mouth);
     coin.setLocalScale({1.8f, 1.8f, 1});
     coin.add<eng::Animator>().controller = e.resources().controller("MaquinaMoeda");
     coin.add<AnimacoesDaMaquina>();
     m.Moeda = &coin;
-}
 
-void controls(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& root) {
-    // The cabinet's front is the coin slot's touch target; its box sits over the slot under the coin.
-    eng::GameObject& front = kit::sprite(e, "ForeGround", "MachineBody", {1.2f, 0, 0.2f}, eng::View::Hud, &root);
-    front.setLayer(kMachineLayer);
-    auto& slot = front.add<eng::BoxCollider>(eng::Vec2{2.4f, 1.6f});
-    slot.offset = {-1.4f, 3.4f};
-    m.CaixaDaMaquina = &slot;
-
-    eng::GameObject& stick = touchTarget(e, "JoyStick", "Joystick", {-6.2f, -0.8f, -0.3f}, {1.8f, 1.8f}, root);
+    // The stick is drawn upright; the machine turns the joystick to 270 degrees at rest.
+    eng::GameObject& stick = e.create("JoyStick", &root);
+    stick.setLocalPosition({-6.2f, -0.8f, -0.3f});
+    stick.setLayer(kMachineLayer);
+    stick.add<eng::BoxCollider>(eng::Vec2{1.8f, 1.8f});
     stick.setLocalAngle(270);
+    look(e, "JoyStickLook", "Joystick", 1, stick).setLocalAngle(90);
     m.Joystick = &stick;
     eng::GameObject& button = touchTarget(e, "Botoes", "BotaoAzul", {-6.2f, -3.2f, -0.3f}, {1.6f, 1.6f}, root);
     m.BotaoPress = button.get<eng::SpriteRenderer>();
@@ -186,8 +211,8 @@ MaquinaDePersonagens& machine(eng::Engine& e, eng::GameObject* playNormal) {
     root.add<eng::AudioSource>();
     m.AchievementPopUp = popUp;
     m.PlayNormal = playNormal;
-    cabinetParts(e, m, root);
     controls(e, m, root);
+    cabinetParts(e, m, root);
     result(e, m, root);
     root.setActive(false);
     return m;

@@ -100,12 +100,12 @@ TEST_F(CarouselTest, ALockedButterflyIsADarkStillSilhouette) { CheckWings(false)
 TEST_F(CarouselTest, TheThreeLargeFiguresOnlyDoubleAndEveryItemReturnsToItsSize) {
     s.store().setInt("Dinosaur", 1);
     run("store string LastGameCharacter Dinosaur\nscene CharSelection\nframes 1");
-    EXPECT_FLOAT_EQ(item("Dinosaur").localScale().x, 1.4f);
+    EXPECT_FLOAT_EQ(item("Dinosaur").localScale().x, 1.8f);
     EXPECT_FLOAT_EQ(item("Dinosaur").localPosition().z, -1);
     run("tap 3 0\nseconds 1");
-    EXPECT_FLOAT_EQ(item("Dinosaur").localScale().x, 0.7f);
+    EXPECT_FLOAT_EQ(item("Dinosaur").localScale().x, 0.9f);
     EXPECT_FLOAT_EQ(item("Dinosaur").localPosition().z, 0);
-    EXPECT_FLOAT_EQ(item("Clip").localScale().x, 1.4f);
+    EXPECT_FLOAT_EQ(item("Clip").localScale().x, 1.8f);
     EXPECT_EQ(shared().CharMenuScale.SelectedPersonagem, "Clip");
 }
 
