@@ -2,7 +2,6 @@
 // the name of the centre item and the owned count.
 #include <array>
 
-#include "AchievementPopUpKit.h"
 #include "SceneKit.h"
 #include "Scenes.h"
 #include "characters/CharMenuScale.h"
@@ -11,8 +10,6 @@
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "run/PlayerScript.h"
-#include "shell/HUDManager.h"
-#include "shell/oClick.h"
 
 namespace {
 using eng::Vec3;
@@ -120,18 +117,10 @@ void addItem(eng::Engine& e, eng::GameObject& strip, const CharacterEntry& c, co
 
 void buildCharSelection(eng::Engine& e) {
     addPreviewAnimation(e.resources());
-    kit::Cameras cams = kit::cameras(e);
-    kit::runDriver(e, cams);
-    eng::GameObject& popUp = kit::achievementPopUp(e);
-
-    eng::GameObject& hudObj = e.create("HUDManager");
-    auto& hud = hudObj.add<HUDManager>();
-    hud.AchievementPopUp = &popUp;
-    auto& music = hudObj.add<eng::AudioSource>();
-    music.isMusic = true;
-    music.loop = true;
-    // The dispatcher looks at a touch before the carousel does, so a button can take the touch from it.
-    e.create("oClick").add<oClick>();
+    // The screen manager and the dispatcher come first: the dispatcher looks at a touch before the carousel
+    // does, so a button can take the touch from it.
+    kit::MenuScene scene = kit::menuScene(e, kit::BackButton::Pause);
+    eng::GameObject& popUp = *scene.popUp;
 
     // The selection screen's player only lends its looks to the preview.
     eng::GameObject& playerObj = e.create("PlayerScript");
