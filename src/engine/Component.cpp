@@ -8,7 +8,6 @@ namespace eng {
 
 Engine& Component::engine() const { return owner_->engine(); }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;

@@ -211,11 +211,6 @@ void Engine::destroy(Component& c) {
 
 void Engine::keepAcrossLoads(GameObject& obj) { obj.root()->keepAcrossLoads_ = true; }
 
-GameObject* Engine::resolve(ObjectId id) const {
-    if (!id.valid() || id.index >= slots_.size()) return nullptr;
-    const Slot& s = slots_[id.index];
-    return s.generation == id.generation ? s.obj.get() : nullptr;
-}
 
 GameObject* Engine::find(std::string_view name) const {
     GameObject* best = nullptr;
@@ -280,6 +275,7 @@ void Engine::componentAttached(GameObject& obj, Component& c) {
             c.enableNotified_ = true;
             c.onEnable();
             pendingStart_.push_back(&c);
+            startsDue_ = true;
         }
     }
 }
@@ -299,7 +295,10 @@ void Engine::activeChanged(GameObject& obj, bool nowActive) {
             if (c.enabled_ && !c.enableNotified_) {
                 c.enableNotified_ = true;
                 c.onEnable();
-                if (!c.started_) pendingStart_.push_back(&c);
+                if (!c.started_) {
+                    pendingStart_.push_back(&c);
+                    startsDue_ = true;
+                }
             }
         }
     } else {
@@ -319,7 +318,10 @@ void Engine::componentEnabledChanged(Component& c, bool nowEnabled) {
     if (nowEnabled && !c.enableNotified_) {
         c.enableNotified_ = true;
         c.onEnable();
-        if (!c.started_) pendingStart_.push_back(&c);
+        if (!c.started_) {
+            pendingStart_.push_back(&c);
+            startsDue_ = true;
+        }
     } else if (!nowEnabled && c.enableNotified_) {
         c.enableNotified_ = false;
         c.onDisable();
@@ -409,6 +411,9 @@ void Engine::step(float dt) {
 }
 
 void Engine::runStarts() {
+    // Nothing can have become ready since the last pass unless something was woken or switched on.
+    if (!startsDue_) return;
+    startsDue_ = false;
     // The list grows while it runs: components made by a Start start in this phase too.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];

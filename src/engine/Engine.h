@@ -113,7 +113,11 @@ public:
     void destroy(GameObject& obj, float delay = 0);
     void destroy(Component& c);
     void keepAcrossLoads(GameObject& obj);
-    GameObject* resolve(ObjectId id) const;
+    GameObject* resolve(ObjectId id) const {
+        if (!id.valid() || id.index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[id.index];
+        return s.generation == id.generation ? s.obj.get() : nullptr;
+    }
     // The first made live object of that name that is active in the hierarchy.
     GameObject* find(std::string_view name) const;
     // Like find, but when none is active, the first made (templates last).
@@ -236,6 +240,7 @@ private:
 
     std::vector<Component*> behaviours_;  // creation order; nulls are compacted away
     std::vector<Component*> pendingStart_;
+    bool startsDue_ = false;
     std::vector<Collider*> colliders_;
     std::vector<Animator*> animators_;
     bool listsDirty_ = false;
@@ -245,7 +250,9 @@ private:
     std::vector<ObjectId> destroyQueue_;
     std::vector<ContactPair> contacts_, contactsScratch_;
     std::vector<Collider::WorldShape> shapes_;
-    std::vector<uint8_t> liveFlags_;
+    std::vector<uint8_t> liveFlags_;  // 0 left out, 1 live, 2 live and detecting contacts
+    std::vector<uint32_t> layerBits_;
+    std::vector<size_t> detectors_;
     std::vector<Listener> adListeners_;
     std::vector<AdEvent> adEvents_;
 

@@ -33,27 +33,35 @@ void Engine::runContacts() {
     contactsScratch_.clear();
     const size_t n = colliders_.size();
     // Each collider's place is worked out once a frame, and only when a contact-detecting collider exists.
-    bool anyDetector = false;
-    for (Collider* c : colliders_) anyDetector |= c && c->detectsContacts;
-    if (!anyDetector && contacts_.empty()) return;
+    // Only colliders that some detector can touch need their place.
+    uint32_t wanted = 0;
+    for (Collider* c : colliders_)
+        if (c && c->detectsContacts && live(c)) wanted |= c->contactLayers;
+    if (!wanted && contacts_.empty()) return;
     shapes_.resize(n);
     liveFlags_.assign(n, 0);
-    for (size_t i = 0; i < n; ++i)
-        if (live(colliders_[i])) {
-            liveFlags_[i] = 1;
-            shapes_[i] = colliders_[i]->worldShape();
-        }
+    layerBits_.assign(n, 0);
+    detectors_.clear();
+    // One pass over the colliders gathers what the pair tests need, so those touch only these arrays.
     for (size_t i = 0; i < n; ++i) {
+        Collider* c = colliders_[i];
+        if (!c) continue;
+        const uint32_t bit = layerBit(c->gameObject().layer());
+        if (!(c->detectsContacts || (wanted & bit)) || !live(c)) continue;
+        liveFlags_[i] = c->detectsContacts ? 2 : 1;
+        layerBits_[i] = bit;
+        shapes_[i] = c->worldShape();
+        if (c->detectsContacts) detectors_.push_back(i);
+    }
+    for (size_t i : detectors_) {
         Collider* a = colliders_[i];
-        if (!liveFlags_[i] || !a->detectsContacts) continue;
         const uint32_t mask = a->contactLayers;
         for (size_t j = 0; j < n; ++j) {
-            if (i == j || !liveFlags_[j]) continue;
+            if (i == j || !liveFlags_[j] || !(mask & layerBits_[j])) continue;
             Collider* b = colliders_[j];
-            if (!(mask & layerBit(b->gameObject().layer()))) continue;
-            if (b->detectsContacts && j < i && (b->contactLayers & layerBit(a->gameObject().layer()))) continue;  // seen from b's side
-            if (&a->gameObject() == &b->gameObject()) continue;
+            if (liveFlags_[j] == 2 && j < i && (b->contactLayers & layerBits_[i])) continue;  // seen from b's side
             if (!overlaps(shapes_[i], shapes_[j])) continue;
+            if (&a->gameObject() == &b->gameObject()) continue;
             ContactPair p{a->gameObject().id(), b->gameObject().id(), a->gameObject().indexOf(a), b->gameObject().indexOf(b)};
             if (p.b.index < p.a.index || (p.b.index == p.a.index && p.cb < p.ca)) {
                 std::swap(p.a, p.b);

@@ -39,6 +39,7 @@ eng::GameObject& shadowTemplate(eng::Engine& e) {
     auto& area = t.add<eng::BoxCollider>(eng::Vec2{2.4f, 1.6f});
     area.offset = {2, -0.7f};
     area.detectsContacts = true;
+    area.contactLayers = 1u << 10;  // it watches the traffic only
     auto& cego = t.add<Cego>();
     const char* parts[] = {"TheShadow", "TheShadow2"};
     for (int i = 0; i < 2; ++i) {
@@ -57,7 +58,11 @@ eng::GameObject& effectTemplate(eng::Engine& e, std::string_view name) {
     eng::GameObject& t = pictureTemplate(e, name);
     t.add<eng::Animator>().controller = e.resources().controller(name);
     auto& fx = t.add<CharObjs>();
-    if (name == "Fire") t.add<eng::CircleCollider>(0.5f).detectsContacts = true;
+    if (name == "Fire") {
+        auto& flame = t.add<eng::CircleCollider>(0.5f);
+        flame.detectsContacts = true;
+        flame.contactLayers = 1u << 10;  // only vehicles burn
+    }
     if (name == "GOKU") {
         t.add<eng::AudioSource>();
         fx.NumbersSound = "NumbersSound";

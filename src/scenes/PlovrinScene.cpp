@@ -218,6 +218,7 @@ void buildPlovrin(eng::Engine& e) {
     player.add<eng::SpriteRenderer>().sprite = "SheepRight";
     auto& body = player.add<eng::CircleCollider>(0.3f);
     body.detectsContacts = true;
+    body.contactLayers = (1u << kVehicleLayer) | (1u << kFruitLayer) | (1u << kCoinLayer);
     player.add<eng::AudioSource>();
     player.add<eng::Animator>().controller = e.resources().controller("PlayerSheep");
     auto& ps = player.add<PlayerScript>();

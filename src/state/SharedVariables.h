@@ -56,10 +56,8 @@ struct SharedVariables {
     void describe(eng::FieldVisitor& v);
 };
 
-// The one instance of the process.
-inline SharedVariables& shared() {
-    static SharedVariables vars;
-    return vars;
-}
+// The one instance of the process; a plain global, so the many reads a frame cost no start-up check.
+inline SharedVariables gSharedVariables;
+inline SharedVariables& shared() { return gSharedVariables; }
 // Back to the start values, as a fresh process has them.
 void resetSharedVariables();

@@ -43,7 +43,9 @@ void CarScript::start() {
     }
     ThePlayerTransform = e.find("CameraShake");
     ThePlayer = e.find("PLAYER");
-    if (sheepTraffic(who)) {
+    // The character is chosen before the run, so this is settled once rather than compared every frame.
+    sheep_ = sheepTraffic(who);
+    if (sheep_) {
         // The sheep walk the way they drive; "Where's Sheep" hides among sheep that look like it.
         if (who == "Where's Sheep")
             if (eng::GameObject* player = ThePlayer.get())
@@ -71,7 +73,7 @@ void CarScript::update() {
     const bool frozen = p.Dead || shared().HUDManager.InPause;
     const float dt = engine().deltaTime();
     if (!frozen) Drive(dt);
-    if (!sheepTraffic(p.Personagem))
+    if (!sheep_)
         if (auto* body = Carro.get(); body && body->enabled() == frozen) body->setEnabled(!frozen);
     if (NokiaBate) Shake(dt);
 }

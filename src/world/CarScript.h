@@ -36,6 +36,7 @@ public:
     void ExplodeFromFire();
 
 private:
+    bool sheep_ = false;  // sheep traffic: no paint, no body animation to freeze
     void Drive(float dt);
     void Shake(float dt);
 };
