@@ -1,5 +1,6 @@
 // The game over: the run's score and the best score, the play board, the machine and ad buttons, the
 // character machine itself and the daily bonus menu.
+#include "CoinBurstKit.h"
 #include "DailyBonusKit.h"
 #include "MachineKit.h"
 #include "SceneKit.h"
@@ -56,9 +57,12 @@ void buildGameOver(eng::Engine& e) {
     MaquinaDePersonagens& machine = kit::machine(e, &board);
     click.MaquinaCompletaDasPersonagens = &machine.gameObject();
 
-    DailyQuests& daily = kit::dailyBonusPanel(e, hud, s.popUp);
+    // The coin bursts of the bonus video and of the daily bonus are the same two templates.
+    eng::GameObject& burstLeft = kit::coinBurst(e, "ExplosaoMoedaPubEsquerda");
+    eng::GameObject& burstRight = kit::coinBurst(e, "ExplosaoMoedaPubDireita");
+    DailyQuests& daily = kit::dailyBonusPanel(e, hud, s.popUp, &burstLeft, &burstRight);
     click.TheDailyQuests = &daily;
     hud.DailyQuestMenu = &daily.gameObject();
-    click.ExplosaoMoedaPubEsquerda = daily.ExplosaoMoedaPubEsquerda.get();
-    click.ExplosaoMoedaPubDireita = daily.ExplosaoMoedaPubDireita.get();
+    click.ExplosaoMoedaPubEsquerda = &burstLeft;
+    click.ExplosaoMoedaPubDireita = &burstRight;
 }
