@@ -46,8 +46,9 @@ void buildGameOver(eng::Engine& e) {
 
     // Both buttons start at the centre; the screen manager decides which show and where.
     hud.BotaoMaquinaPersonagens = &kit::button(e, "Maquina", "Maquina", {0, -4.24f, -1}, kMenuLayer, {2.4f, 1});
-    // The ad button starts hidden, so it shows only beside the machine button.
-    hud.PublicidadeB = &kit::button(e, "Publicidade", "VideoBonus", {0, -4.24f, -1}, kMenuLayer, {2.4f, 1});
+    // The ad button starts hidden, so it shows only beside the machine button; it sits just in front of the
+    // play board's share button, which it overlaps when placed on the right.
+    hud.PublicidadeB = &kit::button(e, "Publicidade", "VideoBonus", {0, -4.24f, -1.2f}, kMenuLayer, {2.4f, 1});
     hud.PublicidadeB->setActive(false);
 
     hud.TutorialGameOver = &tutorialStep(e, "TutorialGameOver", "You have 100 coins!\nTry the machine");
