@@ -13,6 +13,24 @@ void legs(cairo_t* cr, const Recipe& r, View v, int step, double top, double w, 
 void face(cairo_t* cr, const Recipe& r, double cx, double cy, double size, View v, bool dead);
 void hat(cairo_t* cr, const Recipe& r, double cx, double cy, double hr, View v);
 
+// Where a sheep's wool body and head sit in one view.
+struct SheepShape {
+    double rx, ry, by, hx, hy;
+};
+SheepShape sheepShape(const Recipe& r, View v, double bob);
+void sheepBody(cairo_t* cr, const Recipe& r, View v, int step, const SheepShape& s);
+// A wobbling closed curve: `waves` bumps of relative height `amp` round an ellipse.
+void blob(cairo_t* cr, double cx, double cy, double rx, double ry, int waves, double amp, double phase);
+// The path of `text` centred on (x, y), `size` units tall.
+void label(cairo_t* cr, double x, double y, double size, const char* text);
+void coin(cairo_t* cr, double x, double y, double r);
+void ghost(cairo_t* cr, const Recipe& r, View v, int step, bool dead);
+void waveHoof(cairo_t* cr, const Recipe& r, View v, int step);
+void speechBubble(cairo_t* cr, double x, double y, const char* text);
+void heroSuit(cairo_t* cr, View v, double by, int step, bool over);
+void jumpsuit(cairo_t* cr, View v, double by, double hy, bool collarOnly);
+void spaceKit(cairo_t* cr, View v, double by, bool over);
+
 using BaseFn = void (*)(cairo_t*, const Recipe&, View, int step, bool dead);
 void drawSheep(cairo_t*, const Recipe&, View, int, bool);
 void drawHuman(cairo_t*, const Recipe&, View, int, bool);

@@ -138,6 +138,32 @@ void hat(cairo_t* cr, const Recipe& r, double cx, double cy, double hr, View v) 
         cairo_close_path(cr);
         fillOutlined(cr, r.accent);
     }
+    if (has(r, kLampshade)) {
+        // Worn askew, with a fringe of tassels.
+        cairo_save(cr);
+        cairo_translate(cr, cx, top);
+        cairo_rotate(cr, -0.3);
+        polygon(cr, {{-hr * 1.1, -hr * 0.1}, {hr * 1.1, -hr * 0.1}, {hr * 0.55, hr * 1.0}, {-hr * 0.55, hr * 1.0}});
+        fillOutlined(cr, Rgb(0xf4d46a));
+        cairo_move_to(cr, -hr * 0.85, hr * 0.35);
+        cairo_line_to(cr, hr * 0.85, hr * 0.35);
+        strokeLine(cr, Rgb(0xd0602a), hr * 0.14);
+        for (int i = 0; i < 5; ++i) {
+            circle(cr, -hr * 0.9 + i * hr * 0.45, -hr * 0.22, hr * 0.1);
+            fillFlat(cr, Rgb(0xd0602a));
+        }
+        cairo_restore(cr);
+    }
+    if (has(r, kFolds)) {
+        // A hat folded from the same ruled paper.
+        polygon(cr, {{cx - hr * 1.15, top - hr * 0.2}, {cx + hr * 1.15, top - hr * 0.2}, {cx, top + hr * 1.2}});
+        fillOutlined(cr, Rgb(0xfafaff), 0.025);
+        roundRect(cr, cx, top - hr * 0.1, hr * 2.3, hr * 0.3, 0.01);
+        fillOutlined(cr, Rgb(0xe6eaf4), 0.02);
+        cairo_move_to(cr, cx - hr * 0.5, top + hr * 0.3);
+        cairo_line_to(cr, cx + hr * 0.5, top + hr * 0.3);
+        strokeLine(cr, Rgb(0x6a9ee0), 0.02);
+    }
     if (has(r, kFlatTop)) {
         roundRect(cr, cx, top, hr * 2.0, hr * 0.55, hr * 0.08);
         fillOutlined(cr, Rgb(0x1c2418));
@@ -215,7 +241,12 @@ void hat(cairo_t* cr, const Recipe& r, double cx, double cy, double hr, View v) 
 
 void sheepHead(cairo_t* cr, const Recipe& r, double cx, double cy, View v, bool dead) {
     const bool naked = r.body.r > 0.9 && r.body.g < 0.8 && r.face.r > 0.9;  // skin-coloured heads keep the wool tuft off
-    const double hr = 0.16;
+    const double hr = 0.16 * r.head;
+    if (has(r, kBonnet)) {
+        // A frilled bonnet framing the face.
+        fluffy(cr, cx + (v == View::Side ? -hr * 0.2 : 0), cy + hr * 0.15, hr * 1.25, hr * 1.3, 12, hr * 0.1);
+        fillOutlined(cr, r.accent);
+    }
     // Ears first, so the head overlaps them.
     for (double s : {-1.0, 1.0}) {
         if (v == View::Side && s > 0) continue;
@@ -226,14 +257,18 @@ void sheepHead(cairo_t* cr, const Recipe& r, double cx, double cy, View v, bool 
         fillOutlined(cr, r.face);
         cairo_restore(cr);
     }
-    if (v == View::Back) {
+    if (has(r, kBoxy)) {
+        roundRect(cr, cx, cy, hr * 2, hr * 1.9, hr * 0.25);
+        fillOutlined(cr, r.face);
+    } else if (v == View::Back) {
         ellipse(cr, cx, cy, hr * 0.95, hr * 1.05);
         fillOutlined(cr, r.face);
     } else {
         ellipse(cr, cx, cy, hr * 0.9, hr * 1.1);
         fillOutlined(cr, r.face);
     }
-    if (!naked && !has(r, kSpikyHair) && !has(r, kPompadour) && !has(r, kFlatTop)) {
+    if (!naked && !has(r, kSpikyHair) && !has(r, kPompadour) && !has(r, kFlatTop) && !has(r, kBoxy) &&
+        !has(r, kBonnet)) {
         fluffy(cr, cx, cy + hr * 0.85, hr * 0.55, hr * 0.3, 5, hr * 0.18);
         fillOutlined(cr, r.body);
     }
@@ -243,35 +278,29 @@ void sheepHead(cairo_t* cr, const Recipe& r, double cx, double cy, View v, bool 
         ellipse(cr, nx, cy - hr * 0.62, hr * 0.18, hr * 0.1);
         fillFlat(cr, r.face.shade(0.5));
     }
+    if (has(r, kBonnet) && v == View::Front) {
+        for (double s : {-1.0, 1.0}) {
+            polygon(cr, {{cx, cy - hr * 1.05}, {cx + s * hr * 0.5, cy - hr * 0.8}, {cx + s * hr * 0.5, cy - hr * 1.3}});
+            fillOutlined(cr, r.accent, 0.015);
+        }
+    }
     hat(cr, r, cx, cy, hr, v);
 }
 
 void drawSheep(cairo_t* cr, const Recipe& r, View v, int step, bool dead) {
     const double bob = step ? 0.015 : 0;
+    const double by0 = sheepShape(r, v, bob).by;
+    if (has(r, kSpaceSuit)) spaceKit(cr, v, by0, false);
+    if (has(r, kJumpsuit)) jumpsuit(cr, v, by0, sheepShape(r, v, bob).hy, true);
+    if (has(r, kHeroSuit)) heroSuit(cr, v, by0, step, false);
     legs(cr, r, v, step, -0.2, 0.085, 4);
     if (has(r, kCape) && v != View::Front) {
         polygon(cr, {{-0.2, 0.12}, {0.2, 0.12}, {0.3, -0.32}, {-0.3, -0.32}});
         fillOutlined(cr, Rgb(0xd02a2a));
     }
-    const double rx = v == View::Side ? 0.31 : 0.28, ry = 0.23;
-    const double by = -0.06 + bob;
-    if (has(r, kPixel)) {
-        roundRect(cr, 0, by, rx * 2, ry * 2, 0.0);
-    } else {
-        fluffy(cr, v == View::Side ? -0.04 : 0, by, rx, ry, 11, 0.045, step * 0.15);
-    }
-    fillOutlined(cr, r.body);
-    if (has(r, kGloss)) {
-        ellipse(cr, -0.1, by + 0.1, 0.1, 0.05);
-        fillFlat(cr, kWhite.withAlpha(0.6));
-    }
-    if (has(r, kFolds)) {
-        cairo_move_to(cr, -0.25, by + 0.12);
-        cairo_line_to(cr, 0.05, by - 0.2);
-        cairo_move_to(cr, 0.1, by + 0.2);
-        cairo_line_to(cr, 0.22, by - 0.1);
-        strokeLine(cr, Rgb(0xb0b0c0), 0.012);
-    }
+    const SheepShape sh = sheepShape(r, v, bob);
+    const double rx = sh.rx, ry = sh.ry, by = sh.by;
+    sheepBody(cr, r, v, step, sh);
     if (has(r, kSparkle)) {
         for (auto [x, y] : {std::pair{-0.15, 0.05}, {0.14, -0.12}, {0.05, 0.1}}) {
             star(cr, x, by + y, 0.05, 0.015, 4);
@@ -310,8 +339,12 @@ void drawSheep(cairo_t* cr, const Recipe& r, View v, int step, bool dead) {
         fluffy(cr, 0, by - 0.12, 0.05, 0.04, 5, 0.015);
         fillOutlined(cr, r.body);
     }
-    const double hx = v == View::Side ? 0.24 : 0, hy = v == View::Back ? 0.16 + bob : 0.1 + bob;
-    sheepHead(cr, r, hx, hy, v, dead);
+    if (has(r, kJumpsuit)) jumpsuit(cr, v, by, sh.hy, false);
+    if (has(r, kSpaceSuit)) spaceKit(cr, v, by, true);
+    if (has(r, kHeroSuit)) heroSuit(cr, v, by, step, true);
+    if (has(r, kWave) && !dead) waveHoof(cr, r, v, step);
+    sheepHead(cr, r, sh.hx, sh.hy, v, dead);
+    if (has(r, kWave) && !dead && v != View::Back) speechBubble(cr, v == View::Side ? 0.12 : -0.26, 0.42, "Hi!");
     if (has(r, kBottle) && v != View::Back) {
         roundRect(cr, v == View::Side ? 0.33 : 0.26, -0.1, 0.07, 0.2, 0.02);
         fillOutlined(cr, Rgb(0x3a8a3a, 0.9));
@@ -432,8 +465,20 @@ void drawBall(cairo_t* cr, const Recipe& r, View v, int step, bool dead) {
             fillOutlined(cr, r.body);
         }
     }
-    ellipse(cr, 0, cy, 0.3, ry);
-    fillOutlined(cr, r.body);
+    if (has(r, kWobble)) {
+        // Jiggling: squashed wide on one step, stretched tall on the other, its outline rippling.
+        const double sx = step > 0 ? 1.1 : step < 0 ? 0.93 : 1, sy = 2 - sx;
+        blob(cr, 0, cy - (1 - sy) * ry, 0.3 * sx, ry * sy, 7, 0.035, step * 0.8);
+        fillOutlined(cr, r.body);
+        for (double s : {-1.0, 1.0}) {
+            cairo_arc(cr, s * 0.04, cy + 0.02, 0.24, s > 0 ? -0.3 : M_PI - 0.6, s > 0 ? 0.6 : M_PI + 0.3);
+            cairo_new_sub_path(cr);
+        }
+        strokeLine(cr, r.body.shade(0.75).withAlpha(0.6), 0.014);
+    } else {
+        ellipse(cr, 0, cy, has(r, kPigSnout) ? 0.33 : 0.3, has(r, kPigSnout) ? ry * 0.88 : ry);
+        fillOutlined(cr, r.body);
+    }
     ellipse(cr, -0.1, cy + ry * 0.5, 0.09, 0.05);
     fillFlat(cr, kWhite.withAlpha(0.55));
     if (has(r, kPigSnout)) {
@@ -445,8 +490,23 @@ void drawBall(cairo_t* cr, const Recipe& r, View v, int step, bool dead) {
                 fillFlat(cr, r.accent.shade(0.5));
             }
         }
-        roundRect(cr, 0, cy + ry - 0.04, 0.14, 0.03, 0.01);
+        roundRect(cr, 0, cy + ry * 0.88 - 0.04, 0.14, 0.03, 0.01);
         fillFlat(cr, kInk);
+        if (has(r, kCoin)) {
+            // A coin half in the slot, and a curly tail.
+            cairo_save(cr);
+            cairo_rectangle(cr, -0.2, cy + ry * 0.88 - 0.04, 0.4, 0.3);
+            cairo_clip(cr);
+            coin(cr, 0, cy + ry * 0.88 + 0.04 + (step ? 0.02 : 0), 0.075);
+            cairo_restore(cr);
+            if (v != View::Front) {
+                const double tx = v == View::Side ? -0.33 : 0.0, ty = cy - (v == View::Back ? 0.05 : 0);
+                cairo_move_to(cr, tx, ty);
+                cairo_curve_to(cr, tx - 0.1, ty + 0.02, tx - 0.1, ty + 0.1, tx - 0.04, ty + 0.08);
+                cairo_curve_to(cr, tx, ty + 0.06, tx - 0.04, ty + 0.01, tx - 0.1, ty + 0.02);
+                strokeLine(cr, r.accent.shade(0.7), 0.022);
+            }
+        }
         face(cr, r, 0, cy + 0.08, 0.12, v, dead);
         return;
     }

@@ -23,6 +23,9 @@ enum Extra : uint64_t {
     kPixel = 1ull << 37, kGloss = 1ull << 38, kFolds = 1ull << 39, kRainbowTart = 1ull << 40, kCane = 1ull << 41,
     kSparkle = 1ull << 42, kQuestion = 1ull << 43, kMustache = 1ull << 44, kBottle = 1ull << 45, kTail = 1ull << 46,
     kDiaper = 1ull << 47, kBlockFace = 1ull << 48, kCrest = 1ull << 49, kSpines = 1ull << 50, kCarrotNose = 1ull << 51,
+    kRound = 1ull << 52, kBoxy = 1ull << 53, kWave = 1ull << 54, kTilt = 1ull << 55, kLampshade = 1ull << 56,
+    kHeroSuit = 1ull << 57, kJumpsuit = 1ull << 58, kBonnet = 1ull << 59, kSpaceSuit = 1ull << 60, kCoin = 1ull << 61,
+    kWobble = 1ull << 62,
 };
 
 struct Recipe {
@@ -31,6 +34,7 @@ struct Recipe {
     Rgb body, face, limbs, accent;
     uint64_t extras = 0;
     double scale = 1;
+    double head = 1;  // the head's size against the usual
 };
 
 enum class View : uint8_t { Front, Back, Side };

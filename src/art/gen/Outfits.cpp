@@ -110,10 +110,24 @@ void drawFigure(cairo_t* cr, const Recipe& r, View view, int step, bool dead) {
         return;
     }
     if (has(r, kSheet)) {
+        // It floats, glows and lets the road show through.
+        const double lift = dead ? 0 : 0.05 + (step ? 0.03 : 0);
+        glow(cr, 0, lift, 0.52, r.accent.withAlpha(0.55));
         cairo_push_group(cr);
-        drawBody(cr, r, view, step, dead);
+        cairo_translate(cr, 0, lift);
+        ghost(cr, r, view, step, dead);
         cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, 0.72);
+        cairo_paint_with_alpha(cr, 0.85);
+        return;
+    }
+    if (has(r, kTilt) && !dead) {
+        // Reeling: leaning one way, then the other, from the feet.
+        cairo_save(cr);
+        cairo_translate(cr, 0, -0.45);
+        cairo_rotate(cr, step > 0 ? -0.2 : step < 0 ? 0.14 : 0.1);
+        cairo_translate(cr, 0, 0.45);
+        drawBody(cr, r, view, step, dead);
+        cairo_restore(cr);
         return;
     }
     drawBody(cr, r, view, step, dead);
