@@ -25,7 +25,7 @@ const std::array<Recipe, 53> kRecipes{{
     {"ZombieSheep", Base::Sheep, 0x9ab07a, 0x78a860, 0x5a7848, 0, kStitches},
     {"FatSheep", Base::Sheep, 0xf3d9a8, 0x6a4634, 0x6a4634, 0xff8a7a, kCheeks | kRound, 1.06},
     {"PikaSheep", Base::Sheep, 0xffd83a, 0xffcf30, 0x8a5a20, 0xff4a3a, kPointyEars | kCheeks},
-    {"MotoSheep", Base::Sheep, kWool, kFace, kFace, 0x2060e0, kMotoHelmet},
+    {"MotoSheep", Base::Sheep, 0xe83a30, kFace, 0x202024, 0x2060e0, kMotoHelmet | kRaceNumber},
     {"PaperSheep", Base::Sheep, 0xfcfcff, 0xe8eaf2, 0xb8bccc, 0, kFolds},
     {"SuperSheep", Base::Sheep, 0x2f74e0, kFace, 0xd02a2a, 0, kCape | kHeroSuit},
     {"RoboSheep", Base::Sheep, 0x98a6b8, 0x7a8898, 0x4a5462, 0, kAntenna | kBoxy},
@@ -66,7 +66,7 @@ const std::array<Recipe, 53> kRecipes{{
     {"Snowman", Base::Ball, 0xffffff, 0xffffff, 0xffffff, 0xd03030, kSnowman | kFedora},
     {"MoneyLeecher", Base::Ball, 0xff9ab8, 0xff9ab8, 0xff8aa8, 0xff7aa0, kPigSnout | kCoin},
     {"GoldenSheep", Base::Sheep, 0xffd040, 0xb07818, 0xb07818, 0, kSparkle | kGloss},
-    {"RandomSheep", Base::Sheep, 0xb8b8c8, 0x4a4a5a, 0x4a4a5a, 0, kQuestion},
+    {"RandomSheep", Base::Sheep, 0x7a66b0, 0x2e2648, 0x2e2648, 0, kQuestion},
 }};
 
 View viewOf(art::Pose p) { return p == art::Pose::Up ? View::Back : p == art::Pose::Right ? View::Side : View::Front; }

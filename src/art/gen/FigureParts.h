@@ -30,6 +30,8 @@ void speechBubble(cairo_t* cr, double x, double y, const char* text);
 void heroSuit(cairo_t* cr, View v, double by, int step, bool over);
 void jumpsuit(cairo_t* cr, View v, double by, double hy, bool collarOnly);
 void spaceKit(cairo_t* cr, View v, double by, bool over);
+void rainbowTrail(cairo_t* cr, View v, double by, int step);
+void raceNumber(cairo_t* cr, View v, double by, const char* number);
 
 using BaseFn = void (*)(cairo_t*, const Recipe&, View, int step, bool dead);
 void drawSheep(cairo_t*, const Recipe&, View, int, bool);

@@ -293,6 +293,7 @@ void drawSheep(cairo_t* cr, const Recipe& r, View v, int step, bool dead) {
     if (has(r, kSpaceSuit)) spaceKit(cr, v, by0, false);
     if (has(r, kJumpsuit)) jumpsuit(cr, v, by0, sheepShape(r, v, bob).hy, true);
     if (has(r, kHeroSuit)) heroSuit(cr, v, by0, step, false);
+    if (has(r, kRainbowTart)) rainbowTrail(cr, v, by0, step);
     legs(cr, r, v, step, -0.2, 0.085, 4);
     if (has(r, kCape) && v != View::Front) {
         polygon(cr, {{-0.2, 0.12}, {0.2, 0.12}, {0.3, -0.32}, {-0.3, -0.32}});
@@ -340,6 +341,7 @@ void drawSheep(cairo_t* cr, const Recipe& r, View v, int step, bool dead) {
         fillOutlined(cr, r.body);
     }
     if (has(r, kJumpsuit)) jumpsuit(cr, v, by, sh.hy, false);
+    if (has(r, kRaceNumber)) raceNumber(cr, v, by, "9");
     if (has(r, kSpaceSuit)) spaceKit(cr, v, by, true);
     if (has(r, kHeroSuit)) heroSuit(cr, v, by, step, true);
     if (has(r, kWave) && !dead) waveHoof(cr, r, v, step);

@@ -25,7 +25,7 @@ enum Extra : uint64_t {
     kDiaper = 1ull << 47, kBlockFace = 1ull << 48, kCrest = 1ull << 49, kSpines = 1ull << 50, kCarrotNose = 1ull << 51,
     kRound = 1ull << 52, kBoxy = 1ull << 53, kWave = 1ull << 54, kTilt = 1ull << 55, kLampshade = 1ull << 56,
     kHeroSuit = 1ull << 57, kJumpsuit = 1ull << 58, kBonnet = 1ull << 59, kSpaceSuit = 1ull << 60, kCoin = 1ull << 61,
-    kWobble = 1ull << 62,
+    kWobble = 1ull << 62, kRaceNumber = 1ull << 63,
 };
 
 struct Recipe {

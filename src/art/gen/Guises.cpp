@@ -282,4 +282,36 @@ void spaceKit(cairo_t* cr, View v, double by, bool over) {
     fillFlat(cr, Rgb(0xf08a30));
 }
 
+void rainbowTrail(cairo_t* cr, View v, double by, int step) {
+    const uint32_t bands[6] = {0xff3030, 0xff9a20, 0xffe030, 0x40d040, 0x3090ff, 0x8a50e0};
+    for (int i = 0; i < 6; ++i) {
+        if (v == View::Side) {
+            // Streaming out behind, in steps that shift as it runs.
+            for (int seg = 0; seg < 3; ++seg) {
+                const double x0 = -0.56 + seg * 0.13, dy = ((seg + step + 2) % 2) * 0.025;
+                cairo_rectangle(cr, x0, by + 0.13 - i * 0.045 + dy, 0.14, 0.045);
+            }
+            fillFlat(cr, Rgb(bands[i]));
+        } else {
+            // Seen end-on it arches over the back.
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 0, by - 0.02, 0.46 - i * 0.03, 0.25, M_PI - 0.25);
+            strokeLine(cr, Rgb(bands[i]), 0.032);
+        }
+    }
+}
+
+void raceNumber(cairo_t* cr, View v, double by, const char* number) {
+    if (v == View::Side) return;
+    circle(cr, 0, by - 0.04, 0.1);
+    fillOutlined(cr, kWhite, 0.02);
+    label(cr, 0, by - 0.04, 0.13, number);
+    fillFlat(cr, Rgb(0x202024));
+    // Racing stripes down the leathers.
+    for (double x : {-0.17, 0.17}) {
+        roundRect(cr, x, by - 0.02, 0.05, 0.34, 0.02);
+        fillFlat(cr, kWhite.withAlpha(0.9));
+    }
+}
+
 }  // namespace gen::parts
