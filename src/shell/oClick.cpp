@@ -191,7 +191,12 @@ void oClick::MenuButtons(eng::GameObject& hit) {
         {"Option", free, &oClick::Option},
         {"Play", noTutorial2, &oClick::Play},
         {"MultiPlay", free, &oClick::MultiPlay},
-        {"Publicidade", [](const oClick& c) { return noDaily(c) && !shared().GameEngine.Tutorial2Showing; },
+        // The bonus video button stays on behind an open machine; a touch there belongs to the machine.
+        {"Publicidade",
+         [](const oClick& c) {
+             const eng::GameObject* machine = c.MaquinaCompletaDasPersonagens.get();
+             return noDaily(c) && !shared().GameEngine.Tutorial2Showing && !(machine && machine->activeInHierarchy());
+         },
          &oClick::Publicidade},
         {"Maquina", noDaily, &oClick::Maquina},
         {"Colision Box", free, &oClick::ColisionBox},
