@@ -8,6 +8,7 @@ void buildCredits(eng::Engine& e) {
     HUDManager& hud = *s.hud;
     hud.TituloTxt = &kit::title(e, "Credits", {0, 3.85f, -1});
     eng::GameObject& picture = kit::sprite(e, "ImagemCreditos", "Board", {2.7f, -0.4f, -1});
+    picture.setLocalScale({1.25f, 1.25f, 1});
     kit::text(e, "CreditosTexto", "Made with love\nby the herd", {0, 0, -0.1f}, 0.5f, &picture);
     hud.ImagemCreditos = &picture;
     hud.BotaoWeb = &kit::button(e, "BSite", "BSite", {-4, 1.4f, -1}, kit::kLinkLayer, {2.2f, 1.2f});

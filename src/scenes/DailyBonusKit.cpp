@@ -21,28 +21,35 @@ constexpr eng::Color kUnlitShadow{170, 170, 170, 255};
 constexpr eng::Color kUnlitFruit{255, 255, 255, 70};
 constexpr Vec3 kShadowOffset{0.03f, -0.03f, 0.01f};
 
-// The clover idles until the panel is tapped, then spins; the third day's prize bobs once it is given.
+// The clover idles until the panel is tapped, then spins; the third day's prize bobs once it is given. The
+// drawn clips play where the art has them.
 void addDailyAnimations(eng::Resources& r) {
     if (r.controller("Trevo")) return;
-    eng::AnimationClip still;
-    still.name = "TrevoParado";
-    r.addClip(still);
-    eng::AnimationClip spin;
-    spin.name = "TrevoRoda";
-    spin.length = 0.6f;
-    spin.tracks = {{eng::AnimProperty::Angle, "", {{0, 0}, {0.6f, -360}}}};
-    r.addClip(spin);
+    if (!r.clip("TrevoParado")) {
+        eng::AnimationClip still;
+        still.name = "TrevoParado";
+        r.addClip(still);
+    }
+    if (!r.clip("TrevoRoda")) {
+        eng::AnimationClip spin;
+        spin.name = "TrevoRoda";
+        spin.length = 0.6f;
+        spin.tracks = {{eng::AnimProperty::Angle, "", {{0, 0}, {0.6f, -360}}}};
+        r.addClip(spin);
+    }
     eng::AnimatorController clover;
     clover.name = "Trevo";
     clover.states = {{"TrevoParado", "TrevoParado"}, {"TrevoRoda", "TrevoRoda"}};
     r.addController(clover);
 
-    eng::AnimationClip bob;
-    bob.name = "PremioDaily3";
-    bob.length = 0.8f;
-    bob.tracks = {{eng::AnimProperty::ScaleX, "", {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}},
-                  {eng::AnimProperty::ScaleY, "", {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}}};
-    r.addClip(bob);
+    if (!r.clip("PremioDaily3")) {
+        eng::AnimationClip bob;
+        bob.name = "PremioDaily3";
+        bob.length = 0.8f;
+        bob.tracks = {{eng::AnimProperty::ScaleX, "", {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}},
+                      {eng::AnimProperty::ScaleY, "", {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}}};
+        r.addClip(bob);
+    }
     eng::AnimatorController prize;
     prize.name = "PremioDaily3";
     prize.states = {{"PremioDaily3", "PremioDaily3"}};
@@ -91,11 +98,14 @@ DailyQuests& dailyBonusPanel(eng::Engine& e, HUDManager& hud, eng::GameObject* p
     daily.ExplosaoMoedaPubEsquerda = burstLeft ? burstLeft : &burst(e, "ExplosaoMoedaPubEsquerda");
     daily.ExplosaoMoedaPubDireita = burstRight ? burstRight : &burst(e, "ExplosaoMoedaPubDireita");
 
-    constexpr std::array<float, 3> kBoardX{-4.5f, 0, 4.5f};
+    // The boards stand inside the panel, below its title, so the panel fits the portrait screen too.
+    constexpr std::array<float, 3> kBoardX{-2.9f, 0, 2.9f};
+    constexpr float kBoardY = -0.45f, kBoardScale = 0.9f;
     std::array<eng::GameObject*, 3> boards{};
     for (size_t i = 0; i < boards.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        eng::GameObject& board = sprite(e, "TabuaDaily" + n, "TabuaDaily", {kBoardX[i], 0.4f, -0.1f}, View::Hud, &panel);
+        eng::GameObject& board = sprite(e, "TabuaDaily" + n, "TabuaDaily", {kBoardX[i], kBoardY, -0.1f}, View::Hud, &panel);
+        board.setLocalScale({kBoardScale, kBoardScale, 1});
         spriteOf(board)->color = kUnlitBoard;
         daily.TabuaDaily[i] = spriteOf(board);
         label(e, "TextDaily" + n, "Text1Daily" + n, "Day " + n, {0, 1.2f, -0.1f}, 0.45f, board, daily.TextDaily[i],

@@ -4,6 +4,7 @@
 #include "DailyBonusKit.h"
 #include "MachineKit.h"
 #include "SceneKit.h"
+#include "engine/Collider.h"
 #include "Scenes.h"
 #include "characters/MaquinaDePersonagens.h"
 #include "progression/DailyQuests.h"
@@ -40,8 +41,9 @@ void buildGameOver(eng::Engine& e) {
     hud.Record1 = line(e, "Record1", {0.04f, 0.16f, -0.9f}, kOutline);
 
     eng::GameObject& board = kit::sprite(e, "PlacaPlay", "PlacaPlay", {0, -2.9f, -1});
-    kit::button(e, "Play", "Play", {0, 0, -0.1f}, kMenuLayer, {3, 1.2f}, &board);
-    kit::button(e, "Share", "Board", {2.6f, 0, -0.1f}, kMenuLayer, {1.2f, 1.2f}, &board);
+    // The round play button sits at the board's right end, clear of its title; the whole board takes the touch.
+    kit::button(e, "Play", "Play", {0.95f, 0, -0.1f}, kMenuLayer, {3, 1.2f}, &board).get<eng::BoxCollider>()->offset = {-0.95f, 0};
+    kit::button(e, "Share", "Share", {2.6f, 0, -0.1f}, kMenuLayer, {1.2f, 1.2f}, &board);
     hud.PlacaPlay = &board;
 
     // Both buttons start at the centre; the screen manager decides which show and where.

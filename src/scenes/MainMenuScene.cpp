@@ -20,13 +20,17 @@ void buildMainMenu(eng::Engine& e) {
 
     hud.PlacaPlovrin = &kit::sprite(e, "PlacaPlovrin", "PlacaPlovrin", {0, 3, -1});
 
+    // The boards' round buttons sit at their right end, clear of the titles; a touch anywhere on the board
+    // is still the button's.
+    constexpr float kButtonX = 0.95f;
     eng::GameObject& play = kit::sprite(e, "PlacaPlay", "PlacaPlay", {0, 0, -1});
-    kit::button(e, "Play", "Play", {0, 0, -0.1f}, kMenuLayer, {3, 1.6f}, &play);
+    kit::button(e, "Play", "Play", {kButtonX, 0, -0.1f}, kMenuLayer, {3, 1.6f}, &play).get<eng::BoxCollider>()->offset = {-kButtonX, 0};
     hud.PlacaPlay = &play;
 
     // The three small buttons ride under the multiplayer board, so both layouts carry them along.
     eng::GameObject& multi = kit::sprite(e, "PlacaMultiPlay", "PlacaMultiPlay", {0, -2.2f, -1});
-    kit::button(e, "MultiPlay", "MultiPlay", {0, 0, -0.1f}, kMenuLayer, {3, 1.1f}, &multi);
+    kit::button(e, "MultiPlay", "MultiPlay", {kButtonX, 0, -0.1f}, kMenuLayer, {3, 1.1f}, &multi)
+        .get<eng::BoxCollider>()->offset = {-kButtonX, 0};
     kit::button(e, "Option", "Options", {-2, -1.6f, -0.1f}, kMenuLayer, {1.2f, 1.2f}, &multi);
     kit::button(e, "Achievements", "Trofeus", {0, -1.6f, -0.1f}, kMenuLayer, {1.2f, 1.2f}, &multi);
     kit::button(e, "LeaderBoard", "LeaderBoard", {2, -1.6f, -0.1f}, kMenuLayer, {1.2f, 1.2f}, &multi);

@@ -13,7 +13,7 @@ void buildOptions(eng::Engine& e) {
     eng::GameObject& social = e.create("SocialPlace");
     social.setPosition({0, 0.8f, -1});
     kit::button(e, "Disclaimer", "Disclaimer", {-1.2f, 0, -0.1f}, kit::kLinkLayer, {1.6f, 1.2f}, &social);
-    kit::button(e, "Share", "Board", {1.2f, 0, -0.1f}, kit::kMenuLayer, {1.6f, 1.2f}, &social);
+    kit::button(e, "Share", "Share", {1.2f, 0, -0.1f}, kit::kMenuLayer, {1.6f, 1.2f}, &social);
     hud.SocialPlace = &social;
 
     // Each toggle has its label and a mark that shows while the option is on; marks start hidden.

@@ -27,9 +27,13 @@ bool isOneOf(std::string_view name, std::span<const std::string_view> names) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// A template shows the sprite of its own name, but for the ninja's leftovers, whose copies are dressed as
+// wood, sushi or rice when made: the template itself shows the wood.
+std::string_view lookOf(std::string_view name) { return name == "NinjaWoodorFood" ? "Wood" : name; }
+
 eng::GameObject& pictureTemplate(eng::Engine& e, std::string_view name) {
     eng::GameObject& t = e.createTemplate(std::string(name));
-    t.add<eng::SpriteRenderer>().sprite = std::string(name);
+    t.add<eng::SpriteRenderer>().sprite = std::string(lookOf(name));
     return t;
 }
 
@@ -46,7 +50,7 @@ eng::GameObject& shadowTemplate(eng::Engine& e) {
         eng::GameObject& part = e.create(parts[i], &t);
         part.setLocalPosition({i == 0 ? 1.2f : 2.8f, 0, 0});
         auto& sr = part.add<eng::SpriteRenderer>();
-        sr.sprite = parts[i];
+        sr.sprite = "Shadow";
         sr.color = {255, 255, 255, 200};
         (i == 0 ? cego.TheShadow : cego.TheShadow2) = &sr;
     }
@@ -65,8 +69,8 @@ eng::GameObject& effectTemplate(eng::Engine& e, std::string_view name) {
     }
     if (name == "GOKU") {
         t.add<eng::AudioSource>();
-        fx.NumbersSound = "NumbersSound";
-        fx.GoSound = "GoSound";
+        fx.NumbersSound = "Numbers";
+        fx.GoSound = "Go";
         fx.Kame = "Kame";
     }
     return t;
@@ -105,12 +109,18 @@ void addCharacterRunData(eng::Engine& e, PlayerScript& player, eng::GameObject& 
 }
 
 void addSceneries(eng::Engine& e, eng::GameObject& rig) {
-    // Two blocks of six tiles of 2.5 lanes each, one after the other, leapfrogging each other; the first
-    // covers the start of the road.
+    // Two blocks of fifteen lanes, one after the other, leapfrogging each other; the first covers the start
+    // of the road, its start tile's pavement under the waiting player (x = -4). A tile is five lanes wide:
+    // each block shows its first tile whole and two lanes of each of the others, every tile drawn over the
+    // next, so the lane lines of all tiles fall on the lanes (lane k at x = -4 + 1.75k).
     constexpr float kFirstBlock = -48.125f;
     constexpr float kBlockSpan = 26.25f;
-    constexpr float kTilesFrom = 35.0f;  // the tiles lie this far ahead of their block's x
-    constexpr float kTile = kBlockSpan / 6;
+    constexpr float kLane = 1.75f;
+    constexpr float kTileWidth = 5 * kLane;
+    constexpr float kStartEdge = -4 - kLane / 2;  // the start tile's left edge
+    constexpr float kTileStep = 2 * kLane;
+    // A touch taller than the road art, so the portrait view's 17.8 units of height are all road.
+    constexpr float kTileStretch = 1.02f;
     for (int b = 0; b < 2; ++b) {
         eng::GameObject& block = e.create("Cenarios" + std::to_string(b + 1));
         block.setPosition({kFirstBlock + b * kBlockSpan, 0, 10});
@@ -120,10 +130,20 @@ void addSceneries(eng::Engine& e, eng::GameObject& rig) {
                                                   &road.Estrada4, &road.Estrada5, &road.Estrada6};
         for (int i = 0; i < 6; ++i) {
             eng::GameObject& tile = e.create("Estrada" + std::to_string(i + 1), &block);
-            tile.setLocalPosition({kTilesFrom + kTile * (i + 0.5f), 0, 0});
-            *tiles[i] = &tile.add<eng::SpriteRenderer>();
+            tile.setLocalPosition({kStartEdge - kFirstBlock + kTileStep * i + kTileWidth / 2, 0, 0});
+            tile.setLocalScale({1, kTileStretch, 1});
+            auto& sr = tile.add<eng::SpriteRenderer>();
+            sr.sortingOrder = 6 - i;
+            *tiles[i] = &sr;
         }
         NameEachSprite naming;
         road.describe(naming);
+        // Only the road's first block starts with the pavement; the other carries on the road.
+        if (b > 0) {
+            road.PrimeiroAsfalto = road.Asfalto;
+            road.PrimeiraNeve = road.Neve;
+            road.PrimeiroDeserto = road.Deserto;
+            road.PrimeiroSpace = road.Espaco;
+        }
     }
 }

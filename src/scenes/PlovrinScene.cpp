@@ -25,10 +25,12 @@ constexpr int kCharButtonLayer = 27;
 constexpr int kFruitLayer = 28;
 constexpr int kCoinLayer = 29;
 
-// The player's looks: one state per value of "Animation", each playing the clip of the same kind.
+// The player's looks: one state per value of "Animation", each playing the clip of the same kind. The drawn
+// clips play where the art has them; a clip it lacks stands still on its pose.
 void addPlayerAnimation(eng::Resources& r) {
     if (r.controller("PlayerSheep")) return;
     for (const char* clip : {"SheepUp", "SheepDown", "SheepRight", "roadkill"}) {
+        if (r.clip(clip)) continue;
         eng::AnimationClip c;
         c.name = clip;
         c.length = 0.4f;
@@ -63,6 +65,7 @@ void addPlayerAnimation(eng::Resources& r) {
     body.states = {{"Drive", "VehicleDrive"}, {"PUUU UP", "VehicleBlowUp"}, {"PUUU DOWN", "VehicleBlowDown"}};
     r.addController(body);
     for (const char* clip : {"VehicleDrive", "VehicleBlowUp", "VehicleBlowDown"}) {
+        if (r.clip(clip)) continue;
         eng::AnimationClip c;
         c.name = clip;
         c.length = 0.5f;
@@ -71,9 +74,10 @@ void addPlayerAnimation(eng::Resources& r) {
     }
 }
 
-// One vehicle template: a body with its paint layer, on the vehicle layer, tagged by direction.
+// One vehicle template: a body with its paint layer, on the vehicle layer, tagged by direction. Walking
+// figures and arrows have no paint: their layer stays empty.
 eng::GameObject& vehicleTemplate(eng::Engine& e, const std::string& name, const std::string& look, bool down,
-                                 float length, eng::GameObject& fire, bool kills = true) {
+                                 float length, eng::GameObject& fire, bool painted, bool kills = true) {
     eng::GameObject& t = e.createTemplate(name);
     t.setLayer(kVehicleLayer);
     t.setTag(down ? "CarDown" : "CarUp");
@@ -87,10 +91,11 @@ eng::GameObject& vehicleTemplate(eng::Engine& e, const std::string& name, const 
     car.CarOnFire = &fire;
     eng::GameObject& paint = e.create("Paint", &t);
     auto& paintSprite = paint.add<eng::SpriteRenderer>();
-    paintSprite.sprite = look + "Paint1";
+    const std::string paintOf = painted ? look + "Paint" : "";
+    paintSprite.sprite = painted ? paintOf + "1" : "";
     paintSprite.sortingOrder = 1;
     car.CorCarro = &paintSprite;
-    for (int i = 0; i < 7; ++i) car.CorCarroSprites[i] = look + "Paint" + std::to_string(i + 1);
+    for (int i = 0; i < 7; ++i) car.CorCarroSprites[i] = painted ? paintOf + std::to_string(i + 1) : "";
     return t;
 }
 
@@ -106,7 +111,7 @@ void addTraffic(eng::Engine& e, CarManagerScript& cars) {
                 std::string look = M::TemplateField(skin, kind, false);
                 look.resize(look.size() - 2);  // the kind's sprite, whichever the direction
                 eng::GameObject& t =
-                    vehicleTemplate(e, M::TemplateName(skin, kind, down), look, down, kind >= M::Bus ? 3.2f : 1.6f, fire);
+                    vehicleTemplate(e, M::TemplateName(skin, kind, down), look, down, kind >= M::Bus ? 3.2f : 1.6f, fire, true);
                 t.get<CarScript>()->Carro = &t.add<eng::Animator>();
                 t.get<eng::Animator>()->controller = e.resources().controller("VehicleBody");
                 cars.Vehicles[M::VehicleIndex(skin, kind, down)] = &t;
@@ -124,15 +129,15 @@ void addTraffic(eng::Engine& e, CarManagerScript& cars) {
                           {"Car16Bit", &cars.Car16BitUp, &cars.Car16BitDown, false}};
     for (const Pair& p : pairs)
         for (bool down : {false, true}) {
-            eng::GameObject& t = vehicleTemplate(e, std::string(p.look) + (down ? "_Down" : "_Up"), p.look, down, 1.6f, fire);
+            eng::GameObject& t = vehicleTemplate(e, std::string(p.look) + (down ? "_Down" : "_Up"), p.look, down, 1.6f, fire, !p.sheep);
             auto& a = t.add<eng::Animator>();
             a.controller = e.resources().controller(p.sheep ? "SheepTraffic" : "VehicleBody");
             if (!p.sheep) t.get<CarScript>()->Carro = &a;
             *(down ? p.down : p.up) = &t;
         }
     // The tutorial arrows drift along their lanes like traffic but harm no one.
-    cars.Arrow_Up = &vehicleTemplate(e, "Arrow_Up", "Arrow", false, 1.6f, fire, false);
-    cars.Arrow_Down = &vehicleTemplate(e, "Arrow_Down", "Arrow", true, 1.6f, fire, false);
+    cars.Arrow_Up = &vehicleTemplate(e, "Arrow_Up", "Arrow", false, 1.6f, fire, false, false);
+    cars.Arrow_Down = &vehicleTemplate(e, "Arrow_Down", "Arrow", true, 1.6f, fire, false, false);
 }
 
 void addPickups(eng::Engine& e, CarManagerScript& cars) {
@@ -174,15 +179,19 @@ HUDManager& addHud(eng::Engine& e) {
     auto& music = obj.add<eng::AudioSource>();
     music.isMusic = true;
     music.loop = true;
-    hud.PontosA = kit::text(e, "PontosA", "0", {0, 3.3f, -1}, 0.8f).get<eng::TextMesh>();
-    eng::GameObject& outline = kit::text(e, "PontosP1", "0", {0.04f, 3.26f, -0.9f}, 0.8f);
-    outline.get<eng::TextMesh>()->color = {40, 40, 40, 255};
-    hud.PontosP1 = outline.get<eng::TextMesh>();
     eng::GameObject& tutorial = e.createTemplate("TutorialPlovrin");
     tutorial.add<eng::SpriteRenderer>().sprite = "TutorialPlovrin";
     tutorial.get<eng::SpriteRenderer>()->view = View::Hud;
     hud.TutorialPlovrin = &tutorial;
     return hud;
+}
+
+// The score hangs under the fruit board, so it follows the board in either layout and never hides under it.
+void addScore(eng::Engine& e, HUDManager& hud, eng::GameObject& board) {
+    hud.PontosA = kit::text(e, "PontosA", "0", {0, -1.15f, 0}, 0.8f, &board).get<eng::TextMesh>();
+    eng::GameObject& outline = kit::text(e, "PontosP1", "0", {0.04f, -1.19f, 0.1f}, 0.8f, &board);
+    outline.get<eng::TextMesh>()->color = {40, 40, 40, 255};
+    hud.PontosP1 = outline.get<eng::TextMesh>();
 }
 }  // namespace
 
@@ -200,13 +209,17 @@ void buildPlovrin(eng::Engine& e) {
     kit::furnish(e, hud, cams, popUp, kit::BackButton::Pause);
     kit::dispatcher(e, hud, popUp);
     hud.PlacaFrutas = &kit::dailyFruitBoard(e, hud);
+    addScore(e, hud, *hud.PlacaFrutas.get());
 
     // The road's tap area covers the screen in either orientation, in HUD space.
     eng::GameObject& tap = e.create("TapArea");
     tap.setLayer(kTapLayer);
     tap.add<eng::BoxCollider>(eng::Vec2{20, 20});
 
-    eng::GameObject& charButton = kit::sprite(e, "CharacterButton", "CharacterButton", {6.6f, -3.8f, -1});
+    // The character button rides with the coin counter, which keeps it on screen when the device turns.
+    eng::GameObject& coins = *hud.LugarCoins.get();
+    eng::GameObject& charButton =
+        kit::sprite(e, "CharacterButton", "CharacterButton", Vec3{6.4f, -3.8f, -1} - coins.position(), View::Hud, &coins);
     charButton.setLayer(kCharButtonLayer);
     charButton.add<eng::BoxCollider>(eng::Vec2{1.4f, 1.4f});
 

@@ -94,7 +94,7 @@ eng::GameObject& button(eng::Engine& e, std::string name, std::string spriteName
     auto& press = b.add<ChangeBack>();
     press.BackBotao = b.get<eng::SpriteRenderer>();
     press.BotaoUnpress = spriteName;
-    press.BotaoPress = "Pressed";
+    press.BotaoPress = spriteName + "Pressed";
     return b;
 }
 
@@ -165,6 +165,7 @@ void furnish(eng::Engine& e, HUDManager& hud, const Cameras& cams, eng::GameObje
     eng::GameObject& overlay = sprite(e, "SoundPress", "", {0, 0, -0.01f}, eng::View::Hud, &sound);
     auto& press = *sound.get<ChangeBack>();
     press.BackBotao = overlay.get<eng::SpriteRenderer>();
+    press.BotaoPress = "Pressed";
     press.BotaoUnpress = "";
     hud.Sound = &sound;
     if (back == BackButton::Home) {
@@ -200,11 +201,11 @@ oClick& dispatcher(eng::Engine& e, HUDManager& hud, eng::GameObject& achievement
 
 MenuScene menuScene(eng::Engine& e, BackButton back) {
     Cameras cams = cameras(e);
-    runDriver(e, cams);
+    ::GameEngine& driver = runDriver(e, cams);
     eng::GameObject& popUp = achievementPopUp(e);
     HUDManager& hud = screenManager(e, cams, popUp, back);
     oClick& click = dispatcher(e, hud, popUp);
-    return {cams, &popUp, &hud, &click};
+    return {cams, &driver, &popUp, &hud, &click};
 }
 
 eng::GameObject& title(eng::Engine& e, const std::string& value, eng::Vec3 pos) {

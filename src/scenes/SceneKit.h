@@ -70,6 +70,7 @@ oClick& dispatcher(eng::Engine& e, HUDManager& hud, eng::GameObject& achievement
 // furniture and the dispatcher.
 struct MenuScene {
     Cameras cams;
+    GameEngine* driver;
     eng::GameObject* popUp;
     HUDManager* hud;
     oClick* click;

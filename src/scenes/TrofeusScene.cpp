@@ -6,14 +6,12 @@
 #include "AchievementPopUpKit.h"
 #include "SceneKit.h"
 #include "Scenes.h"
-#include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "progression/AchievementTable.h"
 #include "progression/ClassAchievment.h"
 #include "progression/TabelaTrofeus.h"
 #include "run/GameEngine.h"
 #include "shell/HUDManager.h"
-#include "shell/oClick.h"
 
 namespace {
 
@@ -84,7 +82,8 @@ eng::SpriteRenderer* part(eng::Engine& e, const char* name, const char* look, Ve
     return kit::sprite(e, name, look, pos, View::Hud, &row).get<eng::SpriteRenderer>();
 }
 
-// One locked row: back plate, medal place, coin place, title, description, coins paid and progress.
+// One locked row: back plate, medal place, coin place, title, description, coins paid and progress. The row
+// is narrow enough for the portrait screen, medal and coin included.
 eng::GameObject& row(eng::Engine& e, size_t i, eng::GameObject& list, GameEngine& driver) {
     const TabelaTrofeus::Row& r = TabelaTrofeus::Table()[i];
     const AchievementEntry* a = FindAchievement(r.key);
@@ -92,15 +91,16 @@ eng::GameObject& row(eng::Engine& e, size_t i, eng::GameObject& list, GameEngine
     obj.setLocalPosition({0, kFirstRowY - kRowHeight * static_cast<float>(i), -0.1f});
     auto& parts = obj.add<ClassAchievment>();
     parts.Fundo = part(e, "Fundo", "PlacaTrofeuBloqueada", {0, 0, 0}, obj);
-    parts.Logo = part(e, "Logo", "LogoBloqueado", {-5.2f, 0, -0.1f}, obj);
-    parts.Moeda = part(e, "Moeda", "", {4.2f, 0.35f, -0.1f}, obj);
+    parts.Fundo->gameObject().setLocalScale({0.9f, 1, 1});
+    parts.Logo = part(e, "Logo", "LogoBloqueado", {-4.3f, 0, -0.1f}, obj);
+    parts.Moeda = part(e, "Moeda", "", {3.9f, 0.35f, -0.1f}, obj);
     shadowed(e, "Titulo", a ? std::string(a->title) : std::string(), {-0.6f, 0.45f, -0.1f}, 0.5f, obj);
     eng::TextMesh* descriptionShadow = nullptr;
     eng::TextMesh* description =
         shadowed(e, "Descricao", std::string(kDescriptions[i]), {-0.6f, -0.25f, -0.1f}, 0.32f, obj, &descriptionShadow);
-    shadowed(e, "Valor", a ? std::to_string(a->value * 10) : std::string(), {4.2f, -0.4f, -0.1f}, 0.35f, obj);
+    shadowed(e, "Valor", a ? std::to_string(a->value * 10) : std::string(), {3.9f, -0.4f, -0.1f}, 0.35f, obj);
     eng::TextMesh* progressShadow = nullptr;
-    parts.Progresso = shadowed(e, "Progresso", "", {4.2f, 0.35f, -0.12f}, 0.35f, obj, &progressShadow);
+    parts.Progresso = shadowed(e, "Progresso", "", {3.9f, 0.35f, -0.12f}, 0.35f, obj, &progressShadow);
     parts.Progresso1 = progressShadow;
     if (r.name == "Joining_the_Herd") {
         driver.DescricaoJoiningTheHerd = description;
@@ -112,18 +112,9 @@ eng::GameObject& row(eng::Engine& e, size_t i, eng::GameObject& list, GameEngine
 }  // namespace
 
 void buildTrofeus(eng::Engine& e) {
-    kit::Cameras cams = kit::cameras(e);
-    GameEngine& driver = kit::runDriver(e, cams);
-    eng::GameObject& popUp = kit::achievementPopUp(e);
-
-    eng::GameObject& hudObj = e.create("HUDManager");
-    auto& hud = hudObj.add<HUDManager>();
-    hud.AchievementPopUp = &popUp;
-    auto& music = hudObj.add<eng::AudioSource>();
-    music.isMusic = true;
-    music.loop = true;
-    e.create("oClick").add<oClick>();
-    shadowed(e, "TituloTxt", "Achievements", {0, 4.2f, -2}, 0.7f, hudObj);
+    kit::MenuScene s = kit::menuScene(e);
+    GameEngine& driver = *s.driver;
+    s.hud->TituloTxt = &kit::title(e, "Achievements", {0, 4.2f, -2});
 
     // The finger grabs the list anywhere on the screen; the list itself scrolls under it.
     eng::GameObject& area = e.create("ScrollArea");

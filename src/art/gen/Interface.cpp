@@ -11,14 +11,14 @@
 namespace gen {
 namespace {
 
-void text(cairo_t* cr, const char* s, double size, double y, const Rgb& fill) {
+void text(cairo_t* cr, const char* s, double size, double y, const Rgb& fill, double x = 0) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_save(cr);
     cairo_scale(cr, 1, -1);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, s, &e);
-    cairo_move_to(cr, -e.width / 2 - e.x_bearing, -y + e.height / 2);
+    cairo_move_to(cr, x - e.width / 2 - e.x_bearing, -y + e.height / 2);
     cairo_text_path(cr, s);
     cairo_restore(cr);
     setColor(cr, fill.shade(0.35));
@@ -74,6 +74,10 @@ void globe(cairo_t* cr) { circle(cr, 0, 0, 0.17); strokeLine(cr, Rgb(0xffffff), 
 void info(cairo_t* cr) { circle(cr, 0, 0.12, 0.035); roundRect(cr, 0, -0.05, 0.06, 0.2, 0.02); fillFlat(cr, Rgb(0xffffff)); }
 void sheepIcon(cairo_t* cr) { fluffy(cr, 0, -0.02, 0.13, 0.1, 8, 0.03); fillFlat(cr, Rgb(0xffffff)); ellipse(cr, 0.1, 0.04, 0.06, 0.07); fillFlat(cr, Rgb(0x3b3238)); }
 void claw(cairo_t* cr) { cairo_move_to(cr, 0, 0.2); cairo_line_to(cr, 0, 0.02); cairo_move_to(cr, -0.15, -0.16); cairo_line_to(cr, -0.1, 0.02); cairo_line_to(cr, 0.1, 0.02); cairo_line_to(cr, 0.15, -0.16); strokeLine(cr, Rgb(0xffffff), 0.05); }
+void share(cairo_t* cr) {
+    cairo_move_to(cr, 0.12, 0.14); cairo_line_to(cr, -0.12, 0); cairo_line_to(cr, 0.12, -0.14); strokeLine(cr, Rgb(0xffffff), 0.04);
+    for (auto [x, y] : {std::pair{0.12, 0.14}, {-0.12, 0.0}, {0.12, -0.14}}) { circle(cr, x, y, 0.065); fillFlat(cr, Rgb(0xffffff)); }
+}
 void plus(cairo_t* cr) { cairo_move_to(cr, -0.15, 0); cairo_line_to(cr, 0.15, 0); cairo_move_to(cr, 0, -0.15); cairo_line_to(cr, 0, 0.15); strokeLine(cr, Rgb(0xffffff), 0.07); }
 
 struct Button {
@@ -122,11 +126,14 @@ void addInterface(Atlas& atlas) {
         {"Trofeus", 0xf0b020, cup}, {"LeaderBoard", 0x2ab0b0, bars}, {"MultiPlay", 0xe07030, people},
         {"Credits", 0x7a5ad0, info}, {"BSite", 0x2a8ad8, globe}, {"BFiveStar", 0xf0b020, starIcon},
         {"Disclaimer", 0x8a8a90, info}, {"CharacterButton", 0xe040a0, sheepIcon}, {"Sair", 0xe04040, cross},
-        {"Mais100", 0x43b049, plus}, {"PlayPrize", 0x43b049, playIcon}, {"Resume", 0x43b049, playIcon}};
+        {"Mais100", 0x43b049, plus}, {"PlayPrize", 0x43b049, playIcon}, {"Resume", 0x43b049, playIcon},
+        {"Share", 0x3a6ad0, share}};
     for (const Button& b : buttons) {
         atlas.add(std::string(b.name), 1.0f, 1.0f, [&](cairo_t* cr) { button(cr, b, false); });
         atlas.add(std::string(b.name) + "Pressed", 1.0f, 1.0f, [&](cairo_t* cr) { button(cr, b, true); });
     }
+    // A shade laid over a button whose face shows a state (the sound switch), so its press shows either way.
+    atlas.add("Pressed", 1.0f, 1.0f, [](cairo_t* cr) { circle(cr, 0, 0, 0.42); fillFlat(cr, Rgb(0x000000, 0.3)); });
     struct Panel {
         std::string_view name;
         float w, h;
@@ -136,7 +143,7 @@ void addInterface(Atlas& atlas) {
     const Panel panels[] = {
         {"Board", 4, 3, 0xc88a4a, ""},           {"PlacaPlovrin", 7, 2.2f, 0xc88a4a, "PLOVRIN"},
         {"PlacaPlay", 3.2f, 1.3f, 0x43b049, "PLAY"}, {"PlacaMultiPlay", 3.2f, 1.1f, 0xe07030, "VERSUS"},
-        {"PlacaFrutas", 3.2f, 0.9f, 0xc88a4a, ""}, {"PauseBoard", 5, 3.6f, 0x2a8ad8, "PAUSE"},
+        {"PlacaFrutas", 4.4f, 0.9f, 0xc88a4a, ""}, {"PauseBoard", 5, 3.6f, 0x2a8ad8, "PAUSE"},
         {"QuitBoard", 5, 3.6f, 0xd05040, "QUIT?"}, {"ContinueBoard", 6, 4, 0x7a5ad0, ""},
         {"AchievementBoard", 6, 1.4f, 0x2a2a40, ""}, {"YouLose", 5, 1.6f, 0xd03030, "YOU LOSE"},
         {"TutorialPlovrin", 4, 2.2f, 0xfff0c0, "TAP TO HOP"}, {"TutorialGameOver", 4, 2.2f, 0xfff0c0, "TRY THE CLAW"},
@@ -144,25 +151,40 @@ void addInterface(Atlas& atlas) {
         {"DailyPanel", 9, 5.5f, 0x3a9a50, "DAILY BONUS"}, {"TabuaDaily", 2.4f, 3, 0x9a8a7a, ""},
         {"TabuaDailyLit", 2.4f, 3, 0xf0c040, ""}, {"Laranja", 6, 4, 0xff9a30, ""}, {"Cizento", 6, 4, 0x8a8a90, ""},
         {"LoadingBack", 16, 9, 0x2a3a60, ""}, {"RotationCover", 16, 16, 0x1a1a28, ""}};
-    for (const Panel& p : panels)
+    // The play and versus boards carry their round button on the right, so their titles sit on the left.
+    auto buttonBoard = [](std::string_view name) { return name == "PlacaPlay" || name == "PlacaMultiPlay"; };
+    for (const Panel& p : panels) {
+        // A plain cover may be coarse; a board with a title stays sharp enough to read.
+        const float resolution = p.w * p.h > 40 ? (*p.title ? 0.5f : 0.125f) : p.w * p.h > 8 ? 0.5f : 1.0f;
         atlas.add(std::string(p.name), p.w + 0.2f, p.h + 0.2f, [&](cairo_t* cr) {
             board(cr, p.w, p.h, Rgb(p.colour));
-            if (*p.title) text(cr, p.title, std::min(0.7, p.h * 0.3), p.h * 0.25, Rgb(0xffffff));
-        }, p.w * p.h > 40 ? 0.125f : p.w * p.h > 8 ? 0.5f : 1.0f);
+            if (!*p.title) return;
+            if (buttonBoard(p.name)) text(cr, p.title, std::min(0.5, p.h * 0.36), 0, Rgb(0xffffff), -p.w * 0.14);
+            else text(cr, p.title, std::min(0.7, p.h * 0.3), p.h * 0.25, Rgb(0xffffff));
+        }, resolution);
+    }
+    // The plain board is also a touch target (a notice that closes when touched).
+    atlas.add("BoardPressed", 4.2f, 3.2f, [](cairo_t* cr) { board(cr, 4, 3, Rgb(0xc88a4a).shade(0.85)); });
     const std::pair<std::string_view, uint32_t> medals[] = {
         {"Burro", 0x9a7a5a}, {"Bronze", 0xcd7f32}, {"Prata", 0xc8ccd4}, {"Ouro", 0xffc820}, {"Platina", 0x9ae8f0}};
     const char* logos[] = {"LogoBurro", "LogoBronze", "LogoPrata", "LogoGold", "LogoPlatina"};
     for (size_t i = 0; i < 5; ++i) {
         atlas.add(std::string(medals[i].first), 0.9f, 1.0f, [&](cairo_t* cr) { medal(cr, medals[i].second); });
         atlas.alias(logos[i], std::string(medals[i].first));
+        // The achievement pop-up asks for its medals by these names.
+        atlas.alias("Medal" + std::string(medals[i].first), std::string(medals[i].first));
     }
     atlas.add("MarkOn", 0.6f, 0.6f, [](cairo_t* cr) { roundRect(cr, 0, 0, 0.5, 0.5, 0.1); fillOutlined(cr, Rgb(0x43b049)); tick(cr); });
     atlas.add("MarkOff", 0.6f, 0.6f, [](cairo_t* cr) { roundRect(cr, 0, 0, 0.5, 0.5, 0.1); fillOutlined(cr, Rgb(0xe8e8e8)); });
+    atlas.add("MarkOffPressed", 0.6f, 0.6f, [](cairo_t* cr) { roundRect(cr, 0, -0.03, 0.5, 0.5, 0.1); fillOutlined(cr, Rgb(0xc4c4c4)); });
     atlas.add("Lock", 0.6f, 0.7f, [](cairo_t* cr) {
         cairo_arc(cr, 0, 0.08, 0.15, 0, M_PI); strokeLine(cr, Rgb(0xb0b0b8), 0.06);
         roundRect(cr, 0, -0.1, 0.42, 0.32, 0.06); fillOutlined(cr, Rgb(0xf0c040));
         circle(cr, 0, -0.08, 0.05); fillFlat(cr, Rgb(0x5a4010));
     });
+    // A trophy row not yet won: the grey plate and the lock where its medal goes.
+    atlas.alias("PlacaTrofeuBloqueada", "TrophyRow");
+    atlas.alias("LogoBloqueado", "Lock", 1.3f);
     // The claw machine.
     atlas.add("MachineBody", 6, 7.5f, [](cairo_t* cr) {
         roundRect(cr, 0, 0, 5.8, 7.3, 0.4); fillOutlined(cr, Rgb(0xe04080), 0.08);
@@ -189,6 +211,11 @@ void addInterface(Atlas& atlas) {
         for (int i = 0; i < 4; ++i) { cairo_save(cr); cairo_rotate(cr, i * M_PI / 2 + M_PI / 4); heart(cr, 0, 0.18, 0.17); fillOutlined(cr, Rgb(0x40b040)); cairo_restore(cr); }
         cairo_move_to(cr, 0, 0); cairo_line_to(cr, 0.1, -0.38); strokeLine(cr, Rgb(0x2a8030), 0.05);
     });
+    // The third day's prize: a character still under wraps.
+    atlas.add("PremioMisterio", 1.4f, 1.4f, [](cairo_t* cr) {
+        fluffy(cr, 0, -0.05, 0.5, 0.4, 10, 0.08); fillOutlined(cr, Rgb(0x5a4a7a));
+        text(cr, "?", 0.7, -0.02, Rgb(0xffe060));
+    });
     atlas.add("Feito", 1.2f, 1.2f, [](cairo_t* cr) { circle(cr, 0, 0, 0.5); fillOutlined(cr, Rgb(0x43b049)); cairo_scale(cr, 2, 2); tick(cr); });
     // The maker's logo: a big letter Z that chews, with its teeth.
     atlas.add("ZantorqLogo", 6, 2, [](cairo_t* cr) { text(cr, "ZANTORQ", 1.1, 0, Rgb(0xffa020)); });
@@ -202,8 +229,12 @@ void addInterface(Atlas& atlas) {
     atlas.clip({"ZantorqSplash", 3.0f, false, {}, {{"ScaleX", "", {{0, 0.2f}, {0.4f, 1.1f}, {0.6f, 1}}}, {"ScaleY", "", {{0, 0.2f}, {0.4f, 1.1f}, {0.6f, 1}}}},
                 {{0.8f, "DestroiD"}, {1.0f, "SetSom"}, {1.8f, "DestroiDentes"}, {2.0f, "ApareceZantorq"}, {2.4f, "PassaMenu"}}});
     atlas.clip({"PopUpSlide", 0.5f, false, {}, {{"ScaleX", "", {{0, 0.8f}, {0.3f, 1.05f}, {0.5f, 1}}}, {"ScaleY", "", {{0, 0.8f}, {0.3f, 1.05f}, {0.5f, 1}}}}, {}});
+    atlas.clip({"TrevoParado", 1.0f, true, {{0, "Trevo"}}, {}, {}});
     atlas.clip({"TrevoRoda", 0.8f, true, {{0, "Trevo"}}, {{"Angle", "", {{0, 0}, {0.8f, 360}}}}, {}});
-    atlas.clip({"InsertCoin", 0.6f, false, {{0, "Moeda"}}, {{"PosY", "", {{0, 0.6f}, {0.6f, 0}}}, {"ColorA", "", {{0, 255}, {0.5f, 255}, {0.6f, 0}}}}, {}});
+    atlas.clip({"PremioDaily3", 0.8f, true, {}, {{"ScaleX", "", {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}}, {"ScaleY", "", {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}}}, {}});
+    // The coin drops into the slot and is put away at the end.
+    atlas.clip({"InsertCoin", 0.6f, false, {{0, "Moeda"}}, {{"PosY", "", {{0, 0.6f}, {0.6f, 0}}}, {"ColorA", "", {{0, 255}, {0.5f, 255}, {0.6f, 0}}}},
+                {{0.6f, "AnimacaoDaMoeda"}}});
     atlas.clip({"Moeda Roda", 0.6f, true, {{0, "Moeda"}}, {{"ScaleX", "", {{0, 1}, {0.3f, -1}, {0.6f, 1}}}}, {}});
     atlas.clip({"Roda A Roda", 1.0f, true, {{0, "RodaDentada"}}, {{"Angle", "", {{0, 0}, {1, -360}}}}, {}});
     atlas.clip({"Roda Inverso", 1.0f, true, {{0, "RodaDentada"}}, {{"Angle", "", {{0, 0}, {1, 360}}}}, {}});

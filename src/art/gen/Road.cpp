@@ -63,13 +63,14 @@ void paintSurface(cairo_t* cr, const Surface& s) {
             fillFlat(cr, Rgb(s.speck, 0.6));
         }
     }
-    // Lane lines between the five lanes of the tile; dashes for the paved surfaces.
+    // Lane lines between the five lanes of the tile and at its edges (tiles overlap on the road, so an edge
+    // line is as strong as the others); dashes for the paved surfaces.
     for (int lane = 0; lane <= 5; ++lane) {
         const double x = x0 + lane * kLane;
         if (s.dashed) {
             for (double y = y0; y < y0 + kTileH; y += 0.875) {
                 cairo_rectangle(cr, x - 0.04, y + 0.15, 0.08, 0.45);
-                fillFlat(cr, Rgb(s.lines, lane == 0 || lane == 5 ? 0.5 : 0.8));
+                fillFlat(cr, Rgb(s.lines, 0.8));
             }
         } else {
             cairo_move_to(cr, x, y0);
@@ -79,6 +80,10 @@ void paintSurface(cairo_t* cr, const Surface& s) {
     }
 }
 
+// A block shows its transition tile's right two lanes only (the tile before it covers the rest), so the edge
+// between the surfaces runs along the tile's fourth lane line.
+constexpr double kEdge = kTileW / 2 - kLane;
+
 void transition(cairo_t* cr, const Surface& from, const Surface& to) {
     paintSurface(cr, from);
     cairo_save(cr);
@@ -86,7 +91,7 @@ void transition(cairo_t* cr, const Surface& from, const Surface& to) {
     cairo_move_to(cr, kTileW / 2, -kTileH / 2);
     for (int i = 0; i <= 40; ++i) {
         const double y = -kTileH / 2 + kTileH * i / 40.0;
-        cairo_line_to(cr, 0.6 * std::sin(i * 0.9) + 0.4 * (hash(i, 9) - 0.5), y);
+        cairo_line_to(cr, kEdge + 0.6 * std::sin(i * 0.9) + 0.4 * (hash(i, 9) - 0.5), y);
     }
     cairo_line_to(cr, kTileW / 2, kTileH / 2);
     cairo_close_path(cr);

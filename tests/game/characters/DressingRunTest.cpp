@@ -44,6 +44,13 @@ std::string roadStartOf(std::string_view who) {
     return "PrimeiroAsfalto";
 }
 
+std::string roadSurfaceOf(std::string_view who) {
+    if (who == "Snowman" || who == "Penguin Jim") return "Neve";
+    if (who == "Cowboy Sheep") return "Deserto";
+    if (who == "Space Sheep") return "Espaco";
+    return "Asfalto";
+}
+
 // The names every vehicle of the character's traffic starts with.
 std::vector<std::string> trafficOf(std::string_view who) {
     if (who == "Where's Sheep") return {"WhereSheep_"};
@@ -123,8 +130,12 @@ TEST_P(EveryCharacter, StartsDressedHopsTenLanesAndDies) {
         EXPECT_TRUE(startsWithAny(name, prefixes)) << who << ": " << name;
     }
     EXPECT_GT(vehicles, 0);
+    // The block at the start of the road starts with the pavement; the one after it carries on the surface.
     for (CenariosManager* road : session.engine().componentsByType<CenariosManager>())
-        if (!road->gameObject().isTemplate()) EXPECT_EQ(road->Estrada1->sprite, roadStartOf(who)) << who;
+        if (!road->gameObject().isTemplate())
+            EXPECT_EQ(road->Estrada1->sprite, road->gameObject().name() == "Cenarios1" ? roadStartOf(who)
+                                                                                     : roadSurfaceOf(who))
+                << who;
     // A prize picture of the same name hides a music track from the screen manager's lookup, which asks
     // for whatever the name holds first; that case is the screen manager's to settle.
     const std::string music = musicOf(who);
