@@ -32,6 +32,9 @@ void jumpsuit(cairo_t* cr, View v, double by, double hy, bool collarOnly);
 void spaceKit(cairo_t* cr, View v, double by, bool over);
 void rainbowTrail(cairo_t* cr, View v, double by, int step);
 void raceNumber(cairo_t* cr, View v, double by, const char* number);
+void ninjaGear(cairo_t* cr, View v, double by, int step, bool over);
+void backpack(cairo_t* cr, View v, double by, bool over);
+void reach(cairo_t* cr, const Recipe& r, View v, int step, double by);
 
 using BaseFn = void (*)(cairo_t*, const Recipe&, View, int step, bool dead);
 void drawSheep(cairo_t*, const Recipe&, View, int, bool);

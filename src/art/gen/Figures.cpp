@@ -168,10 +168,6 @@ void hat(cairo_t* cr, const Recipe& r, double cx, double cy, double hr, View v) 
         roundRect(cr, cx, top, hr * 2.0, hr * 0.55, hr * 0.08);
         fillOutlined(cr, Rgb(0x1c2418));
     }
-    if (has(r, kTopKnot)) {
-        circle(cr, cx, top + hr * 0.3, hr * 0.3);
-        fillOutlined(cr, Rgb(0x1a1a22));
-    }
     if (has(r, kClownWig)) {
         for (double s : {-1.0, 1.0}) {
             fluffy(cr, cx + s * hr * 1.05, cy + hr * 0.2, hr * 0.4, hr * 0.45, 6, hr * 0.12);
@@ -207,10 +203,6 @@ void hat(cairo_t* cr, const Recipe& r, double cx, double cy, double hr, View v) 
     if (has(r, kHorn)) {
         polygon(cr, {{cx - hr * 0.2, top - hr * 0.1}, {cx + hr * 0.2, top - hr * 0.1}, {cx, top + hr * 0.9}});
         fillOutlined(cr, Rgb(0xf8d040));
-    }
-    if (has(r, kHalo)) {
-        ellipse(cr, cx, top + hr * 0.45, hr * 0.7, hr * 0.18);
-        strokeLine(cr, Rgb(0xffe060), 0.04);
     }
     if (has(r, kBearEars)) {
         for (double s : {-1.0, 1.0}) {
@@ -294,6 +286,8 @@ void drawSheep(cairo_t* cr, const Recipe& r, View v, int step, bool dead) {
     if (has(r, kJumpsuit)) jumpsuit(cr, v, by0, sheepShape(r, v, bob).hy, true);
     if (has(r, kHeroSuit)) heroSuit(cr, v, by0, step, false);
     if (has(r, kRainbowTart)) rainbowTrail(cr, v, by0, step);
+    if (has(r, kNinjaGear)) ninjaGear(cr, v, by0, step, false);
+    if (has(r, kBackpack)) backpack(cr, v, by0, false);
     legs(cr, r, v, step, -0.2, 0.085, 4);
     if (has(r, kCape) && v != View::Front) {
         polygon(cr, {{-0.2, 0.12}, {0.2, 0.12}, {0.3, -0.32}, {-0.3, -0.32}});
@@ -345,6 +339,9 @@ void drawSheep(cairo_t* cr, const Recipe& r, View v, int step, bool dead) {
     if (has(r, kSpaceSuit)) spaceKit(cr, v, by, true);
     if (has(r, kHeroSuit)) heroSuit(cr, v, by, step, true);
     if (has(r, kWave) && !dead) waveHoof(cr, r, v, step);
+    if (has(r, kReach)) reach(cr, r, v, step, by);
+    if (has(r, kNinjaGear)) ninjaGear(cr, v, by, step, true);
+    if (has(r, kBackpack)) backpack(cr, v, by, true);
     sheepHead(cr, r, sh.hx, sh.hy, v, dead);
     if (has(r, kWave) && !dead && v != View::Back) speechBubble(cr, v == View::Side ? 0.12 : -0.26, 0.42, "Hi!");
     if (has(r, kBottle) && v != View::Back) {

@@ -103,6 +103,19 @@ void sheepBody(cairo_t* cr, const Recipe& r, View v, int step, const SheepShape&
                      {bx + s.rx * 0.5, s.by - s.ry * 0.45}});
         fillOutlined(cr, Rgb(0xd8dce8), 0.02);
         return;
+    } else if (has(r, kShorn)) {
+        // Shorn to the skin: smooth, a last tuft on the tail, and a bar across to spare the blushes.
+        ellipse(cr, bx, s.by, s.rx * 0.92, s.ry * 0.92);
+        fillOutlined(cr, r.body);
+        if (v == View::Side) {
+            fluffy(cr, bx - s.rx * 0.9, s.by + 0.05, 0.05, 0.04, 5, 0.015);
+            fillOutlined(cr, Rgb(0xf4f1ea));
+        }
+        if (v == View::Front) {
+            roundRect(cr, 0, s.by - 0.1, 0.36, 0.09, 0.01);
+            fillFlat(cr, Rgb(0x101014));
+        }
+        return;
     } else {
         const double grow = has(r, kRound) ? 1.5 : 1;
         fluffy(cr, bx, s.by, s.rx, s.ry, has(r, kRound) ? 14 : 11, 0.045 * grow, step * 0.15);
@@ -283,21 +296,13 @@ void spaceKit(cairo_t* cr, View v, double by, bool over) {
 }
 
 void rainbowTrail(cairo_t* cr, View v, double by, int step) {
+    // An arch over the back; the run draws the long trail itself.
     const uint32_t bands[6] = {0xff3030, 0xff9a20, 0xffe030, 0x40d040, 0x3090ff, 0x8a50e0};
+    const double cx = v == View::Side ? -0.08 : 0, lift = step ? 0.015 : 0;
     for (int i = 0; i < 6; ++i) {
-        if (v == View::Side) {
-            // Streaming out behind, in steps that shift as it runs.
-            for (int seg = 0; seg < 3; ++seg) {
-                const double x0 = -0.56 + seg * 0.13, dy = ((seg + step + 2) % 2) * 0.025;
-                cairo_rectangle(cr, x0, by + 0.13 - i * 0.045 + dy, 0.14, 0.045);
-            }
-            fillFlat(cr, Rgb(bands[i]));
-        } else {
-            // Seen end-on it arches over the back.
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, 0, by - 0.02, 0.46 - i * 0.03, 0.25, M_PI - 0.25);
-            strokeLine(cr, Rgb(bands[i]), 0.032);
-        }
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, by - 0.02 + lift, 0.46 - i * 0.03, 0.25, M_PI - 0.25);
+        strokeLine(cr, Rgb(bands[i]), 0.032);
     }
 }
 
@@ -311,6 +316,93 @@ void raceNumber(cairo_t* cr, View v, double by, const char* number) {
     for (double x : {-0.17, 0.17}) {
         roundRect(cr, x, by - 0.02, 0.05, 0.34, 0.02);
         fillFlat(cr, kWhite.withAlpha(0.9));
+    }
+}
+
+void ninjaGear(cairo_t* cr, View v, double by, int step, bool over) {
+    // A sword slung across the back, its hilt over the shoulder, and headband tails streaming.
+    if (!over) {
+        if (v == View::Back) return;
+        const double hx = v == View::Side ? -0.2 : 0.2;
+        cairo_move_to(cr, hx - 0.1, by - 0.05);
+        cairo_line_to(cr, hx + 0.08, by + 0.42);
+        strokeLine(cr, Rgb(0x2a1a1a), 0.05);
+        cairo_move_to(cr, hx + 0.0, by + 0.2);
+        cairo_line_to(cr, hx + 0.1, by + 0.16);
+        strokeLine(cr, Rgb(0xd0a030), 0.035);
+        const double tx = v == View::Side ? -0.12 : -0.14, ty = by + 0.28;
+        for (int i = 0; i < 2; ++i) {
+            cairo_move_to(cr, tx, ty);
+            cairo_curve_to(cr, tx - 0.1, ty + 0.02 + step * 0.02, tx - 0.16, ty - 0.04 - i * 0.05,
+                           tx - 0.24, ty - 0.02 - i * 0.07 + step * 0.02);
+            strokeLine(cr, Rgb(0xd82828), 0.035);
+        }
+        return;
+    }
+    if (v != View::Back) return;
+    cairo_move_to(cr, -0.22, by - 0.14);
+    cairo_line_to(cr, 0.2, by + 0.3);
+    strokeLine(cr, Rgb(0x2a1a1a), 0.06);
+    cairo_move_to(cr, 0.1, by + 0.2);
+    cairo_line_to(cr, 0.2, by + 0.12);
+    strokeLine(cr, Rgb(0xd0a030), 0.04);
+}
+
+void backpack(cairo_t* cr, View v, double by, bool over) {
+    // A hiker's pack with a rolled mat on top, and a walking stick.
+    const Rgb pack(0x3a8a4a), mat(0xe8a030);
+    if (!over) {
+        if (v == View::Back) return;
+        const double px = v == View::Side ? -0.24 : 0;
+        roundRect(cr, px, by + 0.14, v == View::Side ? 0.2 : 0.44, 0.3, 0.06);
+        fillOutlined(cr, pack);
+        roundRect(cr, px, by + 0.32, v == View::Side ? 0.2 : 0.5, 0.09, 0.04);
+        fillOutlined(cr, mat, 0.02);
+        return;
+    }
+    if (v == View::Back) {
+        roundRect(cr, 0, by + 0.04, 0.4, 0.36, 0.06);
+        fillOutlined(cr, pack);
+        roundRect(cr, 0, by - 0.04, 0.26, 0.12, 0.03);
+        fillOutlined(cr, pack.shade(0.85), 0.02);
+        roundRect(cr, 0, by + 0.26, 0.48, 0.09, 0.04);
+        fillOutlined(cr, mat, 0.02);
+        return;
+    }
+    if (v == View::Front) {
+        for (double x : {-0.14, 0.14}) {
+            roundRect(cr, x, by + 0.02, 0.05, 0.3, 0.02);
+            fillFlat(cr, pack.shade(0.8));
+        }
+    }
+    const double sx = v == View::Side ? 0.36 : -0.3;
+    cairo_move_to(cr, sx, -0.46);
+    cairo_line_to(cr, sx - 0.02, by + 0.3);
+    strokeLine(cr, Rgb(0x7a5030), 0.03);
+}
+
+void reach(cairo_t* cr, const Recipe& r, View v, int step, double by) {
+    // Forelegs stretched out ahead, as the undead walk, and torn patches in the wool.
+    for (auto [x, y] : {std::pair{-0.14, 0.06}, {0.16, -0.1}, {-0.02, -0.16}}) {
+        if (v == View::Side && x < 0) continue;
+        ellipse(cr, x + (v == View::Side ? -0.1 : 0), by + y, 0.05, 0.035);
+        fillFlat(cr, r.face.shade(0.6).withAlpha(0.8));
+    }
+    for (double s : {-1.0, 1.0}) {
+        if (v == View::Side && s < 0) continue;
+        const double lift = (step == s ? 0.03 : 0);
+        double x0, y0, x1, y1;
+        if (v == View::Side) x0 = 0.12, y0 = by, x1 = 0.5, y1 = by + 0.04 + lift;
+        else if (v == View::Front) x0 = s * 0.16, y0 = by + 0.02, x1 = s * 0.12, y1 = by - 0.14 + lift;
+        else x0 = s * 0.2, y0 = by + 0.02, x1 = s * 0.34, y1 = by + 0.1 + lift;
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        strokeLine(cr, r.body.shade(0.5), 0.1);
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        strokeLine(cr, r.body, 0.07);
+        circle(cr, x1, y1, 0.048);
+        fillOutlined(cr, r.limbs, 0.02);
     }
 }
 

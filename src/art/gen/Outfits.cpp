@@ -120,6 +120,7 @@ void drawFigure(cairo_t* cr, const Recipe& r, View view, int step, bool dead) {
         cairo_paint_with_alpha(cr, 0.85);
         return;
     }
+    if (has(r, kSparkle) && !dead) glow(cr, 0, -0.02, 0.55, Rgb(0xffe070, 0.6));
     if (has(r, kTilt) && !dead) {
         // Reeling: leaning one way, then the other, from the feet.
         cairo_save(cr);
