@@ -51,13 +51,14 @@ TEST(LocalAdNetwork, ARewardedAdPaysOnlyAfterItsCountdown) {
     EXPECT_EQ(n.overlay().secondsLeft, 1);
     EXPECT_TRUE(types(n).empty());
     n.advance(0.6);
-    EXPECT_EQ(types(n), (std::vector<T>{T::Earned}));
+    EXPECT_TRUE(n.overlay().rewardEarned);
+    EXPECT_TRUE(types(n).empty()) << "the reward is paid when the card closes, so its thanks are seen";
     n.advance(3);
-    EXPECT_TRUE(types(n).empty()) << "the reward is paid once";
     const auto& o = n.overlay();
     EXPECT_TRUE(n.press({o.closeX + 1, o.closeY + 1}, kScreen));
-    EXPECT_EQ(types(n), (std::vector<T>{T::Closed}));
+    EXPECT_EQ(types(n), (std::vector<T>{T::Earned, T::Closed}));
     EXPECT_FALSE(n.covering());
+    EXPECT_EQ(n.earns(), 1);
 }
 
 TEST(LocalAdNetwork, ClosingEarlyPaysNothingAndPressesElsewhereStayWithTheAd) {

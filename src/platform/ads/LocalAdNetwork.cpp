@@ -70,11 +70,9 @@ void LocalAdNetwork::advance(double seconds) {
     if (it == ads_.end() || it->second.kind != AdKind::Rewarded || overlay_.rewardEarned) return;
     double left = settings_.rewardSeconds - (now_ - shownAt_);
     overlay_.secondsLeft = std::max(0, static_cast<int>(std::ceil(left)));
-    if (left <= 0) {
-        overlay_.rewardEarned = true;
-        ++earns_;
-        queue_.push_back({onScreen_, AdEventType::Earned, "", "coins", 1});
-    }
+    // Watched to the end: the reward is the player's, and it is paid when the card is closed, so the game's
+    // thanks (coins flying in) is seen rather than played under the card.
+    if (left <= 0) overlay_.rewardEarned = true;
 }
 
 void LocalAdNetwork::layout(eng::Vec2 size) {
@@ -96,6 +94,10 @@ bool LocalAdNetwork::press(eng::Vec2 p, eng::Vec2 screenSize) {
 
 void LocalAdNetwork::closeAd() {
     ++closes_;
+    if (overlay_.rewardEarned) {
+        ++earns_;
+        queue_.push_back({onScreen_, AdEventType::Earned, "", "coins", 1});
+    }
     queue_.push_back({onScreen_, AdEventType::Closed, "", "", 0});
     onScreen_ = 0;
     overlay_ = {};

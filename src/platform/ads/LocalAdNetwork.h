@@ -10,8 +10,8 @@
 namespace plat {
 
 // A house-ad network for the desktop game: ads are cards that promote the game's own characters and screens,
-// drawn full-screen by the game's renderer. A rewarded ad counts down before it pays; closing it earlier pays
-// nothing. Fill rate and load delay are settings, so the paths without an ad can be seen too.
+// drawn full-screen by the game's renderer. A rewarded ad counts down; closed after the countdown it pays,
+// closed earlier it pays nothing. Fill rate and load delay are settings, so the paths without an ad can be seen too.
 class LocalAdNetwork : public eng::AdNetwork {
 public:
     struct Settings {
