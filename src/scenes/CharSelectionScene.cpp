@@ -139,6 +139,7 @@ void buildCharSelection(eng::Engine& e) {
     // Last, so its creation step finds the items placed.
     auto& swipe = strip.add<CharSwipe>();
     swipe.AchievementPopUp = &popUp;
-    swipe.NumeroDeChar = label(e, "NumeroDeChar", {6, -4.2f, -2}, 0.45f, {255, 255, 255, 255});
-    swipe.NumeroDeChar1 = label(e, "NumeroDeChar1", {6.04f, -4.24f, -1.9f}, 0.45f, {30, 30, 30, 255});
+    // Inside the screen in both layouts: portrait shows five units either side.
+    swipe.NumeroDeChar = label(e, "NumeroDeChar", {3.6f, -4.2f, -2}, 0.45f, {255, 255, 255, 255});
+    swipe.NumeroDeChar1 = label(e, "NumeroDeChar1", {3.64f, -4.24f, -1.9f}, 0.45f, {30, 30, 30, 255});
 }
