@@ -1,19 +1,17 @@
 #include "CharSwipe.h"
 
+#include "SwipeFeel.h"
+
 #include <cmath>
 
 #include "characters/CharacterCatalogue.h"
 #include "engine/Engine.h"
 #include "state/SharedVariables.h"
 
+using namespace swipe;
+
 namespace {
-constexpr int kDragLayer = 13;
-constexpr float kRayLength = 100;
-constexpr float kDeadZone = 0.2f;  // finger moves up to this between steps do not move the strip
-constexpr float kDragStep = 0.6f;
-constexpr float kDragSpeedFactor = 0.9f;
 constexpr float kTapSpeed = 0.5f;
-constexpr float kGlide = 0.9f;
 }  // namespace
 
 void CharSwipe::describe(eng::FieldVisitor& v) {

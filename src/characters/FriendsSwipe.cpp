@@ -1,18 +1,13 @@
 #include "FriendsSwipe.h"
 
+#include "SwipeFeel.h"
+
 #include <cmath>
 
 #include "engine/Engine.h"
 #include "state/SharedVariables.h"
 
-namespace {
-constexpr int kDragLayer = 13;
-constexpr float kRayLength = 100;
-constexpr float kDeadZone = 0.2f;
-constexpr float kDragStep = 0.6f;
-constexpr float kDragSpeedFactor = 0.9f;
-constexpr float kGlide = 0.9f;
-}  // namespace
+using namespace swipe;
 
 void FriendsSwipe::describe(eng::FieldVisitor& v) {
     v.field("SwipeLimit", SwipeLimit);

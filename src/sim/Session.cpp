@@ -113,12 +113,12 @@ Outcome Session::run(const std::vector<Line>& lines, std::string* failedAt) {
 
 // ---- finding things -------------------------------------------------------------------------------------
 
-Outcome Session::splitField(const std::string& spec, std::string& cls, std::string& field) {
-    auto dot = spec.find('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 == spec.size())
-        return Outcome::error("'" + spec + "' is not Class.Field");
-    cls = spec.substr(0, dot);
-    field = spec.substr(dot + 1);
+Outcome Session::splitField(const std::string& name, std::string& cls, std::string& field) {
+    auto dot = name.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == name.size())
+        return Outcome::error("'" + name + "' is not Class.Field");
+    cls = name.substr(0, dot);
+    field = name.substr(dot + 1);
     return Outcome::ok();
 }
 

@@ -46,7 +46,7 @@ private:
     Outcome checkCondition(const std::vector<std::string>& a, size_t at, Check& out);
     Outcome resolveObject(const std::string& path, eng::GameObject*& out);
     Outcome findBehaviour(eng::GameObject& obj, const std::string& cls, eng::Component*& out);
-    Outcome splitField(const std::string& spec, std::string& cls, std::string& field);
+    Outcome splitField(const std::string& name, std::string& cls, std::string& field);
     Outcome pointerAt(const std::string& x, const std::string& y, eng::Vec2& screen);
     Outcome frames(int n);
     Outcome ensureLaunched();
