@@ -27,7 +27,7 @@ sleep 7                                   # the splash plays and hands over to t
 xdotool mousemove 640 360 click 1         # a touch no button takes starts a run
 sleep 3
 for _ in 1 2 3; do xdotool key space; sleep 0.6; done
-sleep 9                                   # the sheep walks off its lane; the run ends on the game-over screen
+sleep 12                                  # the sheep walks off its lane; the run ends on the game-over screen
 xdotool mousemove 352 72 click 1          # "Home", top left: back to the menu
 sleep 3
 kill -TERM "$game_pid"                    # the window closes the way the system closes it
