@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
             return {};
         });
     app.add_flag("--verbose", options.verbose, "print the game's log");
+    app.add_flag("--accelerated", options.accelerated, "draw through the graphics driver (more memory, less CPU)");
     app.add_option("--record", recordPath, "write the session as a scenario script that plovrin-sim replays");
     app.add_option("--ad-fill", options.ads.fillRate, "chance that a house ad loads, 0 to 1 (default 1)")->check(CLI::Range(0.0, 1.0));
     app.add_option("--ad-delay", options.ads.loadDelay, "seconds a house ad takes to load (default 0.5)")->check(CLI::Range(0.0, 60.0));

@@ -32,7 +32,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlOptions& options, std::s
     }
     IMG_Init(IMG_INIT_PNG);
     std::unique_ptr<SdlPlatform> p(new SdlPlatform(options));
-    p->window_ = SdlWindow::open(std::max(1, options.width), std::max(1, options.height), error);
+    p->window_ = SdlWindow::open(std::max(1, options.width), std::max(1, options.height), options.accelerated, error);
     if (!p->window_) return nullptr;
     p->haptics_ = std::make_unique<SdlHaptics>();
     p->audio_ = std::make_unique<SdlAudio>(p->device_);

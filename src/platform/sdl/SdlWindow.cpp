@@ -8,7 +8,10 @@ namespace {
 constexpr double kFallbackFrameSeconds = 1.0 / 60.0;
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, std::string* error) {
+std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, bool accelerated, std::string* error) {
+    // SDL's own drawing into the window's framebuffer keeps the graphics driver (and its memory) out of the
+    // process; a 2D frame at this size costs a few milliseconds either way.
+    if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SdlWindow> w(new SdlWindow);
     w->window_ = SDL_CreateWindow("Plovrin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -16,7 +19,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, std::string* e
         if (error) *error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (accelerated) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) {
         if (error) *error = std::string("cannot draw in the window: ") + SDL_GetError();

@@ -13,7 +13,8 @@ namespace plat {
 // The game's resizable window and its vsynced renderer; draws each engine frame letterboxed into it.
 class SdlWindow : public eng::FrameDrawer {
 public:
-    static std::unique_ptr<SdlWindow> open(int width, int height, std::string* error);
+    // `accelerated`: draw through the graphics driver instead of SDL's own software renderer.
+    static std::unique_ptr<SdlWindow> open(int width, int height, bool accelerated, std::string* error);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
