@@ -2,9 +2,9 @@
 
 #include "engine/Collider.h"
 #include "engine/Engine.h"
+#include "state/Layers.h"
 
 namespace {
-constexpr int kVehicleLayer = 10;
 constexpr float kFade = 0.1f;
 }  // namespace
 

@@ -5,9 +5,9 @@
 #include "engine/Engine.h"
 #include "state/SharedVariables.h"
 #include "world/CarScript.h"
+#include "state/Layers.h"
 
 namespace {
-constexpr int kVehicleLayer = 10;
 }  // namespace
 
 void CharObjs::describe(eng::FieldVisitor& v) {

@@ -6,12 +6,12 @@
 #include "engine/Engine.h"
 #include "progression/ClassAchievment.h"
 #include "progression/DailyWeek.h"
+#include "state/Layers.h"
 
 namespace {
 
 using C = TabelaTrofeus::Counter;
 
-constexpr int kScrollLayer = 13;
 constexpr float kRayLength = 100;
 constexpr float kDeadZone = 0.2f;  // finger moves this small per frame do not scroll
 constexpr float kStep = 0.6f;
@@ -150,7 +150,7 @@ void TabelaTrofeus::Drag() {
     const float fingerY = e.screenToWorld(in.pointerPosition()).y;
     if (in.pointerDown()) {
         const eng::Vec3 w = e.screenToWorld(in.pointerPosition());
-        if (e.raycast({w.x, w.y}, {0, 0}, kRayLength, kScrollLayer)) {
+        if (e.raycast({w.x, w.y}, {0, 0}, kRayLength, kTapLayer)) {
             Press = true;
             DistanciaYInicio = fingerY;
         }

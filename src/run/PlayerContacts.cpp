@@ -10,11 +10,9 @@
 #include "engine/Renderers.h"
 #include "shell/HUDManager.h"
 #include "state/SharedVariables.h"
+#include "state/Layers.h"
 
 namespace {
-constexpr int kVehicleLayer = 10;
-constexpr int kFruitLayer = 28;
-constexpr int kCoinLayer = 29;
 
 struct VehicleKind {
     std::string_view base;

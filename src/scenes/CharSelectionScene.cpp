@@ -10,12 +10,11 @@
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "run/PlayerScript.h"
+#include "state/Layers.h"
 
 namespace {
 using eng::Vec3;
 
-constexpr int kDragLayer = 13;
-constexpr int kPlayLayer = 26;
 constexpr float kItemScale = 0.45f;
 constexpr float kBigItemScale = 0.9f;  // the three that only double at the centre
 
@@ -55,10 +54,10 @@ eng::TextMesh* label(eng::Engine& e, std::string name, Vec3 at, float size, eng:
 CentreParts centreParts(eng::Engine& e) {
     eng::GameObject& holder = e.create("PlayLock");
     holder.setPosition({0, 0, -3});
-    holder.setLayer(kPlayLayer);
+    holder.setLayer(kCarouselLayer);
     holder.add<eng::BoxCollider>(eng::Vec2{1.8f, 1.8f}).offset = {0, 0.4f};
     eng::GameObject& play = kit::sprite(e, "PlayChar", "Play", {0, -2.5f, 0}, eng::View::Hud, &holder);
-    play.setLayer(kPlayLayer);
+    play.setLayer(kCarouselLayer);
     play.add<eng::BoxCollider>(eng::Vec2{2.2f, 1.1f});
 
     CentreParts parts{play.get<eng::SpriteRenderer>(), {}, {}};
@@ -129,7 +128,7 @@ void buildCharSelection(eng::Engine& e) {
     player.AchievementPopUp = &popUp;
 
     eng::GameObject& dragArea = e.create("CharSwipeArea");
-    dragArea.setLayer(kDragLayer);
+    dragArea.setLayer(kTapLayer);
     dragArea.add<eng::BoxCollider>(eng::Vec2{40, 20});
 
     const CentreParts centre = centreParts(e);

@@ -6,6 +6,7 @@
 #include "progression/DailyQuests.h"
 #include "scenes/SceneKit.h"
 #include "shell/HUDManager.h"
+#include "state/Layers.h"
 
 namespace kit {
 
@@ -14,7 +15,6 @@ namespace {
 using eng::Vec3;
 using eng::View;
 
-constexpr int kBonusLayer = 25;
 constexpr eng::Color kUnlitBoard{110, 110, 110, 255};
 constexpr eng::Color kUnlitLabel{70, 70, 70, 255};
 constexpr eng::Color kUnlitShadow{170, 170, 170, 255};

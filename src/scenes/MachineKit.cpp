@@ -10,11 +10,11 @@
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "shell/ChangeBack.h"
+#include "state/Layers.h"
 
 namespace {
 using eng::Vec3;
 
-constexpr int kMachineLayer = 27;
 constexpr float kCabinetScale = 0.3f;  // the arm's and claw's travel, in the machine's own units, fits the screen
 constexpr float kHiddenScale = 0.03f;
 

@@ -12,6 +12,7 @@
 #include "engine/Collider.h"
 #include "run/PlayerScript.h"
 #include "world/CenariosManager.h"
+#include "state/Layers.h"
 
 namespace {
 constexpr std::string_view kWings[] = {"ButterflyLeftWing", "ButterflyRightWing", "FairyLeftWing", "FairyRightWing"};
@@ -43,7 +44,7 @@ eng::GameObject& shadowTemplate(eng::Engine& e) {
     auto& area = t.add<eng::BoxCollider>(eng::Vec2{2.4f, 1.6f});
     area.offset = {2, -0.7f};
     area.detectsContacts = true;
-    area.contactLayers = 1u << 10;  // it watches the traffic only
+    area.contactLayers = 1u << kVehicleLayer;  // it watches the traffic only
     auto& cego = t.add<Cego>();
     const char* parts[] = {"TheShadow", "TheShadow2"};
     for (int i = 0; i < 2; ++i) {
@@ -65,7 +66,7 @@ eng::GameObject& effectTemplate(eng::Engine& e, std::string_view name) {
     if (name == "Fire") {
         auto& flame = t.add<eng::CircleCollider>(0.5f);
         flame.detectsContacts = true;
-        flame.contactLayers = 1u << 10;  // only vehicles burn
+        flame.contactLayers = 1u << kVehicleLayer;  // only vehicles burn
     }
     if (name == "GOKU") {
         t.add<eng::AudioSource>();

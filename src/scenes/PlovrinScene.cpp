@@ -13,17 +13,12 @@
 #include "shell/oClick.h"
 #include "world/CarManagerScript.h"
 #include "world/CarScript.h"
+#include "state/Layers.h"
 
 namespace {
 using eng::Vec3;
 using eng::View;
 
-constexpr int kVehicleLayer = 10;
-constexpr int kTapLayer = 13;
-constexpr int kPopUpLayer = 16;
-constexpr int kCharButtonLayer = 27;
-constexpr int kFruitLayer = 28;
-constexpr int kCoinLayer = 29;
 
 // The player's looks: one state per value of "Animation", each playing the clip of the same kind. The drawn
 // clips play where the art has them; a clip it lacks stands still on its pose.
@@ -220,7 +215,7 @@ void buildPlovrin(eng::Engine& e) {
     eng::GameObject& coins = *hud.LugarCoins.get();
     eng::GameObject& charButton =
         kit::sprite(e, "CharacterButton", "CharacterButton", Vec3{6.4f, -3.8f, -1} - coins.position(), View::Hud, &coins);
-    charButton.setLayer(kCharButtonLayer);
+    charButton.setLayer(kMachineLayer);
     charButton.add<eng::BoxCollider>(eng::Vec2{1.4f, 1.4f});
 
     eng::GameObject& youLose = e.createTemplate("YOULOSE");

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "state/Layers.h"
 
 // Building blocks that several scenes share.
 class GameEngine;
@@ -10,13 +11,13 @@ class oClick;
 
 namespace kit {
 
-// Touch layers, in the dispatcher's terms.
-inline constexpr int kMenuLayer = 12;
-inline constexpr int kTapLayer = 13;
-inline constexpr int kLinkLayer = 15;
-inline constexpr int kPopUpLayer = 16;
-inline constexpr int kPlayAreaLayer = 19;
-inline constexpr int kNoticeLayer = 20;
+// The touch layers, for scene data that names them as kit::.
+using ::kLinkLayer;
+using ::kMenuLayer;
+using ::kNoticeLayer;
+using ::kPlayAreaLayer;
+using ::kPopUpLayer;
+using ::kTapLayer;
 
 struct Cameras {
     eng::GameObject* rig;      // the run camera's object, moved to follow the player

@@ -12,13 +12,13 @@
 #include "progression/TabelaTrofeus.h"
 #include "run/GameEngine.h"
 #include "shell/HUDManager.h"
+#include "state/Layers.h"
 
 namespace {
 
 using eng::Vec3;
 using eng::View;
 
-constexpr int kScrollLayer = 13;
 constexpr float kRowHeight = 2.45f;
 constexpr float kFirstRowY = 2.4f;
 constexpr eng::Color kShadow{0, 0, 0, 255};
@@ -118,7 +118,7 @@ void buildTrofeus(eng::Engine& e) {
 
     // The finger grabs the list anywhere on the screen; the list itself scrolls under it.
     eng::GameObject& area = e.create("ScrollArea");
-    area.setLayer(kScrollLayer);
+    area.setLayer(kTapLayer);
     area.add<eng::BoxCollider>(eng::Vec2{20, 20});
 
     eng::GameObject& list = e.create("Trofeus");
