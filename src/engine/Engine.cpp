@@ -240,13 +240,6 @@ std::vector<GameObject*> Engine::findAll(std::string_view name) const {
     return out;
 }
 
-std::vector<GameObject*> Engine::findWithTag(std::string_view tag) const {
-    std::vector<GameObject*> out;
-    for (auto* o : objects())
-        if (o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o);
-    return out;
-}
-
 std::vector<GameObject*> Engine::objects() const {
     std::vector<GameObject*> out;
     objects(out);
@@ -338,14 +331,6 @@ void Engine::cancelInvoke(Component& target, std::string_view operation) {
     ObjectId id = target.gameObject().id_;
     int idx = target.gameObject().indexOf(&target);
     std::erase_if(delayed_, [&](const Delayed& d) {
-        return d.object == id && d.component == idx && (operation.empty() || d.operation == operation);
-    });
-}
-
-bool Engine::isInvoking(const Component& target, std::string_view operation) const {
-    ObjectId id = target.gameObject().id_;
-    int idx = target.gameObject().indexOf(&target);
-    return std::any_of(delayed_.begin(), delayed_.end(), [&](const Delayed& d) {
         return d.object == id && d.component == idx && (operation.empty() || d.operation == operation);
     });
 }

@@ -123,7 +123,6 @@ public:
     // Like find, but when none is active, the first made (templates last).
     GameObject* findAny(std::string_view name) const;
     std::vector<GameObject*> findAll(std::string_view name) const;
-    std::vector<GameObject*> findWithTag(std::string_view tag) const;
     // Every object not yet destroyed, in creation order (templates included).
     std::vector<GameObject*> objects() const;
     // The same into a vector the caller keeps, so a walk every frame allocates nothing.
@@ -152,11 +151,9 @@ public:
     // Delayed calls of a component's operation by name.
     void invoke(Component& target, std::string_view operation, float delay);
     void cancelInvoke(Component& target, std::string_view operation = {});
-    bool isInvoking(const Component& target, std::string_view operation) const;
 
     // Physics. A zero direction finds the collider that contains the origin.
     RayHit raycast(Vec2 origin, Vec2 direction, float distance, int layer) const;
-    std::vector<Collider*> overlapPoint(Vec2 point, int layer) const;
 
     // Cameras.
     Camera* mainCamera() const;

@@ -145,11 +145,4 @@ RayHit Engine::raycast(Vec2 origin, Vec2 direction, float distance, int layer) c
     return best;
 }
 
-std::vector<Collider*> Engine::overlapPoint(Vec2 point, int layer) const {
-    std::vector<Collider*> out;
-    for (Collider* c : colliders_)
-        if (live(c) && c->gameObject().layer() == layer && c->containsPoint(point)) out.push_back(c);
-    return out;
-}
-
 }  // namespace eng
