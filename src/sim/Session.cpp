@@ -54,12 +54,8 @@ float wrapAngle(double a) {
 Session::Session(const std::string& storePath, const std::string& writeLog, bool art) {
     if (storePath.empty())
         store_ = std::make_unique<plat::MemoryStore>();
-    else {
-        // What the store says about the player's file goes to the terminal too.
-        platform_.recorder.echoLog = true;
-        store_ = plat::openSqliteStore(storePath, &platform_.recorder);
-        platform_.recorder.echoLog = false;
-    }
+    else
+        store_ = plat::openSqliteStore(storePath, &platform_.recorder);  // says what it did on stderr itself
     if (!writeLog.empty()) store_ = std::make_unique<LoggingStore>(std::move(store_), writeLog);
     engine_ = std::make_unique<eng::Engine>(platform_.services(*store_));
 #ifdef PLOVRIN_HAVE_ART
