@@ -5,6 +5,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "state/SharedVariables.h"
+#include "engine/Saturate.h"
 
 namespace {
 
@@ -364,7 +365,7 @@ std::array<eng::TextMesh*, 5> MaquinaDePersonagens::MessageTexts() const {
 void MaquinaDePersonagens::Reveal() {
     eng::Store& store = engine().store();
     if (store.getInt("gambling_addict") != 1) {
-        const int draws = store.getInt("Times_Using_Gambling_Machine") + 1;
+        const int draws = eng::addSat(store.getInt("Times_Using_Gambling_Machine"), 1);
         store.setInt("Times_Using_Gambling_Machine", draws);
         if (draws >= kGamblingDraws) FireAchievement(*this, "Gambling_Addict");
     }
