@@ -7,6 +7,7 @@
 #include <string>
 
 #include "characters/CharacterCatalogue.h"
+#include "characters/MaquinaDePersonagens.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SessionRecorder.h"
 #include "platform/store/SqliteStore.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::unique_ptr<eng::Store> store = plat::openSqliteStore(storePath.empty() ? defaultStorePath() : storePath, &platform->device());
+    // A coin put in the machine whose draw the last session never wrote (killed or closed mid-round) comes back.
+    if (MaquinaDePersonagens::ReturnUnplayedCoin(*store)) platform->device().log("machine: the coin of an unfinished draw is back in the wallet");
 
     // The house ads promote the game's own characters.
     std::vector<std::string> promos;

@@ -132,7 +132,7 @@ std::string needInRange(const std::string& v, double lo, double hi, const char* 
 }
 
 constexpr double kMaxSeconds = 3600;  // one hour of game time in one line
-constexpr double kMinDt = 0.001, kMaxDt = 1;
+constexpr double kMinDt = 1e-6, kMaxDt = 1;  // a recorded window frame can be half a millisecond
 constexpr double kMaxFrames = 1000000;
 constexpr double kMaxPicture = 8192;  // pixels a side
 constexpr double kIntMin = -2147483648.0, kIntMax = 2147483647.0;

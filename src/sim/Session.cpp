@@ -13,6 +13,7 @@
 #include "engine/Animation.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
+#include "characters/MaquinaDePersonagens.h"
 #include "scenes/Scenes.h"
 #include "state/SharedVariables.h"
 #ifdef PLOVRIN_HAVE_SDL
@@ -56,6 +57,8 @@ Session::Session(const std::string& storePath, const std::string& writeLog, bool
         store_ = std::make_unique<plat::MemoryStore>();
     else
         store_ = plat::openSqliteStore(storePath, &platform_.recorder);  // says what it did on stderr itself
+    // As the game does at launch: a coin whose draw the last session never wrote goes back to the wallet.
+    MaquinaDePersonagens::ReturnUnplayedCoin(*store_);
     if (!writeLog.empty()) store_ = std::make_unique<LoggingStore>(std::move(store_), writeLog);
     engine_ = std::make_unique<eng::Engine>(platform_.services(*store_));
 #ifdef PLOVRIN_HAVE_ART
@@ -84,6 +87,15 @@ Outcome Session::frames(int n) {
         if (auto r = randomError(); r.code) return r;
     }
     return Outcome::ok();
+}
+
+// A wait is frames of dt each: bounded so that a tiny dt cannot make one line run for hours.
+Outcome Session::boundedWait(double seconds) const {
+    constexpr double kMaxFramesAWait = 10000000;
+    const double n = seconds / dt_;
+    if (n <= kMaxFramesAWait) return Outcome::ok();
+    return Outcome::error(fmt(seconds) + " s at dt " + fmt(dt_) + " would be " + fmt(n) + " frames (at most " +
+                          fmt(kMaxFramesAWait) + ")");
 }
 
 Outcome Session::ensureLaunched() {
@@ -491,6 +503,7 @@ Outcome Session::runLine(const Line& line) {
         return frames(n);
     }
     if (c == "seconds") {
+        if (auto r = boundedWait(num(a[1])); r.code) return r;
         double until = engine_->time() + num(a[1]) - 1e-9;
         while (engine_->time() < until)
             if (auto r = frames(1); r.code) return r;
@@ -503,6 +516,7 @@ Outcome Session::runLine(const Line& line) {
             maxSeconds = num(cond.back());
             cond.resize(cond.size() - 2);
         }
+        if (auto r = boundedWait(maxSeconds); r.code) return r;
         double deadline = engine_->time() + maxSeconds - 1e-9;
         Check check;
         while (true) {
