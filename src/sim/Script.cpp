@@ -92,6 +92,7 @@ const std::map<std::string, Shape, std::less<>>& expectations() {
         {"angle", {2, 3}},  {"text", {2, 2}},        {"color", {5, 5}},  {"sprite", {2, 2}},  {"anim", {3, 3}},
         {"state", {2, 2}},  {"played", {1, 2}},      {"vibrated", {1, 1}}, {"opened", {1, 1}}, {"quit", {0, 0}},
         {"log", {1, 1}},    {"shown", {2, 2}},       {"orientation", {1, 1}}, {"allowed", {4, 4}},
+        {"notice", {1, 1}},
     };
     return m;
 }

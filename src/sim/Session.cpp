@@ -12,6 +12,7 @@
 #include "Values.h"
 #include "engine/Animation.h"
 #include "platform/store/MemoryStore.h"
+#include "platform/store/ProgressNotice.h"
 #include "platform/store/SqliteStore.h"
 #include "characters/MaquinaDePersonagens.h"
 #include "scenes/Scenes.h"
@@ -296,6 +297,15 @@ Outcome Session::checkCondition(const std::vector<std::string>& a, size_t at, Ch
         out.expected = "log line \"" + arg(0) + "\"";
         out.holds = std::find(v.begin(), v.end(), arg(0)) != v.end();
         out.got = v.empty() ? "no log lines" : "last log line \"" + v.back() + "\"";
+        return Outcome::ok();
+    }
+    if (c == "notice") {
+        // The window's notice that progress is not being saved, or "none".
+        std::string shown = plat::progressNotice(*store_);
+        if (shown.empty()) shown = "none";
+        out.expected = "notice \"" + arg(0) + "\"";
+        out.holds = shown == arg(0);
+        out.got = "\"" + shown + "\"";
         return Outcome::ok();
     }
     if (c == "shown") {

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "FontFile.h"
+#include "StoreNotice.h"
+#include "platform/store/ProgressNotice.h"
 
 namespace plat {
 
@@ -58,6 +60,8 @@ void FrameRenderer::draw(eng::Engine& engine, int outW, int outH) {
     SDL_RenderSetClipRect(renderer_, &frameRect_);
     for (const eng::Camera* cam : list_.cameras()) drawCamera(engine, *cam, box);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (engine.services().store)
+        if (std::string notice = progressNotice(engine.store()); !notice.empty()) drawStoreNotice(renderer_, texts(), notice, box);
 
     sheet_.endFrame();
     if (text_) text_->endFrame();
