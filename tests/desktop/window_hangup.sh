@@ -7,16 +7,9 @@
 set -uo pipefail
 game=$1
 sim=$2
-for tool in Xvfb xdotool; do command -v $tool >/dev/null || { echo "needs $tool (scripts/setup)"; exit 1; }; done
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+cleanup='kill "${first:-0}" "${second:-0}" 2>/dev/null'
+. "$(dirname "$0")/xvfb.sh" xdotool
 export SDL_AUDIODRIVER=dummy
-dir=$(mktemp -d)
-display=:$((90 + RANDOM % 800))
-Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; kill "${first:-0}" "${second:-0}" 2>/dev/null; rm -rf "$dir"' EXIT
-export DISPLAY=$display
-sleep 1
 fail() { echo "$1"; cat "$dir"/*.log 2>/dev/null; exit 1; }
 
 for bad in "--ad-fill nan" "--ad-delay nan" "--ad-fill inf" "--window 40000x40000"; do

@@ -41,6 +41,18 @@ protected:
     plat::Recorder log;
 };
 
+namespace {
+// Runs SQL on the file as another program would; `leaveJournal` closes it the way a killed process leaves it,
+// with the -wal beside the file and not folded in.
+void runSql(const std::string& path, const char* sql, bool leaveJournal = false) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (leaveJournal) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+}
+}  // namespace
+
 // The same expectations hold for the store in memory and on disk.
 template <class Make>
 void checkKinds(Make make) {
@@ -144,14 +156,10 @@ TEST_F(StoreFile, AWriteTheDiskCannotTakeIsWrittenOnceItCan) {
 
 TEST_F(StoreFile, NumbersOutOfRangeInTheFileReadClamped) {
     plat::openSqliteStore(path, nullptr)->setInt("seed", 1);
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db,
-                 "INSERT OR REPLACE INTO store VALUES ('Carteira', 0, 2147483648), ('HiScore', 0, 1e300),"
-                 " ('Score', 0, -1e300), ('Number_of_Lanes', 0, -9223372036854775808), ('Times_Kill', 0, '99999999999'),"
-                 " ('TempoJogo', 1, 1e300), ('Time_in_Game', 1, -1e300), ('DailyQuest', 0, 12)",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    runSql(path,
+           "INSERT OR REPLACE INTO store VALUES ('Carteira', 0, 2147483648), ('HiScore', 0, 1e300),"
+           " ('Score', 0, -1e300), ('Number_of_Lanes', 0, -9223372036854775808), ('Times_Kill', 0, '99999999999'),"
+           " ('TempoJogo', 1, 1e300), ('Time_in_Game', 1, -1e300), ('DailyQuest', 0, 12)");
     auto s = plat::openSqliteStore(path, &log);
     EXPECT_EQ(s->getInt("Carteira"), INT_MAX);
     EXPECT_EQ(s->getInt("HiScore"), INT_MAX);
@@ -228,12 +236,6 @@ void makeRealStore(const std::string& path) {
     auto s = plat::openSqliteStore(path, nullptr);
     for (int i = 0; i < 400; ++i) s->setString("Key" + std::to_string(i), std::string(200, 'x'));
     s->setInt("HiScore", 77);
-}
-
-// Closes a connection the way a killed process leaves it: the journal stays beside the file, not folded in.
-void closeLeavingJournal(sqlite3* db) {
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_close(db);
 }
 
 Fault noFault() { return nullptr; }
@@ -316,39 +318,26 @@ INSTANTIATE_TEST_SUITE_P(
                 Outcome::Aside, 0},
         BadFile{"another program's database",
                 [](const std::string& p) {
-                    sqlite3* db = nullptr;
-                    sqlite3_open(p.c_str(), &db);
-                    sqlite3_exec(db, "CREATE TABLE contacts(name TEXT, phone TEXT); INSERT INTO contacts VALUES('a','1')", nullptr, nullptr, nullptr);
-                    sqlite3_close(db);
+                    runSql(p, "CREATE TABLE contacts(name TEXT, phone TEXT); INSERT INTO contacts VALUES('a','1')");
                     return noFault();
                 },
                 Outcome::Aside, 0},
         BadFile{"a store table of another shape",
                 [](const std::string& p) {
-                    sqlite3* db = nullptr;
-                    sqlite3_open(p.c_str(), &db);
-                    sqlite3_exec(db, "CREATE TABLE store(a INTEGER)", nullptr, nullptr, nullptr);
-                    sqlite3_close(db);
+                    runSql(p, "CREATE TABLE store(a INTEGER)");
                     return noFault();
                 },
                 Outcome::Aside, 0},
         BadFile{"another program's database with a stale journal",
                 [](const std::string& p) {
-                    sqlite3* db = nullptr;
-                    sqlite3_open(p.c_str(), &db);
-                    sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE contacts(name TEXT); INSERT INTO contacts VALUES('a')",
-                                 nullptr, nullptr, nullptr);
-                    closeLeavingJournal(db);
+                    runSql(p, "PRAGMA journal_mode=WAL; CREATE TABLE contacts(name TEXT); INSERT INTO contacts VALUES('a')", true);
                     return noFault();
                 },
                 Outcome::Aside, 0},
         BadFile{"our store killed with its journal",
                 [](const std::string& p) {
                     makeRealStore(p);
-                    sqlite3* db = nullptr;
-                    sqlite3_open(p.c_str(), &db);
-                    sqlite3_exec(db, "UPDATE store SET value = 78 WHERE key = 'HiScore'", nullptr, nullptr, nullptr);
-                    closeLeavingJournal(db);
+                    runSql(p, "UPDATE store SET value = 78 WHERE key = 'HiScore'", true);
                     return noFault();
                 },
                 Outcome::Plays, 78},
@@ -358,10 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"numbers out of range",
                 [](const std::string& p) {
                     makeRealStore(p);
-                    sqlite3* db = nullptr;
-                    sqlite3_open(p.c_str(), &db);
-                    sqlite3_exec(db, "UPDATE store SET value = 1e300 WHERE key = 'HiScore'", nullptr, nullptr, nullptr);
-                    sqlite3_close(db);
+                    runSql(p, "UPDATE store SET value = 1e300 WHERE key = 'HiScore'");
                     return noFault();
                 },
                 Outcome::Plays, INT_MAX}),
