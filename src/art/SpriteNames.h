@@ -41,11 +41,11 @@ inline constexpr std::string_view kButtons[] = {
     "Disclaimer", "CharacterButton", "Sair", "Mais100", "PlayPrize", "Resume", "Share"};
 inline constexpr std::string_view kInterfaceSprites[] = {
     "Board", "PlacaPlovrin", "PlacaPlay", "PlacaMultiPlay", "PlacaFrutas", "PauseBoard", "QuitBoard",
-    "ContinueBoard", "AchievementBoard", "YouLose", "TutorialPlovrin", "TutorialGameOver", "CoinIcon", "Lock",
+    "ContinueBoard", "AchievementBoard", "YouLose", "TutorialPlovrin", "TutorialGameOver", "MachineHint", "CoinIcon", "Lock",
     "Burro", "Bronze", "Prata", "Ouro", "Platina", "LogoBurro", "LogoBronze", "LogoPrata", "LogoGold", "LogoPlatina",
     "PlacaTraseiraTrofeu", "TrophyRow", "PlacaTrofeuBloqueada", "LogoBloqueado", "MedalBurro", "MedalBronze",
     "MedalPrata", "MedalOuro", "MedalPlatina", "GoldCoin", "MarkOn", "MarkOff", "MarkOffPressed", "BoardPressed",
-    "MachineBody", "Braco", "Garra", "GarraDireita", "GarraEsquerda", "Joystick", "RodaDentada", "Moeda",
+    "MachineBody", "MachineGlass", "Braco", "Garra", "GarraDireita", "GarraEsquerda", "Joystick", "RodaDentada", "Moeda",
     "BotaoVermelho", "BotaoAzul", "Laranja", "Cizento", "Sol", "Nuvem",
     "DailyPanel", "TabuaDaily", "TabuaDailyLit", "Trevo", "Feito", "PremioMisterio", "Pressed",
     "ZantorqLogo", "ZantorqD", "ZantorqTeeth", "LoadingBack", "LoadingSheep", "RotationCover"};

@@ -25,6 +25,15 @@ eng::GameObject& tutorialStep(eng::Engine& e, const char* name, const char* say)
     kit::text(e, std::string(name) + "Text", say, {0, 0, -0.1f}, 0.45f, &t);
     return t;
 }
+
+// The machine's hints: one dark line on a plain strip, so they say only what they say.
+eng::GameObject& machineHint(eng::Engine& e, const char* name, const char* say) {
+    eng::GameObject& t = e.createTemplate(name);
+    t.add<eng::SpriteRenderer>().sprite = "MachineHint";
+    t.get<eng::SpriteRenderer>()->view = eng::View::Hud;
+    kit::text(e, std::string(name) + "Text", say, {0, 0, -0.1f}, 0.36f, &t).get<eng::TextMesh>()->color = {70, 40, 20, 255};
+    return t;
+}
 }  // namespace
 
 void buildGameOver(eng::Engine& e) {
@@ -54,8 +63,8 @@ void buildGameOver(eng::Engine& e) {
     hud.PublicidadeB->setActive(false);
 
     hud.TutorialGameOver = &tutorialStep(e, "TutorialGameOver", "You have 100 coins!\nTry the machine");
-    click.FirstMaquinaTutorial = &tutorialStep(e, "FirstMaquinaTutorial", "Put a coin in the slot");
-    click.SecondMaquinaTutorial = &tutorialStep(e, "SecondMaquinaTutorial", "Steer, then press the button");
+    click.FirstMaquinaTutorial = &machineHint(e, "FirstMaquinaTutorial", "Put a coin in the slot");
+    click.SecondMaquinaTutorial = &machineHint(e, "SecondMaquinaTutorial", "Steer, then press the button");
 
     MaquinaDePersonagens& machine = kit::machine(e, &board);
     click.MaquinaCompletaDasPersonagens = &machine.gameObject();

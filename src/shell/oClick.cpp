@@ -12,8 +12,10 @@
 
 namespace {
 constexpr eng::Vec3 kLoadingScreenAt{0, 0, -19};
-constexpr eng::Vec3 kFirstTutorialAt{0.77f, 0, 0};
-constexpr eng::Vec3 kSecondTutorialAt{0.8f, -0.35f, 0};
+// The machine's hints, over the lower glass by the slot and by the controls; in front of every part of the
+// open machine (it sits at -6, its reveal reaches -9) and behind the screen's pop-ups.
+constexpr eng::Vec3 kFirstTutorialAt{0.3f, -1.3f, -9.5f};
+constexpr eng::Vec3 kSecondTutorialAt{0, -1.3f, -9.5f};
 
 Admobe* adService(eng::Engine& e) {
     eng::GameObject* admob = e.find("AdMob");
