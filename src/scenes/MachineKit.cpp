@@ -225,7 +225,7 @@ void result(eng::Engine& e, MaquinaDePersonagens& m, LayoutSwitch& layout, eng::
     // Landscape: the exit below the screen's sound button, left of the cabinet. Portrait: the exit, play
     // again and play in a row under the cabinet, clear of the screen's own buttons at the top.
     m.SairBotao = &touchTarget(e, "Sair", "Sair", {0, 0, -2}, {1.4f, 1.4f}, root);
-    layout.place(*m.SairBotao.get(), {-6.2f, 1.5f}, {-2 + kPortraitShift, -6.6f});
+    layout.place(*m.SairBotao.get(), {-6.2f, 1.5f}, {-3 + kPortraitShift, -6.6f});
     eng::GameObject& play = touchTarget(e, "Play", "PlayPrize", {0, 0, -2}, {2.6f, 1.3f}, root);
     layout.place(play, {4.2f, -3.4f}, {3 + kPortraitShift, -6.6f});
     auto& press = play.add<ChangeBack>();
