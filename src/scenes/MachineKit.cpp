@@ -222,12 +222,13 @@ void result(eng::Engine& e, MaquinaDePersonagens& m, LayoutSwitch& layout, eng::
     confetti.setActive(false);
     m.Confetis = &confetti;
 
-    // Landscape: the exit below the screen's sound button, left of the cabinet. Portrait: the exit, play
-    // again and play in a row under the cabinet, clear of the screen's own buttons at the top.
+    // Landscape: the exit below the screen's sound button, left of the cabinet, play again and play right of
+    // it. Portrait: the three in a row under the cabinet, clear of the screen's own buttons at the top. Never
+    // over the cabinet's controls, whose boxes still take touches under the reveal.
     m.SairBotao = &touchTarget(e, "Sair", "Sair", {0, 0, -2}, {1.4f, 1.4f}, root);
     layout.place(*m.SairBotao.get(), {-6.2f, 1.5f}, {-3 + kPortraitShift, -6.6f});
     eng::GameObject& play = touchTarget(e, "Play", "PlayPrize", {0, 0, -2}, {2.6f, 1.3f}, root);
-    layout.place(play, {4.2f, -3.4f}, {3 + kPortraitShift, -6.6f});
+    layout.place(play, {6.2f, -1.6f}, {3 + kPortraitShift, -6.6f});
     auto& press = play.add<ChangeBack>();
     press.BackBotao = play.get<eng::SpriteRenderer>();
     press.BotaoPress = "PlayPrizePressed";
@@ -235,7 +236,7 @@ void result(eng::Engine& e, MaquinaDePersonagens& m, LayoutSwitch& layout, eng::
     play.setActive(false);
     m.BotaoPlay = &play;
     eng::GameObject& again = touchTarget(e, "Mais100", "Mais100", {0, 0, -2}, {2.6f, 1.3f}, root);
-    layout.place(again, {0.6f, -3.4f}, {0 + kPortraitShift, -6.6f});
+    layout.place(again, {6.2f, 0.2f}, {0 + kPortraitShift, -6.6f});
     again.setActive(false);
     m.BotaoMaquina = &again;
 }
