@@ -177,7 +177,7 @@ void cabinet(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& body) {
 
     // The stick is drawn upright; the machine turns the joystick to 270 degrees at rest.
     eng::GameObject& stick = e.create("JoyStick", &body);
-    stick.setLocalPosition({-0.8f, -4.05f, -0.9f});
+    stick.setLocalPosition({-0.625f, -4.05f, -0.9f});
     stick.setLayer(kMachineLayer);
     stick.add<eng::BoxCollider>(eng::Vec2{1.4f, 1.4f});
     stick.setLocalAngle(270);

@@ -198,7 +198,7 @@ void addInterface(Atlas& atlas) {
         roundRect(cr, 0, -2.85, 5.4, 1.35, 0.2); fillOutlined(cr, Rgb(0xb02060));
         roundRect(cr, -1.985, -2.85, 0.9, 1.0, 0.12); fillOutlined(cr, Rgb(0x2a0c1c), 0.05);
         cairo_move_to(cr, -2.38, -2.55); cairo_line_to(cr, -1.59, -2.55); strokeLine(cr, Rgb(0x6a3050), 0.05);
-        ellipse(cr, -0.615, -3.02, 0.36, 0.13); fillOutlined(cr, Rgb(0x303038), 0.03);
+        ellipse(cr, -0.481, -3.02, 0.36, 0.13); fillOutlined(cr, Rgb(0x303038), 0.03);
         ellipse(cr, 0.615, -2.98, 0.42, 0.18); fillFlat(cr, Rgb(0x801848));
         roundRect(cr, 1.92, -2.82, 0.7, 1.1, 0.1); fillOutlined(cr, Rgb(0xc0c0cc), 0.04);
         roundRect(cr, 1.92, -2.6, 0.1, 0.42, 0.04); fillFlat(cr, Rgb(0x202028));
