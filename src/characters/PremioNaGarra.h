@@ -11,7 +11,7 @@ public:
 
     eng::ObjectRef Garra;
     eng::ObjectRef Premio;
-    float Drop = 0.6f;  // how far below the claw's centre the prize hangs, in world units
+    float Drop = 0.35f;  // how far below the claw's centre the prize hangs, in world units
 
     void update() override;
     void describe(eng::FieldVisitor& v) override;

@@ -20,7 +20,8 @@ using eng::Vec3;
 
 constexpr float kCabinetScale = 0.3f;  // the arm's and claw's travel, in the machine's own units, fits the screen
 constexpr float kHiddenScale = 0.03f;
-constexpr float kPortraitShift = 1;  // see machine()
+constexpr float kPortraitShift = 1;     // see machine()
+constexpr float kPortraitDrop = -0.35f;
 
 eng::AnimationClip makeClip(std::string name, float length, bool loop) {
     eng::AnimationClip c;
@@ -258,9 +259,10 @@ MaquinaDePersonagens& machine(eng::Engine& e, eng::GameObject* playNormal) {
     m.PlayNormal = playNormal;
     auto& carry = root.add<PremioNaGarra>();  // after the machine, so it follows the claw the machine moved
     // In portrait the whole machine sits one unit left, so the prize, which the reveal shows one unit right
-    // of the machine's centre, is in the middle of the narrow screen; the cabinet moves back by as much.
+    // of the machine's centre, is in the middle of the narrow screen; the cabinet moves back by as much. It
+    // also sits a little lower there, so its foot covers the screen's video button, which stays on behind it.
     auto& layout = root.add<LayoutSwitch>();
-    layout.place(root, {0, 0}, {-kPortraitShift, 0});
+    layout.place(root, {0, 0}, {-kPortraitShift, kPortraitDrop});
     eng::GameObject& body = e.create("MaquinaCorpo", &root);
     layout.place(body, {0, 0}, {kPortraitShift, 0});
     cabinet(e, m, body);

@@ -254,7 +254,8 @@ void addInterface(Atlas& atlas) {
     // The coin drops from where it hovers into the slot and is put away at the end.
     atlas.clip({"InsertCoin", 0.6f, false, {{0, "Moeda"}}, {{"PosY", "", {{0, 11}, {0.6f, 0}}}, {"ScaleX", "", {{0, 1.8f}}}, {"ColorA", "", {{0, 255}, {0.5f, 255}, {0.6f, 0}}}},
                 {{0.6f, "AnimacaoDaMoeda"}}});
-    atlas.clip({"Moeda Roda", 0.6f, true, {{0, "Moeda"}}, {{"ScaleX", "", {{0, 1.8f}, {0.3f, -1.8f}, {0.6f, 1.8f}}}}, {}});
+    // Spinning, the coin is whole again after a play, whatever the drop left of it.
+    atlas.clip({"Moeda Roda", 0.6f, true, {{0, "Moeda"}}, {{"ScaleX", "", {{0, 1.8f}, {0.3f, -1.8f}, {0.6f, 1.8f}}}, {"ColorA", "", {{0, 255}}}}, {}});
     atlas.clip({"Roda A Roda", 1.0f, true, {{0, "RodaDentada"}}, {{"Angle", "", {{0, 0}, {1, -360}}}}, {}});
     atlas.clip({"Roda Inverso", 1.0f, true, {{0, "RodaDentada"}}, {{"Angle", "", {{0, 0}, {1, 360}}}}, {}});
 }
