@@ -178,14 +178,19 @@ void furnish(eng::Engine& e, HUDManager& hud, const Cameras& cams, eng::GameObje
         hud.QuitPopup = &pausePopUp(e);
     }
 
-    // The texts are named apart from the machine's coin "Moeda", which scripts reach by name.
+    // The texts are named apart from the machine's coin "Moeda", which scripts reach by name. They start just
+    // right of the icon and grow away from it; in portrait the icon sits 2 from the screen's edge, so a count
+    // of five digits or more is drawn smaller to stay on it.
     eng::GameObject& coins = sprite(e, "LugarCoins", "CoinIcon", {5, 4, -1});
-    auto [moeda, moeda1] = shadowed(e, "MoedaTexto", {1.3f, 0, -0.1f}, 0.55f, &coins);
-    for (eng::TextMesh* t : {moeda, moeda1}) t->anchor = eng::TextAnchor::Right;
+    constexpr float kTextX = 0.38f, kWidest = 1.55f;
+    auto [moeda, moeda1] = shadowed(e, "MoedaTexto", {kTextX, 0, -0.1f}, 0.5f, &coins);
+    auto [variation, variation1] = shadowed(e, "VariacaoMoedaTexto", {kTextX, -0.6f, -0.1f}, 0.4f, &coins);
+    for (eng::TextMesh* t : {moeda, moeda1, variation, variation1}) {
+        t->anchor = eng::TextAnchor::Left;
+        t->maxWidth = kWidest;
+    }
     hud.Moeda = moeda;
     hud.Moeda1 = moeda1;
-    auto [variation, variation1] = shadowed(e, "VariacaoMoedaTexto", {1.3f, -0.7f, -0.1f}, 0.45f, &coins);
-    for (eng::TextMesh* t : {variation, variation1}) t->anchor = eng::TextAnchor::Right;
     hud.VariacaoMoeda = variation;
     hud.VariacaoMoeda1 = variation1;
     hud.LugarCoins = &coins;
