@@ -124,7 +124,8 @@ eng::GameObject& exitMenu(eng::Engine& e) {
     t.get<eng::SpriteRenderer>()->view = eng::View::Hud;
     // The board's own touch area (which closes it) stops above the buttons, so "Certo" is the button's.
     t.add<eng::BoxCollider>(eng::Vec2{6, 2.4f}).offset = {0, 0.8f};
-    text(e, "ExitText", "Leave the game?", {0, 1, -0.1f}, 0.6f, &t);
+    // The board carries no title of its own: this line is its title.
+    text(e, "ExitText", "Leave the game?", {0, 0.9f, -0.1f}, 0.6f, &t).get<eng::TextMesh>()->maxWidth = 4.4f;
     button(e, "Certo", "Certo", {-1.2f, -1.2f, -0.1f}, kPopUpLayer, {1.6f, 1.2f}, &t);
     // The other button is part of the board's touch area: it only closes the pop-up.
     sprite(e, "Errado", "Errado", {1.2f, -1.2f, -0.1f}, eng::View::Hud, &t);
@@ -138,7 +139,7 @@ eng::GameObject& pausePopUp(eng::Engine& e) {
     t.add<eng::SpriteRenderer>().sprite = "PauseBoard";
     t.get<eng::SpriteRenderer>()->view = eng::View::Hud;
     t.add<eng::BoxCollider>(eng::Vec2{6, 4});
-    text(e, "PauseText", "Paused", {0, 1, -0.1f}, 0.7f, &t);
+    text(e, "PauseText", "Paused", {0, 0.9f, -0.1f}, 0.7f, &t).get<eng::TextMesh>()->maxWidth = 4.4f;
     sprite(e, "Resume", "Resume", {0, -0.8f, -0.1f}, eng::View::Hud, &t);
     return t;
 }
