@@ -220,10 +220,11 @@ void buildPlovrin(eng::Engine& e) {
     tap.setLayer(kTapLayer);
     tap.add<eng::BoxCollider>(eng::Vec2{20, 20});
 
-    // The character button rides with the coin counter, which keeps it on screen when the device turns.
+    // The character button rides with the coin counter, which keeps it on screen when the device turns; its
+    // touch area ends inside the narrow portrait screen.
     eng::GameObject& coins = *hud.LugarCoins.get();
     eng::GameObject& charButton =
-        kit::sprite(e, "CharacterButton", "CharacterButton", Vec3{6.4f, -3.8f, -1} - coins.position(), View::Hud, &coins);
+        kit::sprite(e, "CharacterButton", "CharacterButton", Vec3{6.2f, -3.8f, -1} - coins.position(), View::Hud, &coins);
     charButton.setLayer(kMachineLayer);
     charButton.add<eng::BoxCollider>(eng::Vec2{1.4f, 1.4f});
     eng::GameObject& arrow = kit::sprite(e, "TutorialPlovrinSeta", "TutorialArrow", {-1.2f, 0, -0.1f}, View::Hud, &charButton);
