@@ -1,4 +1,4 @@
-// The interface: wooden boards, round buttons with an icon and their pressed faces, pop-ups, medals, the claw
+// The interface: wooden boards, round buttons with an icon and wide ones with a word, their pressed faces, pop-ups, medals, the claw
 // machine's parts, the daily bonus, the splash logo, the loading screen and the rotation cover.
 #include <cmath>
 #include <functional>
@@ -86,6 +86,48 @@ struct Button {
     Icon icon;
 };
 
+// A wide button: its icon on the left and a short word saying what it does.
+struct Pill {
+    std::string_view name;
+    uint32_t colour;
+    Icon icon;
+    const char* label;
+    double w;
+};
+constexpr double kPillHeight = 0.8;
+
+void pill(cairo_t* cr, const Pill& b, bool pressed) {
+    const double drop = pressed ? 0.02 : 0.07, r = kPillHeight / 2;
+    roundRect(cr, 0, -drop, b.w, kPillHeight, r);
+    fillFlat(cr, Rgb(b.colour).shade(0.55));
+    cairo_save(cr);
+    cairo_translate(cr, 0, pressed ? -0.05 : 0);
+    roundRect(cr, 0, 0, b.w, kPillHeight, r);
+    fillOutlined(cr, pressed ? Rgb(b.colour).shade(0.85) : Rgb(b.colour), 0.05);
+    roundRect(cr, 0, 0.18, b.w - 0.3, 0.2, 0.1);
+    fillFlat(cr, Rgb(0xffffff, pressed ? 0.15 : 0.3));
+    cairo_save(cr);
+    cairo_translate(cr, -b.w / 2 + r, 0);
+    b.icon(cr);
+    cairo_restore(cr);
+    // The word fills the rest of the button, smaller when it is long.
+    const double left = -b.w / 2 + 2 * r - 0.05, right = b.w / 2 - 0.15;
+    double size = 0.34;
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, b.label, &e);
+    if (e.width > right - left) size *= (right - left) / e.width;
+    text(cr, b.label, size, 0, Rgb(0xffffff), (left + right) / 2);
+    cairo_restore(cr);
+}
+
+// An arrow pointing right, to show the player which button to touch.
+void arrow(cairo_t* cr) {
+    polygon(cr, {{0.45, 0}, {0.05, 0.35}, {0.05, 0.15}, {-0.45, 0.15}, {-0.45, -0.15}, {0.05, -0.15}, {0.05, -0.35}});
+    fillOutlined(cr, Rgb(0xffd020), 0.05);
+}
+
 void button(cairo_t* cr, const Button& b, bool pressed) {
     const double drop = pressed ? 0.02 : 0.07;
     circle(cr, 0, -drop, 0.42);
@@ -120,18 +162,29 @@ void addInterface(Atlas& atlas) {
     const Button buttons[] = {
         {"Play", 0x43b049, playIcon}, {"PausePlay", 0x2a8ad8, pauseIcon}, {"HomeB", 0x2a8ad8, homeIcon},
         {"Back", 0x2a8ad8, backIcon}, {"SSoundOn", 0xf0a020, [](cairo_t* cr) { speaker(cr, true); }},
-        {"SSoundOff", 0x8a8a90, [](cairo_t* cr) { speaker(cr, false); }}, {"Maquina", 0xe040a0, claw},
-        {"VideoBonus", 0xf0a020, camera}, {"VideoResurect", 0x43b049, camera}, {"Certo", 0x43b049, tick},
+        {"SSoundOff", 0x8a8a90, [](cairo_t* cr) { speaker(cr, false); }}, {"VideoResurect", 0x43b049, camera}, {"Certo", 0x43b049, tick},
         {"Errado", 0xe04040, cross}, {"Options", 0x7a5ad0, [](cairo_t* cr) { gear(cr, 0.18, Rgb(0xffffff)); }},
         {"Trofeus", 0xf0b020, cup}, {"LeaderBoard", 0x2ab0b0, bars}, {"MultiPlay", 0xe07030, people},
-        {"Credits", 0x7a5ad0, info}, {"BSite", 0x2a8ad8, globe}, {"BFiveStar", 0xf0b020, starIcon},
-        {"Disclaimer", 0x8a8a90, info}, {"CharacterButton", 0xe040a0, sheepIcon}, {"Sair", 0xe04040, cross},
+        {"CharacterButton", 0xe040a0, sheepIcon}, {"Sair", 0xe04040, cross},
         {"Mais100", 0x43b049, plus}, {"PlayPrize", 0x43b049, playIcon}, {"Resume", 0x43b049, playIcon},
         {"Share", 0x3a6ad0, share}};
     for (const Button& b : buttons) {
         atlas.add(std::string(b.name), 1.0f, 1.0f, [&](cairo_t* cr) { button(cr, b, false); });
         atlas.add(std::string(b.name) + "Pressed", 1.0f, 1.0f, [&](cairo_t* cr) { button(cr, b, true); });
     }
+    const Pill pills[] = {{"Maquina", 0xe040a0, claw, "CLAW", 2.3},
+                          {"VideoBonus", 0xf0a020, camera, "+ COINS", 2.3},
+                          {"Credits", 0x7a5ad0, info, "CREDITS", 2.3},
+                          {"BSite", 0x2a8ad8, globe, "WEB SITE", 2.5},
+                          {"BFiveStar", 0xf0b020, starIcon, "RATE US", 2.5},
+                          {"Disclaimer", 0x8a8a90, info, "DISCLAIMER", 2.9},
+                          {"SharePill", 0x3a6ad0, share, "SHARE", 2.0}};
+    for (const Pill& b : pills) {
+        const auto w = static_cast<float>(b.w + 0.1);
+        atlas.add(std::string(b.name), w, 1.0f, [&](cairo_t* cr) { pill(cr, b, false); });
+        atlas.add(std::string(b.name) + "Pressed", w, 1.0f, [&](cairo_t* cr) { pill(cr, b, true); });
+    }
+    atlas.add("TutorialArrow", 1.0f, 0.8f, arrow);
     // A shade laid over a button whose face shows a state (the sound switch), so its press shows either way.
     atlas.add("Pressed", 1.0f, 1.0f, [](cairo_t* cr) { circle(cr, 0, 0, 0.42); fillFlat(cr, Rgb(0x000000, 0.3)); });
     struct Panel {
@@ -143,10 +196,10 @@ void addInterface(Atlas& atlas) {
     const Panel panels[] = {
         {"Board", 4, 3, 0xc88a4a, ""},           {"PlacaPlovrin", 7, 2.2f, 0xc88a4a, "PLOVRIN"},
         {"PlacaPlay", 3.2f, 1.3f, 0x43b049, "PLAY"}, {"PlacaMultiPlay", 3.2f, 1.1f, 0xe07030, "VERSUS"},
-        {"PlacaFrutas", 4.4f, 0.9f, 0xc88a4a, ""}, {"PauseBoard", 5, 3.6f, 0x2a8ad8, "PAUSE"},
-        {"QuitBoard", 5, 3.6f, 0xd05040, "QUIT?"}, {"ContinueBoard", 6, 4, 0x7a5ad0, ""},
+        {"PlacaFrutas", 4.4f, 0.9f, 0xc88a4a, ""}, {"PauseBoard", 5, 3.6f, 0x2a8ad8, ""},
+        {"QuitBoard", 5, 3.6f, 0xd05040, ""}, {"ContinueBoard", 6, 4, 0x7a5ad0, ""},
         {"AchievementBoard", 6, 1.4f, 0x2a2a40, ""}, {"YouLose", 5, 1.6f, 0xd03030, "YOU LOSE"},
-        {"TutorialPlovrin", 4, 2.2f, 0xfff0c0, "TAP TO HOP"}, {"TutorialGameOver", 4, 2.2f, 0xfff0c0, "TRY THE CLAW"}, {"MachineHint", 5.8f, 1.1f, 0xfff0c0, ""},
+        {"TutorialPlovrin", 4, 2.2f, 0xfff0c0, ""}, {"TutorialGameOver", 4, 2.2f, 0xfff0c0, ""}, {"MachineHint", 5.8f, 1.1f, 0xfff0c0, ""},
         {"TrophyRow", 8, 1.2f, 0x6a6a78, ""}, {"PlacaTraseiraTrofeu", 8, 1.2f, 0xf0c040, ""},
         {"DailyPanel", 9, 5.5f, 0x3a9a50, "DAILY BONUS"}, {"TabuaDaily", 2.4f, 3, 0x9a8a7a, ""},
         {"TabuaDailyLit", 2.4f, 3, 0xf0c040, ""}, {"Laranja", 6.2f, 6.2f, 0xff9a30, ""}, {"Cizento", 6.2f, 6.2f, 0x8a8a90, ""},
