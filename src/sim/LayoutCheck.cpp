@@ -22,6 +22,8 @@ constexpr float kSlackPx = 1.0f;
 // height (or a few pixels, for small print).
 constexpr float kCopyShift = 0.25f;
 constexpr float kCopyShiftPx = 4.0f;
+// Painted words may pass their sprite's edge by this share of their width or height before they look cut.
+constexpr float kCutShare = 0.01f;
 
 FrameBox intersection(const FrameBox& a, const FrameBox& b) {
     return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
@@ -91,12 +93,27 @@ void checkTouchAreas(const eng::Engine& engine, eng::Vec2 frame, std::vector<std
 
 eng::View viewOf(const plat::DrawnPiece& p) { return p.text ? p.text->view : p.sprite->view; }
 
+// Words painted wider or taller than their sprite's image lose their ends.
+void checkPaintedWords(const eng::Engine& engine, eng::Vec2 frame, const std::vector<plat::DrawnPiece>& pieces,
+                       std::vector<std::string>& faults) {
+    for (const plat::DrawnPiece& p : pieces) {
+        if (!p.words) continue;
+        const eng::SpriteInfo::Words& w = *p.words;
+        // The outline's last pixel may touch the image's edge; more than that of the words lost shows.
+        const float sideX = kCutShare * (w.x1 - w.x0), sideY = kCutShare * (w.y1 - w.y0);
+        if (w.x0 >= -sideX && w.y0 >= -sideY && w.x1 <= 1 + sideX && w.y1 <= 1 + sideY) continue;
+        faults.push_back("words cut by their sprite's edge: " + quoted(w.text) + " painted on sprite " +
+                         p.sprite->sprite + " of \"" + pathOf(*p.object) + "\" (" +
+                         describe(engine, viewOf(p), p.box, frame) + ")");
+    }
+}
+
 // An opaque sprite square to the screen drawn after a piece, over all of `where`, hides the piece there.
 // A sprite's whole box counts as opaque.
 bool hiddenAt(const std::vector<plat::DrawnPiece>& pieces, size_t piece, const FrameBox& where) {
     for (size_t k = piece + 1; k < pieces.size(); ++k) {
         const plat::DrawnPiece& p = pieces[k];
-        if (p.sprite && !p.turned && p.sprite->color.a == 255 && covers(p.box, where)) return true;
+        if (p.sprite && !p.words && !p.turned && p.sprite->color.a == 255 && covers(p.box, where)) return true;
     }
     return false;
 }
@@ -111,11 +128,11 @@ std::vector<ShownText> shownTexts(const std::vector<plat::DrawnPiece>& pieces, c
     std::vector<ShownText> shown;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const plat::DrawnPiece& p = pieces[i];
-        if (!p.text || !meets(p.box, visible)) continue;
+        if (p.reads().empty() || !meets(p.box, visible)) continue;
         auto copyOf = [&](const ShownText& t) {
             const plat::DrawnPiece& first = pieces[t.pieces.front()];
             const float shift = std::max(kCopyShiftPx, kCopyShift * std::min(first.box.height(), p.box.height()));
-            return first.text->text == p.text->text && std::fabs(first.box.x0 - p.box.x0) <= shift &&
+            return first.reads() == p.reads() && std::fabs(first.box.x0 - p.box.x0) <= shift &&
                    std::fabs(first.box.y0 - p.box.y0) <= shift;
         };
         auto it = std::find_if(shown.begin(), shown.end(), copyOf);
@@ -143,14 +160,19 @@ bool meetUnseen(const std::vector<plat::DrawnPiece>& pieces, const ShownText& a,
 std::string describeText(const eng::Engine& engine, const std::vector<plat::DrawnPiece>& pieces, const ShownText& t,
                          eng::Vec2 frame) {
     const plat::DrawnPiece& p = pieces[t.pieces.back()];
-    std::string s = quoted(p.text->text) + " of \"" + pathOf(*p.object) + "\"";
+    std::string s = quoted(p.reads()) + (p.words ? " painted on sprite " + p.sprite->sprite : std::string()) +
+                    " of \"" + pathOf(*p.object) + "\"";
     if (t.pieces.size() > 1) s += " and its outline copy";
     return s + " (" + describe(engine, viewOf(p), t.box, frame) + ")";
 }
 
 void checkTexts(const eng::Engine& engine, eng::Vec2 frame, const std::vector<plat::DrawnPiece>& pieces,
                 std::vector<std::string>& faults) {
-    const std::vector<ShownText> shown = shownTexts(pieces, {0, 0, frame.x, frame.y});
+    const FrameBox visible{0, 0, frame.x, frame.y};
+    const FrameBox slack{-kSlackPx, -kSlackPx, frame.x + kSlackPx, frame.y + kSlackPx};
+    const std::vector<ShownText> shown = shownTexts(pieces, visible);
+    for (const ShownText& t : shown)
+        if (!covers(slack, t.box)) faults.push_back("text cut by the frame's edge: " + describeText(engine, pieces, t, frame));
     for (size_t i = 0; i < shown.size(); ++i)
         for (size_t j = i + 1; j < shown.size(); ++j) {
             if (!meets(shown[i].box, shown[j].box)) continue;
@@ -172,6 +194,7 @@ bool layoutFaults(eng::Engine& engine, int width, int height, std::vector<std::s
     eng::Vec2 frame = screen ? screen->size() : eng::Vec2{1280, 720};
     checkTouchAreas(engine, frame, faults);
     checkTexts(engine, frame, pieces, faults);
+    checkPaintedWords(engine, frame, pieces, faults);
     return true;
 #else
     (void)engine, (void)width, (void)height;

@@ -44,6 +44,8 @@ protected:
     }
 };
 
+eng::SpriteRenderer& board(eng::Engine& en, const char* name, const char* sprite, eng::Vec3 at);
+
 TEST_F(LayoutCheck, TwoTextsThatRunIntoEachOtherAreNamed) {
     build([](eng::Engine& en) {
         text(en, "Title", "QUIT?", {0, 1, 0});
@@ -78,14 +80,61 @@ TEST_F(LayoutCheck, TheSameStringAwayFromItselfIsTwoTexts) {
 TEST_F(LayoutCheck, ATextUnderAnOpaqueSpriteIsNotSeen) {
     build([](eng::Engine& en) {
         text(en, "Behind", "Put a coin in the slot", {0, 0, 2});
-        auto& board = en.create("Cabinet").add<eng::SpriteRenderer>();
-        board.sprite = "LoadingBack";
-        board.color = {255, 255, 255, 255};
-        board.view = eng::View::Hud;
-        board.gameObject().setPosition({0, 0, 1});
+        board(en, "Cabinet", "LoadingBack", {0, 0, 1});
         text(en, "Front", "Record: 0", {0, 0.1f, 0});
     });
     EXPECT_TRUE(faults().empty());
+}
+
+// The plain board's pixels under another name, with words painted where the test says (fractions of the image).
+void paintedBoard(eng::Engine& en, const char* sprite, eng::SpriteInfo::Words words) {
+    const eng::SpriteInfo* plain = en.resources().sprite("Board");
+    ASSERT_NE(plain, nullptr);
+    eng::SpriteInfo info = *plain;
+    info.name = sprite;
+    info.words = {std::move(words)};
+    en.resources().addSprite(std::move(info));
+}
+
+eng::SpriteRenderer& board(eng::Engine& en, const char* name, const char* sprite, eng::Vec3 at) {
+    auto& b = en.create(name).add<eng::SpriteRenderer>();
+    b.sprite = sprite;
+    b.color = {255, 255, 255, 255};
+    b.view = eng::View::Hud;
+    b.gameObject().setPosition(at);
+    return b;
+}
+
+TEST_F(LayoutCheck, WordsPaintedOnABoardCountAsText) {
+    build([](eng::Engine& en) {
+        paintedBoard(en, "QuitBoard", {"QUIT?", 0.3f, 0.15f, 0.7f, 0.35f});
+        board(en, "Quit", "QuitBoard", {0, 0, 1});
+        text(en, "Question", "Leave the game?", {0, 0.9f, 0});
+    });
+    auto f = faults();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_NE(f[0].find("texts overlap: \"QUIT?\" painted on sprite QuitBoard of \"Quit\""), std::string::npos) << f[0];
+}
+
+TEST_F(LayoutCheck, WordsWiderThanTheirBoardAreCut) {
+    build([](eng::Engine& en) {
+        paintedBoard(en, "Fits", {"TAP", 0.005f, 0.1f, 0.995f, 0.3f});
+        board(en, "Fitting", "Fits", {-4, 0, 1});
+        paintedBoard(en, "TooWide", {"TRY THE CLAW", -0.13f, 0.1f, 1.13f, 0.3f});
+        board(en, "Tutorial", "TooWide", {4, 0, 1});
+    });
+    auto f = faults();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].rfind("words cut by their sprite's edge: \"TRY THE CLAW\" painted on sprite TooWide of \"Tutorial\"", 0),
+              0u)
+        << f[0];
+}
+
+TEST_F(LayoutCheck, ATextPastTheFrameIsCut) {
+    build([](eng::Engine& en) { text(en, "Hint", "Tap to hop", {-8.5f, 0, 0}); });
+    auto f = faults();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].rfind("text cut by the frame's edge: \"Tap to hop\" of \"Hint\"", 0), 0u) << f[0];
 }
 
 TEST_F(LayoutCheck, ATouchAreaOffTheFrameIsNamedWithItsLayerAndPlace) {

@@ -5,6 +5,11 @@
 
 namespace plat {
 
+const std::string& DrawnPiece::reads() const {
+    static const std::string none;
+    return text ? text->text : words ? words->text : none;
+}
+
 bool drawnLayout(eng::Engine& engine, int width, int height, std::vector<DrawnPiece>& out, std::string* error) {
     out.clear();
     SoftwareFrame frame(width, height);
@@ -29,7 +34,7 @@ bool drawnLayout(eng::Engine& engine, int width, int height, std::vector<DrawnPi
     };
     TextCache& texts = frame.frameRenderer()->texts();
     for (const FrameRenderer::Drawn& d : drawn) {
-        DrawnPiece piece{d.object, d.sprite, d.text, toFrame(d.dst.x, d.dst.y, d.dst.x + d.dst.w, d.dst.y + d.dst.h),
+        DrawnPiece piece{d.object, d.sprite, d.text, nullptr, toFrame(d.dst.x, d.dst.y, d.dst.x + d.dst.w, d.dst.y + d.dst.h),
                          d.angle != 0};
         if (d.text) {
             // The quad is the rendered image stretched onto dst; its glyphs sit inside it.
@@ -41,6 +46,18 @@ bool drawnLayout(eng::Engine& engine, int width, int height, std::vector<DrawnPi
                                 d.dst.y + (ink.y + ink.h) * sy);
         }
         out.push_back(piece);
+        const eng::SpriteInfo* info = d.sprite ? engine.resources().sprite(d.sprite->sprite) : nullptr;
+        if (!info) continue;
+        for (const eng::SpriteInfo::Words& w : info->words) {
+            // A mirrored sprite shows its words mirrored, on the other side of its quad.
+            float fx0 = d.sprite->flipX ? 1 - w.x1 : w.x0, fx1 = d.sprite->flipX ? 1 - w.x0 : w.x1;
+            float fy0 = d.sprite->flipY ? 1 - w.y1 : w.y0, fy1 = d.sprite->flipY ? 1 - w.y0 : w.y1;
+            DrawnPiece words = piece;
+            words.words = &w;
+            words.box = toFrame(d.dst.x + fx0 * d.dst.w, d.dst.y + fy0 * d.dst.h, d.dst.x + fx1 * d.dst.w,
+                                d.dst.y + fy1 * d.dst.h);
+            out.push_back(words);
+        }
     }
     return true;
 }

@@ -13,13 +13,17 @@ struct FrameBox {
     float height() const { return y1 - y0; }
 };
 
-// One sprite or text as the window draws it: where it lands and, for a text, where its glyphs are.
+// One sprite or text as the window draws it: where it lands and, for a text, where its glyphs are. Words
+// painted into a sprite come as a piece of their own right after it, with the sprite and `words` set.
 struct DrawnPiece {
     const eng::GameObject* object = nullptr;
     const eng::SpriteRenderer* sprite = nullptr;  // exactly one of sprite and text is set
     const eng::TextMesh* text = nullptr;
-    FrameBox box;  // the whole quad; for a text, only its ink
+    const eng::SpriteInfo::Words* words = nullptr;
+    FrameBox box;  // the whole quad; for a text, only its ink; for painted words, their box
     bool turned = false;  // drawn at an angle: the box is the unturned quad
+    // What the piece reads, for texts and painted words; empty for a plain sprite.
+    const std::string& reads() const;
 };
 
 // Draws the engine's current frame exactly as the window would into an output of `width`×`height` pixels
