@@ -115,6 +115,7 @@ void FrameRenderer::drawSprite(const eng::Resources& resources, const DrawItem& 
         if (const TextureCache::Entry* e = sheet_.baked(info, sr.sprite, wi, hi, sr.color)) {
             SDL_SetTextureAlphaMod(e->texture, sr.color.a);
             copy(e->texture, {0, 0, wi, hi}, at);
+            note(item, at, 0);
         }
         return;
     }
@@ -123,6 +124,7 @@ void FrameRenderer::drawSprite(const eng::Resources& resources, const DrawItem& 
     if (!src.texture) return;
     tint(src.texture, multiply(src.base, sr.color));
     copy(src.texture, src.rect, at);
+    note(item, at, 0);
 }
 
 TextCache& FrameRenderer::texts() {
@@ -162,6 +164,7 @@ void FrameRenderer::drawText(const DrawItem& item, const Projection& p) {
     if (!place(*item.object, w, float(e->h), {pivotX, 0.5f}, scale.x < 0, scale.y < 0, p, &at)) return;
     SDL_SetTextureAlphaMod(e->texture, tm.color.a);
     copy(e->texture, {0, 0, e->w, e->h}, at);
+    note(item, at, linePx);
 }
 
 bool FrameRenderer::place(const eng::GameObject& obj, float w, float h, eng::Vec2 pivot, bool mirrorX, bool mirrorY,
@@ -186,6 +189,10 @@ void FrameRenderer::copy(SDL_Texture* texture, const SDL_Rect& src, const Placem
         SDL_RenderCopyF(renderer_, texture, &src, &at.dst);
     else
         SDL_RenderCopyExF(renderer_, texture, &src, &at.dst, at.angle, &at.centre, at.flip);
+}
+
+void FrameRenderer::note(const DrawItem& item, const Placement& at, int linePx) {
+    if (record_) record_->push_back({item.object, item.sprite, item.text, at.dst, at.angle, linePx});
 }
 
 }  // namespace plat
