@@ -39,10 +39,12 @@ eng::GameObject& cover(eng::Engine& e, const std::string& name, const std::strin
 }
 }  // namespace
 
-Cameras cameras(eng::Engine& e) {
+Cameras cameras(eng::Engine& e, Shake shake) {
     eng::GameObject& rig = e.create("MovCamera");
     rig.setPosition({0, 0, -20});
-    auto& world = rig.add<eng::Camera>();
+    eng::GameObject* shaker = shake == Shake::UnderRig ? &e.create("CameraShake", &rig) : nullptr;
+    eng::GameObject& eye = shaker ? e.create("RunCamera", shaker) : rig;
+    auto& world = eye.add<eng::Camera>();
     world.view = eng::View::World;
     world.orthographicSize = 5;
     world.clears = true;
@@ -55,7 +57,7 @@ Cameras cameras(eng::Engine& e) {
     hud.orthographicSize = 5;
     hud.isMain = true;
     hud.depth = 1;
-    return {&rig, &world, &hud};
+    return {&rig, &world, &hud, shaker};
 }
 
 ::GameEngine& runDriver(eng::Engine& e, const Cameras& cams) {
