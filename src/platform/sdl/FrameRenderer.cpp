@@ -44,20 +44,17 @@ void FrameRenderer::draw(eng::Engine& engine, int outW, int outH) {
     list_.collect(engine);
     eng::Screen* screen = engine.services().screen;
     Letterbox box = Letterbox::fit(screen ? screen->size() : eng::Vec2{1280, 720}, float(outW), float(outH));
-    frameRect_ = {static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
-                  static_cast<int>(std::lround(box.width())), static_cast<int>(std::lround(box.height()))};
-
-    // The bars are black; when there are none and the first camera clears, that clear is enough.
+    // The scene goes on into the bars, so they show its own backdrop (grass, road, the menu's colour); the
+    // controls all sit inside the frame, which is the safe area. When the first camera clears, that clear
+    // is enough.
+    viewRect_ = {0, 0, outW, outH};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    bool covered = frameRect_.x <= 0 && frameRect_.y <= 0 && frameRect_.w >= outW && frameRect_.h >= outH;
-    if (!covered || list_.cameras().empty() || !list_.cameras().front()->clears) {
+    if (list_.cameras().empty() || !list_.cameras().front()->clears) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    SDL_RenderSetClipRect(renderer_, &frameRect_);
     for (const eng::Camera* cam : list_.cameras()) drawCamera(engine, *cam, box);
-    SDL_RenderSetClipRect(renderer_, nullptr);
 
     sheet_.endFrame();
     if (text_) text_->endFrame();
@@ -67,7 +64,7 @@ void FrameRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam, cons
     if (cam.orthographicSize <= 0) return;
     if (cam.clears) {
         SDL_SetRenderDrawColor(renderer_, cam.background.r, cam.background.g, cam.background.b, cam.background.a);
-        SDL_RenderFillRect(renderer_, &frameRect_);
+        SDL_RenderFillRect(renderer_, &viewRect_);
     }
     eng::Vec3 at = cam.gameObject().position();
     Projection p{box.x + box.width() * 0.5f, box.y + box.height() * 0.5f,
@@ -154,9 +151,9 @@ bool FrameRenderer::place(const eng::GameObject& obj, float w, float h, eng::Vec
     // SDL turns clockwise on a y-down screen; the game's angles turn anticlockwise with y up.
     *out = {{ox - centre.x, oy - centre.y, w, h}, centre, -angle,
             static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0))};
-    if (angle == 0) return !outside(out->dst, frameRect_);
+    if (angle == 0) return !outside(out->dst, viewRect_);
     float reach = std::hypot(w, h);
-    return !outside({ox - reach, oy - reach, 2 * reach, 2 * reach}, frameRect_);
+    return !outside({ox - reach, oy - reach, 2 * reach, 2 * reach}, viewRect_);
 }
 
 void FrameRenderer::copy(SDL_Texture* texture, const SDL_Rect& src, const Placement& at) {

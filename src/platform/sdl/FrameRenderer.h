@@ -12,8 +12,8 @@
 
 namespace plat {
 
-// Draws an engine frame with an SDL renderer: the design frame letterboxed into the output with black bars,
-// then every camera by depth, each clearing its background if it clears and drawing the renderers of its
+// Draws an engine frame with an SDL renderer: the design frame letterboxed into the output, the scene going on
+// into the bars, every camera by depth, each clearing its background if it clears and drawing the renderers of its
 // view far to near. The window and the screenshots draw through this same class.
 class FrameRenderer {
 public:
@@ -60,7 +60,7 @@ private:
     std::unique_ptr<TextCache> text_;  // made at the first text, when the font is looked for
     std::string atlasTried_;
     std::string error_;
-    SDL_Rect frameRect_{};
+    SDL_Rect viewRect_{};  // the whole output: the scene shows in the bars too
 };
 
 }  // namespace plat
