@@ -117,6 +117,18 @@ eng::GameObject& loadingScreen(eng::Engine& e) {
     return t;
 }
 
+// What "Share" says it did, over everything else, with a shadow to read on any backdrop.
+eng::GameObject& shareNotice(eng::Engine& e) {
+    eng::GameObject& t = e.createTemplate("ShareNotice");
+    auto& line = t.add<eng::TextMesh>();
+    line.characterSize = 0.5f;
+    line.sortingOrder = 12;
+    eng::GameObject& shadow = text(e, "ShareNotice1", "", kShadowOffset, 0.5f, &t);
+    shadow.get<eng::TextMesh>()->color = kShadow;
+    shadow.get<eng::TextMesh>()->sortingOrder = 11;
+    return t;
+}
+
 eng::GameObject& blackScreen(eng::Engine& e) { return cover(e, "BlackScreen", "RotationCover"); }
 
 eng::GameObject& exitMenu(eng::Engine& e) {
@@ -197,6 +209,7 @@ oClick& dispatcher(eng::Engine& e, HUDManager& hud, eng::GameObject& achievement
     auto& click = e.create("oClick").add<oClick>();
     click.TheGameHUDManager = &hud;
     click.LoadingScreen = &loadingScreen(e);
+    click.ShareNotice = &shareNotice(e);
     click.AchievementPopUp = &achievementPopUp;
     return click;
 }

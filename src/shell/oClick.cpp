@@ -14,6 +14,8 @@ namespace {
 constexpr eng::Vec3 kLoadingScreenAt{0, 0, -19};
 constexpr eng::Vec3 kFirstTutorialAt{0.77f, 0, 0};
 constexpr eng::Vec3 kSecondTutorialAt{0.8f, -0.35f, 0};
+constexpr eng::Vec3 kShareNoticeAt{0, -1.7f, -18};
+constexpr float kShareNoticeSeconds = 2.5f;
 
 Admobe* adService(eng::Engine& e) {
     eng::GameObject* admob = e.find("AdMob");
@@ -41,6 +43,8 @@ void oClick::describe(eng::FieldVisitor& v) {
     v.field("DistanciaXInicio", DistanciaXInicio);
     v.ref("AchievementPopUp", AchievementPopUp);
     eng::describeRefs(v, "AchievementObject", AchievementObject);
+    v.ref("ShareNotice", ShareNotice);
+    v.ref("ShareNotice1", ShareNotice1);
     v.field("Handled", Handled);
     v.op("RewardVideoGame", [this] { RewardVideoGame(); });
     v.op("PublicidadeCarregada", [this] { PublicidadeCarregada(); });
@@ -58,6 +62,8 @@ void oClick::update() {
     if (engine().input().pointerDown()) TouchBegin();
     Joystick();
     if (engine().input().pointerUp()) TouchEnd();
+    // A hop asked for and not yet started when a pop-up took the run is dropped, not made at resume.
+    if (Paused()) shared().PlayerScript.Anda = false;
 }
 
 void oClick::LoadWithLoadingScreen(std::string_view sceneName) {
@@ -231,7 +237,27 @@ void oClick::TutorialPopUp(eng::GameObject&) {
     if (auto* hud = TheGameHUDManager.get()) hud->FullScreenDesactive();
 }
 
-void oClick::Share(eng::GameObject& hit) { Press(hit); }
+// On a desktop, sharing is a line with the score on the clipboard, ready to paste; the notice says so.
+void oClick::Share(eng::GameObject& hit) {
+    Press(hit);
+    eng::Engine& e = engine();
+    const std::string best = std::to_string(e.store().getInt("HiScore"));
+    const std::string line = e.activeScene() == scene::GameOver
+                                 ? "I scored " + std::to_string(e.store().getInt("Score")) + " in Plovrin! My best is " + best + "."
+                                 : "My best score in Plovrin is " + best + "!";
+    const std::string said = e.device().copyText(line) ? "Score copied to the clipboard" : "Could not copy the score";
+    const eng::GameObject* notice = ShareNotice.get();
+    if (!notice) return;
+    DestroyIfThere(ShareNotice1);
+    eng::GameObject& shown = e.instantiate(*notice, kShareNoticeAt);
+    auto say = [&said](eng::GameObject& o) {
+        if (auto* t = o.get<eng::TextMesh>()) t->text = said;
+    };
+    say(shown);
+    for (eng::GameObject* c : shown.children()) say(*c);
+    ShareNotice1 = &shown;
+    e.destroy(shown, kShareNoticeSeconds);
+}
 
 void oClick::Creditos(eng::GameObject& hit) {
     Press(hit);
