@@ -1,5 +1,6 @@
 #include "FrameRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "FontFile.h"
@@ -105,6 +106,18 @@ void FrameRenderer::drawSprite(const eng::Resources& resources, const DrawItem& 
     if (!src.texture) return;
     tint(src.texture, multiply(src.base, sr.color));
     copy(src.texture, src.rect, at);
+}
+
+void FrameRenderer::drawSpriteIn(const eng::Resources& resources, std::string_view name, const SDL_FRect& box) {
+    syncAtlas(resources);
+    const eng::SpriteInfo* info = resources.sprite(name);
+    eng::Vec2 size = info && info->size.x > 0 && info->size.y > 0 ? info->size : eng::Vec2{1, 1};
+    float k = std::min(box.w / size.x, box.h / size.y);
+    SDL_FRect dst{box.x + (box.w - size.x * k) / 2, box.y + (box.h - size.y * k) / 2, size.x * k, size.y * k};
+    SpriteSheet::Source src = sheet_.source(info, name);
+    if (!src.texture) return;
+    tint(src.texture, src.base);
+    SDL_RenderCopyF(renderer_, src.texture, &src.rect, &dst);
 }
 
 TextCache& FrameRenderer::texts() {
