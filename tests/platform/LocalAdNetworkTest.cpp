@@ -137,3 +137,15 @@ TEST(LocalAdNetwork, TheBackKeyClosesTheCardAndPaysOnlyAWatchedVideo) {
     EXPECT_TRUE(n.back());
     EXPECT_EQ(types(n), (std::vector<T>{T::Earned, T::Closed}));
 }
+
+TEST_P(CardLayout, TheLinesStackWithoutTouching) {
+    const auto c = plat::LocalAdNetwork::cardLayout(GetParam());
+    // Each line is at most one line high; their centres a line apart leave them clear of each other.
+    EXPECT_GT(c.titleY + c.line * 0.6f, c.card.y);
+    EXPECT_LE(c.titleY + c.line * 0.6f, c.picture.y);
+    EXPECT_LE(c.picture.y + c.picture.h, c.nameY - c.line * 0.5f);
+    EXPECT_LE(c.nameY + c.line * 0.5f, c.headlineY - c.line * 0.3f);
+    EXPECT_LE(c.headlineY + c.line * 0.3f, c.countdownY - c.line * 0.3f);
+    EXPECT_LE(c.countdownY + c.line * 0.3f, c.bar.y);
+    EXPECT_GE(c.picture.h, c.line * 3) << "the character can be seen";
+}

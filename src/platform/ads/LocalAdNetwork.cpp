@@ -88,13 +88,20 @@ LocalAdNetwork::Card LocalAdNetwork::cardLayout(eng::Vec2 frame) {
     const float w = frame.x, h = frame.y, shortSide = std::min(w, h);
     Card c;
     c.card = {w * 0.11f, h * 0.19f, w * 0.78f, h * 0.62f};
-    c.line = shortSide * 0.06f;
+    const float L = shortSide * 0.06f, top = c.card.y, bottom = c.card.y + c.card.h;
+    c.line = L;
     const float side = shortSide * 0.09f, inset = side * 0.3f;
-    c.close = {c.card.x + c.card.w - side - inset, c.card.y + inset, side, side};
-    // The picture fills the middle of the card, as large as its height and width leave room for.
-    const float pic = std::min(c.card.w * 0.5f, c.card.h * 0.36f);
-    c.picture = {w / 2 - pic / 2, c.card.y + c.card.h * 0.3f, pic, pic};
-    c.bar = {c.card.x + c.card.w * 0.1f, c.card.y + c.card.h * 0.9f - c.line * 0.4f, c.card.w * 0.8f, c.line * 0.4f};
+    c.close = {c.card.x + c.card.w - side - inset, top + inset, side, side};
+    // Top down: the title; bottom up: the countdown bar, its words, the headline, the subject; the picture
+    // takes what is left between them.
+    c.titleY = top + L * 1.1f;
+    c.bar = {c.card.x + c.card.w * 0.1f, bottom - L * 1.1f, c.card.w * 0.8f, L * 0.4f};
+    c.countdownY = c.bar.y - L * 0.55f;
+    c.headlineY = c.countdownY - L;
+    c.nameY = c.headlineY - L * 0.9f;
+    const float picTop = top + L * 2, picBottom = c.nameY - L * 0.8f;
+    const float pic = std::max(0.0f, std::min(picBottom - picTop, c.card.w * 0.6f));
+    c.picture = {w / 2 - pic / 2, (picTop + picBottom) / 2 - pic / 2, pic, pic};
     return c;
 }
 

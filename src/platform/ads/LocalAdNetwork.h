@@ -47,6 +47,8 @@ public:
     struct Card {
         Rect card, close, picture, bar;
         float line = 0;  // the height of a line of the card's text
+        // Centres of the text lines, top to bottom: the title, the subject, the headline, the countdown.
+        float titleY = 0, nameY = 0, headlineY = 0, countdownY = 0;
     };
     static Card cardLayout(eng::Vec2 frame);
     // The card of an ad of `kind` after `secondsShown` on screen; a rewarded one is earned after `rewardSeconds`.

@@ -39,7 +39,7 @@ void countdown(SDL_Renderer* r, TextCache& texts, const Letterbox& box, const Lo
     done.w = bar.w * (ad.rewardEarned ? 1.0f : std::clamp(ad.watched, 0.0f, 1.0f));
     fill(r, done, {60, 170, 90, 255});
     const std::string label = ad.rewardEarned ? "Reward earned! Close to collect" : "Reward in " + std::to_string(ad.secondsLeft) + " s";
-    text(r, texts, box, label, c.bar.x + c.bar.w / 2, c.bar.y - c.line * 0.55f, c.line * 0.6f, {40, 120, 60, 255});
+    text(r, texts, box, label, c.bar.x + c.bar.w / 2, c.countdownY, c.line * 0.6f, {40, 120, 60, 255});
 }
 }  // namespace
 
@@ -58,12 +58,11 @@ void drawAdOverlay(SDL_Renderer* r, FrameRenderer& frame, const eng::Resources& 
     fill(r, out(box, {c.card.x + rim, c.card.y + rim, c.card.w - 2 * rim, c.card.h - 2 * rim}), {250, 247, 236, 255});
 
     const float mid = c.card.x + c.card.w / 2;
-    text(r, texts, box, "PLOVRIN", mid, c.card.y + c.card.h * 0.12f, c.line * 1.2f, {230, 90, 40, 255});
+    text(r, texts, box, "PLOVRIN", mid, c.titleY, c.line * 1.2f, {230, 90, 40, 255});
     if (!ad.promo.picture.empty()) frame.drawSpriteIn(resources, ad.promo.picture, out(box, c.picture));
-    const float below = c.picture.y + c.picture.h;
     text(r, texts, box, ad.promo.name.empty() ? "New characters every day" : "Meet " + ad.promo.name + "!", mid,
-         below + c.line * 0.9f, c.line, {40, 40, 60, 255});
-    text(r, texts, box, ad.headline, mid, below + c.line * 1.9f, c.line * 0.6f, {80, 80, 100, 255});
+         c.nameY, c.line, {40, 40, 60, 255});
+    text(r, texts, box, ad.headline, mid, c.headlineY, c.line * 0.6f, {80, 80, 100, 255});
     if (ad.kind == eng::AdKind::Rewarded) countdown(r, texts, box, ad, c);
 
     const SDL_FRect close = out(box, c.close);
