@@ -14,7 +14,8 @@ namespace {
 constexpr eng::Vec3 kLoadingScreenAt{0, 0, -19};
 constexpr eng::Vec3 kFirstTutorialAt{0.77f, 0, 0};
 constexpr eng::Vec3 kSecondTutorialAt{0.8f, -0.35f, 0};
-constexpr eng::Vec3 kShareNoticeAt{0, -1.7f, -18};
+constexpr float kShareNoticeAbove = 1.15f;  // the notice's line sits this far above the share button
+constexpr float kShareNoticeZ = -18;
 constexpr float kShareNoticeSeconds = 2.5f;
 
 Admobe* adService(eng::Engine& e) {
@@ -249,7 +250,7 @@ void oClick::Share(eng::GameObject& hit) {
     const eng::GameObject* notice = ShareNotice.get();
     if (!notice) return;
     DestroyIfThere(ShareNotice1);
-    eng::GameObject& shown = e.instantiate(*notice, kShareNoticeAt);
+    eng::GameObject& shown = e.instantiate(*notice, {0, hit.position().y + kShareNoticeAbove, kShareNoticeZ});
     auto say = [&said](eng::GameObject& o) {
         if (auto* t = o.get<eng::TextMesh>()) t->text = said;
     };
