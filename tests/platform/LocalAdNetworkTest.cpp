@@ -79,6 +79,14 @@ TEST(LocalAdNetwork, ClosingEarlyPaysNothingAndPressesElsewhereStayWithTheAd) {
 }
 
 namespace {
+// Loads the ad, shows it and forgets the events so far.
+void putOnScreen(plat::LocalAdNetwork& n, int ad) {
+    n.load(ad);
+    n.advance(0.01);
+    n.show(ad);
+    types(n);
+}
+
 bool inside(const plat::LocalAdNetwork::Rect& in, const plat::LocalAdNetwork::Rect& outer) {
     return in.x >= outer.x && in.y >= outer.y && in.x + in.w <= outer.x + outer.w && in.y + in.h <= outer.y + outer.h;
 }
@@ -105,11 +113,7 @@ INSTANTIATE_TEST_SUITE_P(BothLayouts, CardLayout, testing::Values(eng::Vec2{1280
 
 TEST(LocalAdNetwork, ThePortraitCloseButtonClosesTheCard) {
     plat::LocalAdNetwork n({1.0, 0, 5, 1});
-    int ad = n.create(eng::AdKind::Interstitial, "house-interstitial");
-    n.load(ad);
-    n.advance(0.01);
-    n.show(ad);
-    types(n);
+    putOnScreen(n, n.create(eng::AdKind::Interstitial, "house-interstitial"));
     const eng::Vec2 portrait{720, 1280};
     const auto close = plat::LocalAdNetwork::cardLayout(portrait).close;
     n.press({close.x + close.w / 2, close.y + close.h / 2}, portrait);
@@ -121,18 +125,12 @@ TEST(LocalAdNetwork, TheBackKeyClosesTheCardAndPaysOnlyAWatchedVideo) {
     plat::LocalAdNetwork n({1.0, 0, 5, 1});
     EXPECT_FALSE(n.back()) << "with no ad on screen the game hears the key";
     int ad = n.create(eng::AdKind::Rewarded, "house-rewarded");
-    n.load(ad);
-    n.advance(0.01);
-    n.show(ad);
-    types(n);
+    putOnScreen(n, ad);
     n.advance(2.5);
     EXPECT_NEAR(n.overlay().watched, 0.5f, 0.01f);
     EXPECT_TRUE(n.back());
     EXPECT_EQ(types(n), (std::vector<T>{T::Closed}));
-    n.load(ad);
-    n.advance(0.01);
-    n.show(ad);
-    types(n);
+    putOnScreen(n, ad);
     n.advance(5.1);
     EXPECT_TRUE(n.back());
     EXPECT_EQ(types(n), (std::vector<T>{T::Earned, T::Closed}));
