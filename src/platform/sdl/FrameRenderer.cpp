@@ -70,12 +70,27 @@ void FrameRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam, cons
     eng::Vec3 at = cam.gameObject().position();
     Projection p{box.x + box.width() * 0.5f, box.y + box.height() * 0.5f,
                  box.scale * box.frame.y / (2 * cam.orthographicSize), at.xy()};
+    bool clipped = false;
     for (const DrawItem& item : list_.items(cam.view)) {
+        if (item.masked || clipped) {
+            SDL_Rect clip = frameRect_;
+            if (item.masked && !maskClip(item.mask, p, &clip)) continue;
+            SDL_RenderSetClipRect(renderer_, &clip);
+            clipped = item.masked;
+        }
         if (item.sprite)
             drawSprite(engine.resources(), item, p);
         else
             drawText(item, p);
     }
+    if (clipped) SDL_RenderSetClipRect(renderer_, &frameRect_);
+}
+
+bool FrameRenderer::maskClip(const eng::Rect& area, const Projection& p, SDL_Rect* out) const {
+    const auto px = [&](float x) { return static_cast<int>(std::lround(p.centreX + (x - p.camera.x) * p.pixelsPerUnit)); };
+    const auto py = [&](float y) { return static_cast<int>(std::lround(p.centreY - (y - p.camera.y) * p.pixelsPerUnit)); };
+    const SDL_Rect r{px(area.left), py(area.top), px(area.right) - px(area.left), py(area.bottom) - py(area.top)};
+    return !area.empty() && SDL_IntersectRect(&r, &frameRect_, out) == SDL_TRUE;
 }
 
 void FrameRenderer::drawSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p) {
@@ -139,6 +154,13 @@ void FrameRenderer::drawText(const DrawItem& item, const Projection& p) {
     auto linePx = static_cast<int>(std::lround(tm.characterSize * std::fabs(scale.y) * p.pixelsPerUnit));
     if (linePx < 1) return;
     const TextCache::Entry* e = text_->get(tm.text, linePx, tm.anchor, tm.color);
+    // A line wider than the text may be is drawn again at the size that fits.
+    const float widest = tm.maxWidth * std::fabs(scale.x) * p.pixelsPerUnit;
+    if (e && tm.maxWidth > 0 && e->w * std::fabs(scale.x / scale.y) > widest + 0.5f) {
+        const auto fitPx = static_cast<int>(std::floor(linePx * widest / (e->w * std::fabs(scale.x / scale.y))));
+        if (fitPx < 1) return;
+        e = text_->get(tm.text, fitPx, tm.anchor, tm.color);
+    }
     if (!e) {
         noteError(text_->error());
         return;

@@ -53,6 +53,8 @@ private:
     // place; false when it lies wholly outside the frame.
     bool place(const eng::GameObject& obj, float w, float h, eng::Vec2 pivot, bool mirrorX, bool mirrorY,
                const Projection& p, Placement* out) const;
+    // The output pixels of a masked world area, within the frame; false when none are left.
+    bool maskClip(const eng::Rect& area, const Projection& p, SDL_Rect* out) const;
     void copy(SDL_Texture* texture, const SDL_Rect& src, const Placement& at);
     void noteError(const std::string& why);
 
