@@ -73,7 +73,7 @@ void FrameRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam, cons
     bool clipped = false;
     for (const DrawItem& item : list_.items(cam.view)) {
         if (item.masked || clipped) {
-            SDL_Rect clip = frameRect_;
+            SDL_Rect clip = viewRect_;
             if (item.masked && !maskClip(item.mask, p, &clip)) continue;
             SDL_RenderSetClipRect(renderer_, &clip);
             clipped = item.masked;
@@ -83,14 +83,14 @@ void FrameRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam, cons
         else
             drawText(item, p);
     }
-    if (clipped) SDL_RenderSetClipRect(renderer_, &frameRect_);
+    if (clipped) SDL_RenderSetClipRect(renderer_, &viewRect_);
 }
 
 bool FrameRenderer::maskClip(const eng::Rect& area, const Projection& p, SDL_Rect* out) const {
     const auto px = [&](float x) { return static_cast<int>(std::lround(p.centreX + (x - p.camera.x) * p.pixelsPerUnit)); };
     const auto py = [&](float y) { return static_cast<int>(std::lround(p.centreY - (y - p.camera.y) * p.pixelsPerUnit)); };
     const SDL_Rect r{px(area.left), py(area.top), px(area.right) - px(area.left), py(area.bottom) - py(area.top)};
-    return !area.empty() && SDL_IntersectRect(&r, &frameRect_, out) == SDL_TRUE;
+    return !area.empty() && SDL_IntersectRect(&r, &viewRect_, out) == SDL_TRUE;
 }
 
 void FrameRenderer::drawSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p) {
