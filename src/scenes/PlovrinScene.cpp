@@ -202,9 +202,10 @@ void addScore(eng::Engine& e, HUDManager& hud, eng::GameObject& board) {
 void buildPlovrin(eng::Engine& e) {
     AddMissingCharacterResources(e.resources());
     addPlayerAnimation(e.resources());
-    kit::Cameras cams = kit::cameras(e);
-    // The camera shake moves with the rig; traffic left 10.5 behind it is removed.
-    eng::GameObject& cameraShake = e.create("CameraShake", cams.rig);
+    // Rig, then shake, then camera: the rig follows the player and the shake's offset shows on top of it;
+    // traffic left 10.5 behind the shake is removed.
+    kit::Cameras cams = kit::cameras(e, kit::Shake::UnderRig);
+    eng::GameObject& cameraShake = *cams.shake;
     eng::GameObject& popUp = kit::achievementPopUp(e);
 
     HUDManager& hud = addHud(e);
