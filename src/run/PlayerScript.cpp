@@ -246,17 +246,17 @@ void PlayerScript::FireArrivalAchievements() {
 }
 
 void PlayerScript::WalkingShout() {
-    const std::string& who = shared().PlayerScript.Personagem;
+    const ShoutRule rule = Powers().shoutRule;
     const bool soundOn = shared().HUDManager.SoundOn == 1;
-    if (oneOf(who, {"Uni Clown", "Stickman", "Paper Airplane", "Snowman", "Hello Sheepy", "Dragon", "Clip"})) return;
+    if (rule == ShoutRule::Silent) return;
 
-    if (oneOf(who, {"Fairy", "Robo Sheep", "Money Leecher", "Butterfly", "Iced Sheep"})) {
+    if (rule == ShoutRule::EverySecond || rule == ShoutRule::EverySecondAndSecondSound) {
         // The shout on every second hop; the fairy says its second sound in between.
         if (soundOn) {
             if (Passos == 1) {
                 PlaySound(SheepWalking);
             } else {
-                if (who == "Fairy") PlaySound(SecoundSound);
+                if (rule == ShoutRule::EverySecondAndSecondSound) PlaySound(SecoundSound);
                 Passos = 2;
             }
         }
@@ -264,12 +264,12 @@ void PlayerScript::WalkingShout() {
         return;
     }
 
-    const bool ninja = who == "Ninja Sheep";
+    const bool ninja = rule == ShoutRule::WithPuff;
     if (Passos < 1 && soundOn) {
         if (ninja) {
             PlaySound(SecoundSound);
             PlaySound(SheepWalking);
-        } else if (oneOf(who, {"Penguin Jim", "EGGame", "Wolf", "MJ"})) {
+        } else if (rule == ShoutRule::EitherSound) {
             PlaySound(engine().random().range(0, 1) == 0 ? SheepWalking : SecoundSound);
         } else {
             PlaySound(SheepWalking);

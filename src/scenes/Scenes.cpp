@@ -1,9 +1,11 @@
 #include "Scenes.h"
 
+#include "Clips.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
 
 void registerScenes(eng::Engine& e) {
+    AddGameClips(e.resources());
     e.registerScene(std::string(scene::Splash), buildZantorq);
     e.registerScene(std::string(scene::MainMenu), buildMainMenu);
     e.registerScene(std::string(scene::Run), buildPlovrin);

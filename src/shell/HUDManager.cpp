@@ -5,29 +5,17 @@
 #include <utility>
 
 #include "ads/Admobe.h"
+#include "characters/CharacterCatalogue.h"
 #include "engine/Engine.h"
 #include "state/DataChange.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
 
 namespace {
-// Characters that bring their own run music; everyone else runs to "Background".
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kRunMusic{{
-    {"Nyan Sheep", "Nyan Cat"},
-    {"Motto Sheep", "Moto"},
-    {"Snowman", "Snowman"},
-    {"MJ", "Beat it"},
-    {"16bits Sheep", "Sheep16bits"},
-    {"Uni Clown", "UniClown"},
-    {"Car", "CarSheep"},
-    {"Cowboy Sheep", "Cowboy"},
-    {"Barcelos Cock", "Cock"},
-}};
-
+// Characters may bring their own run music; everyone else runs to "Background".
 std::string_view runMusicFor(std::string_view character) {
-    for (auto& [name, clip] : kRunMusic)
-        if (name == character) return clip;
-    return "Background";
+    const std::string_view music = CharacterCatalogue::rowOrDefault(character).powers.music;
+    return music.empty() ? "Background" : music;
 }
 
 // Distance milestones: the score at which each fires, its key and its unlock operation.
