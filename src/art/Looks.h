@@ -1,6 +1,6 @@
 #pragma once
 // The art's view of the character table: the looks it draws, the poses and the frames of each.
-#include "characters/CharacterTable.h"
+#include "state/CharacterTable.h"
 
 namespace art {
 

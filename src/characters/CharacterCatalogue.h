@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "characters/CharacterTable.h"
+#include "state/CharacterTable.h"
 #include "progression/AchievementFire.h"
 
 namespace eng {
@@ -17,7 +17,7 @@ namespace CharacterCatalogue {
 inline constexpr int kCharacters = CharacterTable::kCharacters;
 inline constexpr int kFirstObtainable = 1;   // the machine's draws and the daily bonus's gifts
 inline constexpr int kLastObtainable = 49;
-inline constexpr std::string_view kRandom = "Random";
+inline constexpr std::string_view kRandom = CharacterTable::kRows.back().name;
 
 // The 52 characters in catalogue order, then "Random".
 std::span<const CharacterEntry> all();

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "CharacterTable.h"
+#include "state/CharacterTable.h"
 #include "PlayerCharacterData.h"
 
 // One character's dressing, read from the character table: the player fields that hold its looks and

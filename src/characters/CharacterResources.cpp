@@ -1,6 +1,6 @@
 #include "CharacterResources.h"
 
-#include "characters/CharacterTable.h"
+#include "state/CharacterTable.h"
 #include "engine/Resources.h"
 
 namespace {

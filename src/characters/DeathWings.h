@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "CharacterTable.h"
+#include "state/CharacterTable.h"
 #include "engine/Math.h"
 
 // Where the death wings go, relative to the dead figure (or, for wings on the vehicle, to what ran it over).

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "CharacterTable.h"
+#include "state/CharacterTable.h"
 #include "PlayerCharacterData.h"
 
 // A character's random effect, read from the character table, with the player field of its sound.

@@ -105,7 +105,7 @@ void PlayerScript::awake() {
     Passos = 0;
     MortePub = store.getInt("ContagemPublicidade");
 
-    p.Personagem = store.getString("LastGameCharacter", "Normal Sheep");
+    p.Personagem = store.getString("LastGameCharacter", std::string(CharacterTable::kRows[0].name));
     ChangeCharacter();
 
     if (eng::GameObject* hud = e.find("HUDManager")) TheHUDManager = hud->get<HUDManager>();

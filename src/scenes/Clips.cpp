@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "characters/CharacterTable.h"
+#include "state/CharacterTable.h"
 #include "engine/Resources.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 // The one table of the characters: who they are, how they look and sound, and what they do in a run. The
 // game, the art generator and the tests all read it; behaviour picks its branch from a column, never from a
-// character's name. Only the standard library is included, so the art generator can read it too.
+// character's name. The names are the ownership keys of the save, so the table sits with the state; only the
+// standard library is included, so the art generator can read it too.
 #include <array>
 #include <cstdint>
 #include <string>
