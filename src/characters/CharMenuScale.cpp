@@ -40,7 +40,7 @@ void CharMenuScale::describe(eng::FieldVisitor& v) {
     v.field("CurrentLockLabel", CurrentLockLabel);
     v.ref("CharName", CharName);
     v.ref("CharName1", CharName1);
-    v.field("SomDeMovimento", SomDeMovimento);
+    v.sound("SomDeMovimento", SomDeMovimento);
     v.op("ChangeCharacter", [this] { ChangeCharacter(); });
 }
 

@@ -21,7 +21,9 @@ bool oneOf(std::string_view who, std::initializer_list<std::string_view> names) 
 }
 }  // namespace
 
-void PlayerScript::describe(eng::FieldVisitor& v) {
+void PlayerScript::describe(eng::FieldVisitor& visitor) {
+    // In every scene; each wires the parts it shows and requires those it needs.
+    eng::SceneWiring v(visitor);
     v.ref("TheHUDManager", TheHUDManager);
     v.ref("PlayerTransform", PlayerTransform);
     v.ref("anim", anim);
@@ -46,15 +48,15 @@ void PlayerScript::describe(eng::FieldVisitor& v) {
     v.field("DirectionRight", DirectionRight);
     v.field("DirectionTime", DirectionTime);
     v.ref("AchievementPopUp", AchievementPopUp);
-    eng::describeRefs(v, "AchievementObject", AchievementObject);
+    eng::describeRefs(v, "AchievementObject", AchievementObject, true);
     v.ref("Continue", Continue);
     v.ref("CharSelectButton", CharSelectButton);
     v.ref("YOULOSE", YOULOSE);
-    v.field("Death", Death);
-    v.field("CatchFruits", CatchFruits);
-    v.field("CatchCoins", CatchCoins);
-    v.field("SheepWalking", SheepWalking);
-    v.field("SecoundSound", SecoundSound);
+    v.sound("Death", Death);
+    v.sound("CatchFruits", CatchFruits);
+    v.sound("CatchCoins", CatchCoins);
+    v.sound("SheepWalking", SheepWalking);
+    v.sound("SecoundSound", SecoundSound);
     v.field("LastUp", LastUp);
     v.field("LastDown", LastDown);
     v.field("LastRight", LastRight);

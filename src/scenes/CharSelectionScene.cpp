@@ -103,7 +103,7 @@ void buildCharSelection(eng::Engine& e) {
 
     // The selection screen's player only lends its looks to the preview.
     eng::GameObject& playerObj = e.create("PlayerScript");
-    playerObj.add<eng::Animator>();
+    playerObj.add<eng::Animator>().controller = e.resources().controller("PlayerSheep");
     auto& player = playerObj.add<PlayerScript>();
     player.AchievementPopUp = &popUp;
 

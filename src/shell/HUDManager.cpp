@@ -38,7 +38,9 @@ void setBoth(eng::Ref<eng::TextMesh>& a, eng::Ref<eng::TextMesh>& b, const std::
 }
 }  // namespace
 
-void HUDManager::describe(eng::FieldVisitor& v) {
+void HUDManager::describe(eng::FieldVisitor& visitor) {
+    // In every scene; each wires the parts it shows and requires those it needs.
+    eng::SceneWiring v(visitor);
     v.ref("PontosA", PontosA);
     v.ref("PontosP1", PontosP1);
     v.ref("Ponto", Ponto);
@@ -48,7 +50,7 @@ void HUDManager::describe(eng::FieldVisitor& v) {
     v.field("InGameBackgroundMusic", InGameBackgroundMusic);
     v.ref("TutorialPlovrin", TutorialPlovrin);
     v.ref("AchievementPopUp", AchievementPopUp);
-    eng::describeRefs(v, "AchievementObject", AchievementObject);
+    eng::describeRefs(v, "AchievementObject", AchievementObject, true);
     v.op("UpdateInGameScore", [this] { UpdateInGameScore(); });
     v.op("ResetPoints", [this] { ResetPoints(); });
     v.op("ParaMusicaRoadKill", [this] { ParaMusicaRoadKill(); });

@@ -22,15 +22,15 @@ bool sheepTraffic(const std::string& who) {
 
 void CarScript::describe(eng::FieldVisitor& v) {
     v.field("DirectionDown", DirectionDown);
-    v.ref("Carro", Carro);
+    v.optionalRef("Carro", Carro);  // arrows and walking figures have no body to animate
     v.ref("CorCarro", CorCarro);
     static constexpr std::array<std::string_view, 7> names{"CorCarro1", "CorCarro2", "CorCarro3", "CorCarro4",
                                                            "CorCarro5", "CorCarro6", "CorCarro7"};
-    for (size_t i = 0; i < names.size(); ++i) v.field(names[i], CorCarroSprites[i]);
+    for (size_t i = 0; i < names.size(); ++i) v.sprite(names[i], CorCarroSprites[i]);
     v.field("IterationHole", IterationHole);
     v.ref("CarOnFire", CarOnFire);
-    v.ref("ThePlayer", ThePlayer);
-    v.ref("ThePlayerTransform", ThePlayerTransform);
+    v.optionalRef("ThePlayer", ThePlayer);  // found by the creation step
+    v.optionalRef("ThePlayerTransform", ThePlayerTransform);
     v.field("NokiaBate", NokiaBate);
     v.field("AngelMoveUp", AngelMoveUp);
     v.field("AngelUp", AngelUp);
