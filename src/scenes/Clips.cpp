@@ -128,11 +128,14 @@ void screens(std::vector<AnimationClip>& out) {
     out.push_back(Clip("PremioDaily3", 0.8f, true)
                       .track(P::ScaleX, {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}})
                       .track(P::ScaleY, {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}).c);
-    // The machine: the coin drops into the slot and is put away at the end; the gears turn.
+    // The machine: the coin drops from where it hovers into the slot and is put away at the end; spinning, it
+    // is whole again after a play, whatever the drop left of it; the gears turn.
     out.push_back(Clip("InsertCoin", 0.6f, false).frame(0, "Moeda")
-                      .track(P::PosY, {{0, 0.6f}, {0.6f, 0}}).track(P::ColorA, {{0, 255}, {0.5f, 255}, {0.6f, 0}})
+                      .track(P::PosY, {{0, 11}, {0.6f, 0}}).track(P::ScaleX, {{0, 1.8f}})
+                      .track(P::ColorA, {{0, 255}, {0.5f, 255}, {0.6f, 0}})
                       .event(0.6f, "AnimacaoDaMoeda").c);
-    out.push_back(Clip("Moeda Roda", 0.6f, true).frame(0, "Moeda").track(P::ScaleX, {{0, 1}, {0.3f, -1}, {0.6f, 1}}).c);
+    out.push_back(Clip("Moeda Roda", 0.6f, true).frame(0, "Moeda")
+                      .track(P::ScaleX, {{0, 1.8f}, {0.3f, -1.8f}, {0.6f, 1.8f}}).track(P::ColorA, {{0, 255}}).c);
     out.push_back(Clip("Roda A Roda", 1.0f, true).frame(0, "RodaDentada").track(P::Angle, {{0, 0}, {1, -360}}).c);
     out.push_back(Clip("Roda Inverso", 1.0f, true).frame(0, "RodaDentada").track(P::Angle, {{0, 0}, {1, 360}}).c);
     // The splash's timelines: their events call the splash's steps in order.
