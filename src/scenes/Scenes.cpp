@@ -13,8 +13,8 @@ void registerScenes(eng::Engine& e) {
         {scene::GameOver, buildGameOver}, {scene::CharSelection, buildCharSelection}, {scene::Options, buildOptions},
         {scene::Credits, buildCredits},   {scene::Trofeus, buildTrofeus},           {scene::LeaderBoard, buildLeaderBoard},
         {scene::Multiplayer, buildMultiplayer}};
-    for (auto [name, build] : builders)
-        e.registerScene(std::string(name), [name, build](eng::Engine& engine) {
+    for (const auto& [sceneName, builder] : builders)
+        e.registerScene(std::string(sceneName), [name = sceneName, build = builder](eng::Engine& engine) {
             build(engine);
             RequireSceneWiring(engine, name);
         });
