@@ -123,15 +123,15 @@ void oClick::TouchBegin() {
         if (!hit) continue;
         eng::GameObject& obj = hit.collider->gameObject();
         switch (layer) {
-        case 12: MenuButtons(obj); break;
-        case 20: ConnectionNotice(obj); break;
-        case 16: PopUp(obj); break;
-        case 27: MachineParts(obj); break;
-        case 25: DailyBonus(obj); break;
-        case 26: Carousel(obj); break;
-        case 13: TapArea(obj); break;
-        case 15: Links(obj); break;
-        case 19: PlayArea(obj); break;
+        case kMenuLayer: MenuButtons(obj); break;
+        case kNoticeLayer: ConnectionNotice(obj); break;
+        case kPopUpLayer: PopUp(obj); break;
+        case kMachineLayer: MachineParts(obj); break;
+        case kBonusLayer: DailyBonus(obj); break;
+        case kCarouselLayer: Carousel(obj); break;
+        case kTapLayer: TapArea(obj); break;
+        case kLinkLayer: Links(obj); break;
+        case kPlayAreaLayer: PlayArea(obj); break;
         default: break;
         }
     }
@@ -165,7 +165,7 @@ void oClick::ConsumeForCarousel() {
     shared().CharSwipe.ClickProblem = true;
 }
 
-// Layer 12: the sound button stands apart; the other buttons form a chain in which the first row whose name
+// kMenuLayer: the sound button stands apart; the other buttons form a chain in which the first row whose name
 // and guard match acts.
 void oClick::MenuButtons(eng::GameObject& hit) {
     const std::string& name = hit.name();
@@ -343,7 +343,7 @@ void oClick::Notification(eng::GameObject&) {
     if (auto* hud = TheGameHUDManager.get()) hud->SetNotification();
 }
 
-// Layer 20: the connection notice goes away on any touch, even one a button took.
+// kNoticeLayer: the connection notice goes away on any touch, even one a button took.
 void oClick::ConnectionNotice(eng::GameObject& hit) {
     if (hit.name() != "PutInternetOn(Clone)") return;
     if (Paused())
@@ -433,7 +433,7 @@ void oClick::CloseMachine() {
     if (auto* machine = MaquinaCompletaDasPersonagens.get()) machine->setActive(false);
 }
 
-// Layer 27: the machine's parts, and the run's character button for everything else.
+// kMachineLayer: the machine's parts, and the run's character button for everything else.
 void oClick::MachineParts(eng::GameObject& hit) {
     if (Handled) return;
     Handled = true;
@@ -492,7 +492,7 @@ void oClick::DailyBonus(eng::GameObject&) {
     Handled = true;
 }
 
-// Layer 26: whichever play button was touched, the character in the carousel's centre is the one meant.
+// kCarouselLayer: whichever play button was touched, the character in the carousel's centre is the one meant.
 void oClick::Carousel(eng::GameObject&) {
     if (Handled || Paused()) return;
     eng::Store& store = engine().store();
