@@ -17,9 +17,9 @@
 #include "characters/CharacterCatalogue.h"
 #include "characters/MaquinaDePersonagens.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "platform/sdl/SessionRecorder.h"
 #include "platform/store/SqliteStore.h"
 #include "scenes/Scenes.h"
+#include "sim/SessionRecorder.h"
 #ifdef PLOVRIN_HAVE_ART
 #include "art/Art.h"
 #endif
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     // Space and Enter tap the road where its tap area is.
     platform->input().setTapPoint([&engine]() { return keyTapPoint(engine); });
 
-    plat::SessionRecorder recorder;
+    sim::SessionRecorder recorder;
     if (!recordPath.empty() && !recorder.open(recordPath, &error)) {
         std::fprintf(stderr, "plovrin: %s\n", error.c_str());
         return 1;
