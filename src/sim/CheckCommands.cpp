@@ -116,9 +116,10 @@ std::vector<Verb> checkCommands() {
     return {
         {.name = "expect", .min = 0, .max = 1000, .usage = "[not] CONDITION",
          .help = "the condition holds (after \"not\": it does not); else the scenario fails with exit 1",
-         .check = checkExpect, .run = runExpect},
+         .takesCondition = true, .check = checkExpect, .run = runExpect},
         {.name = "until", .min = 0, .max = 1000, .usage = "[not] CONDITION [max SECONDS]",
-         .help = "run frames until the condition holds; fails after SECONDS (default 60)", .check = checkUntil,
+         .help = "run frames until the condition holds; fails after SECONDS (default 60)", .takesCondition = true,
+         .check = checkUntil,
          .run = runUntil},
         {.name = "screenshot", .min = 1, .max = 3, .usage = "FILE [W H]",
          .help = "draw the current frame as the desktop game would into the PNG FILE (default 1280x720)",

@@ -90,9 +90,10 @@ std::string formatLine(const std::vector<std::string>& args) {
     std::string out;
     for (const std::string& a : args) {
         if (!out.empty()) out += ' ';
-        bool plain = !a.empty() && a[0] != '"' && a[0] != '#';
+        // Quoted when it would otherwise split, start a comment or read as an object's number.
+        bool plain = !a.empty();
         for (char c : a)
-            if (std::isspace(static_cast<unsigned char>(c)) || c == '"') plain = false;
+            if (std::isspace(static_cast<unsigned char>(c)) || c == '"' || c == '#') plain = false;
         if (plain) {
             out += a;
             continue;

@@ -41,7 +41,7 @@ std::string countMessage(const std::string& what, const Verb& v, size_t got) {
 std::string checkArgs(const Verb& v, const Args& a) {
     size_t got = a.size();
     if (static_cast<int>(got) < v.min || static_cast<int>(got) > v.max) return countMessage(a.said, v, got);
-    for (size_t i = 0; i < got; ++i) {
+    for (size_t i = 0; i < got && !v.takesCondition; ++i) {
         if (v.objects & (1u << i)) {
             ObjectPath path;
             if (auto e = parseObjectPath(a[i], a.quoted(i), a.tail(i), path); !e.empty()) return e;

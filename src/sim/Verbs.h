@@ -40,6 +40,7 @@ struct Verb {
     std::string_view usage;     // the arguments as the help shows them
     std::string_view help;      // what it does, or when the condition holds
     unsigned objects = 0;       // bit i set: argument i names an object (a name, "Name"#N, or a path)
+    bool takesCondition = false;  // expect, until: the arguments are a condition, checked as one
     std::string (*check)(const Args&) = nullptr;                  // values beyond the count; empty when fine
     Outcome (*run)(Session&, const Args&) = nullptr;              // a command's handler
     Outcome (*test)(Session&, const Args&, Check&) = nullptr;     // a condition's handler
