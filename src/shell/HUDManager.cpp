@@ -90,7 +90,7 @@ void HUDManager::start() {
     AchievementObject = {};
 
     if (keys::comeback.get(store) != 1 && shared().DontDestroyVariables.ComeBackAchievement)
-        FireAchievement(*this, "comeback");
+        FireAchievement(*this, keys::comeback.name());
 
     MaquinaDasPersonagensActiva = false;
     // The wallet's set-up also shows the count, so the coin counter is ready with it.
@@ -122,7 +122,7 @@ void HUDManager::start() {
     SceneVisits();
 
     if (keys::god_sheep.get(store) != 1 && keys::Contador_Achievement_GodSheep.get(store) >= 41)
-        FireAchievement(*this, "god_sheep");
+        FireAchievement(*this, keys::god_sheep.name());
 }
 
 std::string HUDManager::SceneMusic() const {
@@ -174,7 +174,7 @@ void HUDManager::SceneVisits() {
         if (sceneName == name) key.set(store, 1);
         allSeen = allSeen && key.get(store) == 1;
     }
-    if (keys::watch_sheep.get(store) != 1 && allSeen) FireAchievement(*this, "watch_sheep");
+    if (keys::watch_sheep.get(store) != 1 && allSeen) FireAchievement(*this, keys::watch_sheep.name());
 }
 
 void HUDManager::RunSceneSetUp() {

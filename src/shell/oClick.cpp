@@ -416,7 +416,7 @@ void oClick::PublicidadeCarregada() {
     eng::Store& store = e.store();
     const int watched = keys::Ad_Friend_Clicks.get(store);
     if (watched <= 5) keys::Ad_Friend_Clicks.set(store, watched + 1);
-    if (keys::Ad_Friend_Clicks.get(store) >= 5 && keys::ad_friend.get(store) == 0) FireAchievement(*this, "ad_friend");
+    if (keys::Ad_Friend_Clicks.get(store) >= 5 && keys::ad_friend.get(store) == 0) FireAchievement(*this, keys::ad_friend.name());
     NumeroDeRodasPublicidade = 1;
     if (Admobe* ads = adService(e)) ads->RequestAndLoadRewardedAd();
 }
