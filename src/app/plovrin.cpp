@@ -1,7 +1,9 @@
 // plovrin: the desktop game.
+#include <algorithm>
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -60,8 +62,13 @@ int main(int argc, char** argv) {
     std::unique_ptr<eng::Store> store = plat::openSqliteStore(storePath.empty() ? defaultStorePath() : storePath, &platform->device());
 
     // The house ads promote the game's own characters.
-    std::vector<std::string> promos;
-    for (auto& c : CharacterCatalogue::characters()) promos.emplace_back(c.menuName.empty() ? c.name : c.menuName);
+    std::vector<plat::LocalAdNetwork::Promo> promos;
+    for (auto& c : CharacterCatalogue::characters()) {
+        if (c.prizeSprite.empty()) continue;
+        std::string name(c.menuName.empty() ? c.name : c.menuName);
+        std::replace(name.begin(), name.end(), '\n', ' ');
+        promos.push_back({std::move(name), std::string(c.prizeSprite)});
+    }
     platform->ads().setPromos(std::move(promos));
 
     eng::Engine engine(platform->services(*store));
@@ -74,12 +81,7 @@ int main(int argc, char** argv) {
     registerScenes(engine);
 
     // Space and Enter tap the road where its tap area is.
-    platform->input().setTapPoint([&engine]() {
-        if (eng::GameObject* tap = engine.find("TapArea"))
-            if (auto* c = tap->get<eng::Collider>()) return engine.worldToScreen({c->worldCenter().x, c->worldCenter().y, 0});
-        eng::Vec2 size = engine.screen().size();
-        return eng::Vec2{size.x / 2, size.y / 2};
-    });
+    platform->input().setTapPoint([&engine]() { return keyTapPoint(engine); });
 
     plat::SessionRecorder recorder;
     if (!recordPath.empty() && !recorder.open(recordPath, &error)) {

@@ -1,5 +1,6 @@
 #include "Scenes.h"
 
+#include "engine/Collider.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
 
@@ -26,4 +27,11 @@ void startWithoutSplash(eng::Engine& e) {
     e.reset();
     resetSharedVariables();
     e.loadSceneNow(scene::Splash, buildLaunchObjects);
+}
+
+std::optional<eng::Vec2> keyTapPoint(eng::Engine& e) {
+    if (shared().HUDManager.InPause) return std::nullopt;
+    if (eng::GameObject* tap = e.find("TapArea"))
+        if (auto* c = tap->get<eng::Collider>()) return e.worldToScreen({c->worldCenter().x, c->worldCenter().y, 0});
+    return e.screen().size() * 0.5f;
 }

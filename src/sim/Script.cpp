@@ -80,6 +80,7 @@ const std::map<std::string, Shape, std::less<>>& commands() {
         {"tap", {2, 2}},      {"touch", {1, 1}},   {"down", {2, 2}},    {"drag", {2, 2}},    {"up", {0, 0}},
         {"back", {0, 0}},     {"invoke", {2, 2}},  {"expect", {1, 1000}}, {"screenshot", {1, 3}}, {"clear", {0, 0}},
         {"dump", {0, 0}},
+        {"key", {1, 1}},      {"wheel", {2, 2}},
     };
     return m;
 }
@@ -91,7 +92,7 @@ const std::map<std::string, Shape, std::less<>>& expectations() {
         {"angle", {2, 3}},  {"text", {2, 2}},        {"color", {5, 5}},  {"sprite", {2, 2}},  {"anim", {3, 3}},
         {"state", {2, 2}},  {"played", {1, 2}},      {"vibrated", {1, 1}}, {"opened", {1, 1}}, {"quit", {0, 0}},
         {"log", {1, 1}},    {"shown", {2, 2}},       {"orientation", {1, 1}}, {"allowed", {4, 4}},
-        {"layout", {0, 2}},
+        {"layout", {0, 2}}, {"copied", {1, 1}},
     };
     return m;
 }
@@ -207,6 +208,8 @@ std::string checkLine(const Line& line) {
     if (c == "move") return needNumbers(a, 2, 5);
     if (c == "dt" || c == "seconds" || c == "tap" || c == "down" || c == "drag") return needNumbers(a, 1, a.size());
     if (c == "frames") return needNumbers(a, 1, 2, true);
+    if (c == "key") return oneOf(a[1], {"left", "right", "space"}, "key");
+    if (c == "wheel") return needNumbers(a, 1, a.size());
     if (c == "screenshot") {
         if (got == 2) return "screenshot takes a file, or a file and a width and a height";
         return needNumbers(a, 2, a.size(), true);

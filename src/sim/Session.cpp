@@ -16,7 +16,10 @@
 #include "platform/store/SqliteStore.h"
 #include "scenes/Scenes.h"
 #include "state/SharedVariables.h"
+#include <optional>
 #ifdef PLOVRIN_HAVE_SDL
+
+#include "characters/CharacterCatalogue.h"
 #include "platform/sdl/Screenshot.h"
 #endif
 
@@ -299,6 +302,13 @@ Outcome Session::checkCondition(const std::vector<std::string>& a, size_t at, Ch
         out.holds = n == static_cast<int>(num(arg(1)));
         return Outcome::ok();
     }
+    if (c == "copied") {
+        auto& v = platform_.recorder.copied;
+        out.expected = "copied \"" + arg(0) + "\"";
+        out.holds = std::find(v.begin(), v.end(), arg(0)) != v.end();
+        out.got = v.empty() ? "nothing copied" : "last copied \"" + v.back() + "\"";
+        return Outcome::ok();
+    }
     if (c == "orientation") {
         out.expected = "orientation " + arg(0);
         out.got = std::string(eng::orientationName(engine_->screen().orientation()));
@@ -561,7 +571,24 @@ Outcome Session::runLine(const Line& line) {
         return frames(1);
     }
     if (c == "back") {
-        if (!adCovers()) input.pressBack();
+        // On a phone the Back key closes the ad on screen; otherwise the game hears it.
+        if (adCovers()) platform_.ads.close();
+        else input.pressBack();
+        return frames(1);
+    }
+    if (c == "key" && a[1] == "space") {
+        // Space taps as in the window: the road, unless the game refuses keys now.
+        std::optional<eng::Vec2> at = adCovers() ? std::nullopt : keyTapPoint(*engine_);
+        if (at) input.pointerGoesDown(*at);
+        if (auto r = frames(1); r.code) return r;
+        if (at) input.pointerGoesUp();
+        return frames(1);
+    }
+    if (c == "key" || c == "wheel") {
+        if (!adCovers()) {
+            if (c == "key") input.pressKey(a[1] == "left" ? eng::Key::Left : eng::Key::Right);
+            else input.turnWheel({static_cast<float>(num(a[1])), static_cast<float>(num(a[2]))});
+        }
         return frames(1);
     }
     if (c == "invoke") {
@@ -581,7 +608,22 @@ Outcome Session::runLine(const Line& line) {
         int w = a.size() > 3 ? static_cast<int>(num(a[2])) : 1280;
         int h = a.size() > 3 ? static_cast<int>(num(a[3])) : 720;
         std::string why;
-        if (!saveScreenshot(*engine_, a[1], w, h, &why)) return Outcome::error("screenshot failed: " + why);
+        // An ad on screen is drawn over the game as the window draws it, with a character the script can
+        // foresee: the one after the count of ads shown.
+        std::optional<plat::LocalAdNetwork::Overlay> card;
+        if (adCovers()) {
+            auto& ads = platform_.ads;
+            int shown = ads.shown(eng::AdKind::Interstitial) + ads.shown(eng::AdKind::Rewarded);
+            const CharacterEntry& c = CharacterCatalogue::byNumber(
+                CharacterCatalogue::kFirstObtainable + shown % (CharacterCatalogue::kLastObtainable - CharacterCatalogue::kFirstObtainable + 1));
+            std::string name(c.menuName);
+            std::replace(name.begin(), name.end(), '\n', ' ');
+            card = plat::LocalAdNetwork::card(ads.onScreenKind(), {name, std::string(c.prizeSprite)},
+                                              ads.earnedOnScreen() ? 1e9 : ads.secondsOnScreen(),
+                                              plat::LocalAdNetwork::Settings{}.rewardSeconds);
+        }
+        if (!saveScreenshot(*engine_, a[1], w, h, &why, card ? &*card : nullptr))
+            return Outcome::error("screenshot failed: " + why);
         return Outcome::ok();
 #else
         return Outcome::error("this runner was built without the window platform, so it cannot draw");

@@ -13,8 +13,8 @@
 
 namespace plat {
 
-// Draws an engine frame with an SDL renderer: the design frame letterboxed into the output with black bars,
-// then every camera by depth, each clearing its background if it clears and drawing the renderers of its
+// Draws an engine frame with an SDL renderer: the design frame letterboxed into the output, the scene going on
+// into the bars, every camera by depth, each clearing its background if it clears and drawing the renderers of its
 // view far to near. The window and the screenshots draw through this same class.
 class FrameRenderer {
 public:
@@ -29,6 +29,8 @@ public:
     const std::string& error() const { return error_; }
     // The texts of this renderer, for what is drawn over the frame (the house ads).
     TextCache& texts();
+    // A sprite as large as fits in `box` output pixels, centred, for what is drawn over the frame.
+    void drawSpriteIn(const eng::Resources& resources, std::string_view name, const SDL_FRect& box);
 
     // One quad as it landed on the output, for tools that check where things are drawn (the layout test).
     struct Drawn {
@@ -64,6 +66,8 @@ private:
     // place; false when it lies wholly outside the frame.
     bool place(const eng::GameObject& obj, float w, float h, eng::Vec2 pivot, bool mirrorX, bool mirrorY,
                const Projection& p, Placement* out) const;
+    // The output pixels of a masked world area, within the frame; false when none are left.
+    bool maskClip(const eng::Rect& area, const Projection& p, SDL_Rect* out) const;
     void copy(SDL_Texture* texture, const SDL_Rect& src, const Placement& at);
     void note(const DrawItem& item, const Placement& at, int linePx);
     void noteError(const std::string& why);
@@ -74,7 +78,7 @@ private:
     std::unique_ptr<TextCache> text_;  // made at the first text, when the font is looked for
     std::string atlasTried_;
     std::string error_;
-    SDL_Rect frameRect_{};
+    SDL_Rect viewRect_{};  // the whole output: the scene shows in the bars too
     std::vector<Drawn>* record_ = nullptr;
 };
 

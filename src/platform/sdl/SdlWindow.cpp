@@ -44,7 +44,7 @@ void SdlWindow::draw(eng::Engine& engine) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     frame_->draw(engine, w, h);
     if (ads_ && ads_->overlay().visible)
-        drawAdOverlay(renderer_, frame_->texts(), ads_->overlay(),
+        drawAdOverlay(renderer_, *frame_, engine.resources(), ads_->overlay(),
                       Letterbox::fit(engine.screen().size(), static_cast<float>(w), static_cast<float>(h)));
     SDL_RenderPresent(renderer_);
     if (!vsync_) {
