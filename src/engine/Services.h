@@ -31,6 +31,11 @@ public:
     };
     // Everything stored, by key; for dumps and tests.
     virtual std::vector<Entry> entries() = 0;
+
+    // Why progress is not reaching the save right now, in a few words for the screen; empty while it is.
+    virtual std::string notKept() const { return {}; }
+    // Writes of this launch that are held in memory only, because the save could not take them.
+    virtual int unsavedWrites() const { return 0; }
 };
 
 // The local calendar and time of day.

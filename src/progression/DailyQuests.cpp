@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "progression/DailyWeek.h"
 #include "shell/HUDManager.h"
+#include "engine/Saturate.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ void DailyQuests::PayCoins(int board, int amount) {
         hud->Moedas(amount, true);
     } else {  // no display to animate; the coins are the player's all the same
         eng::Store& store = engine().store();
-        store.setInt("Carteira", store.getInt("Carteira") + amount);
+        store.setInt("Carteira", eng::addSat(store.getInt("Carteira"), amount));
     }
 }
 

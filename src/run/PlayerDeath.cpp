@@ -10,6 +10,7 @@
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
 #include "world/CarScript.h"
+#include "engine/Saturate.h"
 
 namespace {
 // No ad service on "AdMob": no rewarded video to offer.
@@ -33,7 +34,7 @@ void PlayerScript::DeathFeedback() {
 }
 
 void PlayerScript::CountDeathForAds() {
-    MortePub += 1;
+    MortePub = eng::addSat(MortePub, 1);
     engine().store().setInt("ContagemPublicidade", MortePub);
 }
 

@@ -9,6 +9,7 @@
 #include "state/DataChange.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
+#include "engine/Saturate.h"
 
 namespace {
 // Characters that bring their own run music; everyone else runs to "Background".
@@ -236,7 +237,7 @@ void HUDManager::UpdateInGameScore() {
         FireAchievement(*this, "Around_World");
     // A milestone fired just now has written its key already.
     if (!(store.getInt("five_hundred_mile") == 1 && store.getInt("around_world") == 1))
-        store.setInt("Number_of_Lanes", lanes + 1);
+        store.setInt("Number_of_Lanes", eng::addSat(lanes, 1));
 }
 
 void HUDManager::update() {

@@ -13,7 +13,9 @@
 #include "Values.h"
 #include "engine/Animation.h"
 #include "platform/store/MemoryStore.h"
+#include "platform/store/ProgressNotice.h"
 #include "platform/store/SqliteStore.h"
+#include "characters/MaquinaDePersonagens.h"
 #include "scenes/Scenes.h"
 #include "state/SharedVariables.h"
 #include <optional>
@@ -74,12 +76,10 @@ float wrapAngle(double a) {
 Session::Session(const std::string& storePath, const std::string& writeLog, bool art) {
     if (storePath.empty())
         store_ = std::make_unique<plat::MemoryStore>();
-    else {
-        // What the store says about the player's file goes to the terminal too.
-        platform_.recorder.echoLog = true;
-        store_ = plat::openSqliteStore(storePath, &platform_.recorder);
-        platform_.recorder.echoLog = false;
-    }
+    else
+        store_ = plat::openSqliteStore(storePath, &platform_.recorder);  // says what it did on stderr itself
+    // As the game does at launch: a coin whose draw the last session never wrote goes back to the wallet.
+    MaquinaDePersonagens::ReturnUnplayedCoin(*store_);
     if (!writeLog.empty()) store_ = std::make_unique<LoggingStore>(std::move(store_), writeLog);
     engine_ = std::make_unique<eng::Engine>(platform_.services(*store_));
 #ifdef PLOVRIN_HAVE_ART
@@ -108,6 +108,15 @@ Outcome Session::frames(int n) {
         if (auto r = randomError(); r.code) return r;
     }
     return Outcome::ok();
+}
+
+// A wait is frames of dt each: bounded so that a tiny dt cannot make one line run for hours.
+Outcome Session::boundedWait(double seconds) const {
+    constexpr double kMaxFramesAWait = 10000000;
+    const double n = seconds / dt_;
+    if (n <= kMaxFramesAWait) return Outcome::ok();
+    return Outcome::error(fmt(seconds) + " s at dt " + fmt(dt_) + " would be " + fmt(n) + " frames (at most " +
+                          fmt(kMaxFramesAWait) + ")");
 }
 
 Outcome Session::ensureLaunched() {
@@ -308,6 +317,15 @@ Outcome Session::checkCondition(const std::vector<std::string>& a, size_t at, Ch
         out.expected = "log line \"" + arg(0) + "\"";
         out.holds = std::find(v.begin(), v.end(), arg(0)) != v.end();
         out.got = v.empty() ? "no log lines" : "last log line \"" + v.back() + "\"";
+        return Outcome::ok();
+    }
+    if (c == "notice") {
+        // The window's notice that progress is not being saved, or "none".
+        std::string shown = plat::progressNotice(*store_);
+        if (shown.empty()) shown = "none";
+        out.expected = "notice \"" + arg(0) + "\"";
+        out.holds = shown == arg(0);
+        out.got = "\"" + shown + "\"";
         return Outcome::ok();
     }
     if (c == "shown") {
@@ -540,6 +558,7 @@ Outcome Session::runLine(const Line& line) {
         return frames(n);
     }
     if (c == "seconds") {
+        if (auto r = boundedWait(num(a[1])); r.code) return r;
         double until = engine_->time() + num(a[1]) - 1e-9;
         while (engine_->time() < until)
             if (auto r = frames(1); r.code) return r;
@@ -552,6 +571,7 @@ Outcome Session::runLine(const Line& line) {
             maxSeconds = num(cond.back());
             cond.resize(cond.size() - 2);
         }
+        if (auto r = boundedWait(maxSeconds); r.code) return r;
         double deadline = engine_->time() + maxSeconds - 1e-9;
         Check check;
         while (true) {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "FontFile.h"
+#include "StoreNotice.h"
+#include "platform/store/ProgressNotice.h"
 
 namespace plat {
 
@@ -56,6 +58,11 @@ void FrameRenderer::draw(eng::Engine& engine, int outW, int outH) {
         SDL_RenderClear(renderer_);
     }
     for (const eng::Camera* cam : list_.cameras()) drawCamera(engine, *cam, box);
+    if (engine.services().store)
+        if (std::string notice = progressNotice(engine.store()); !notice.empty()) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            drawStoreNotice(renderer_, texts(), notice, box);
+        }
 
     sheet_.endFrame();
     if (text_) text_->endFrame();
