@@ -118,6 +118,8 @@ int main(int argc, char** argv) {
 #endif
     platform->audio().addClips(engine.resources());
     registerScenes(engine);
+    // A scene whose wiring is broken says so once in the log rather than failing silently.
+    engine.checkScenesAsTheyLoad(true);
 
     // Space and Enter tap the road where its tap area is.
     platform->input().setTapPoint([&engine]() { return keyTapPoint(engine); });

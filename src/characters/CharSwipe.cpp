@@ -26,7 +26,7 @@ void CharSwipe::describe(eng::FieldVisitor& v) {
     v.ref("NumeroDeChar", NumeroDeChar);
     v.ref("NumeroDeChar1", NumeroDeChar1);
     v.ref("AchievementPopUp", AchievementPopUp);
-    eng::describeRefs(v, "AchievementObject", AchievementObject);
+    eng::describeRefs(v, "AchievementObject", AchievementObject, true);
     v.op("ContaChars", [this] { ContaChars(); });
 }
 

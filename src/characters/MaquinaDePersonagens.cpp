@@ -105,7 +105,7 @@ void MaquinaDePersonagens::describe(eng::FieldVisitor& v) {
     v.ref("PlayNormal", PlayNormal);
     v.ref("CaixaDaMaquina", CaixaDaMaquina);
     v.ref("AchievementPopUp", AchievementPopUp);
-    eng::describeRefs(v, "AchievementObject", AchievementObject);
+    eng::describeRefs(v, "AchievementObject", AchievementObject, true);
     v.field("Laranja", Laranja);
     v.field("Cizento", Cizento);
     v.field("BotaoVermelho", BotaoVermelho);

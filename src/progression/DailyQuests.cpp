@@ -268,7 +268,7 @@ void DailyQuests::describe(eng::FieldVisitor& v) {
     v.field("AuxiliarDoTerceiroDiaEmCasoDeCoins", AuxiliarDoTerceiroDiaEmCasoDeCoins);
     v.ref("TheHUDManager", TheHUDManager);
     v.ref("AchievementPopUp", AchievementPopUp);
-    eng::describeRefs(v, "AchievementObject", AchievementObject);
+    eng::describeRefs(v, "AchievementObject", AchievementObject, true);
     v.op("CarregaBonus", [this] { CarregaBonus(); });
     v.op("PersonagemRandom", [this] { PersonagemRandom(); });
     v.op("ContaChars", [this] { ContaChars(); });

@@ -63,7 +63,7 @@ void PlayerScript::onTriggerEnter(eng::Collider& other) {
 void PlayerScript::VehicleDeath(eng::GameObject& vehicle) {
     auto& p = shared().PlayerScript;
     DeathFeedback();
-    if (p.Personagem == "Ninja Sheep")
+    if (Powers().puffs)
         if (auto* sr = gameObject().get<eng::SpriteRenderer>()) sr->color = {255, 255, 255, 255};
     p.Dead = true;
     SetAnimation(3);

@@ -1,20 +1,23 @@
 #include "Scenes.h"
 
+#include "Clips.h"
+#include "SceneWiring.h"
 #include "engine/Collider.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
 
 void registerScenes(eng::Engine& e) {
-    e.registerScene(std::string(scene::Splash), buildZantorq);
-    e.registerScene(std::string(scene::MainMenu), buildMainMenu);
-    e.registerScene(std::string(scene::Run), buildPlovrin);
-    e.registerScene(std::string(scene::GameOver), buildGameOver);
-    e.registerScene(std::string(scene::CharSelection), buildCharSelection);
-    e.registerScene(std::string(scene::Options), buildOptions);
-    e.registerScene(std::string(scene::Credits), buildCredits);
-    e.registerScene(std::string(scene::Trofeus), buildTrofeus);
-    e.registerScene(std::string(scene::LeaderBoard), buildLeaderBoard);
-    e.registerScene(std::string(scene::Multiplayer), buildMultiplayer);
+    AddGameClips(e.resources());
+    const std::pair<std::string_view, void (*)(eng::Engine&)> builders[] = {
+        {scene::Splash, buildZantorq},   {scene::MainMenu, buildMainMenu},         {scene::Run, buildPlovrin},
+        {scene::GameOver, buildGameOver}, {scene::CharSelection, buildCharSelection}, {scene::Options, buildOptions},
+        {scene::Credits, buildCredits},   {scene::Trofeus, buildTrofeus},           {scene::LeaderBoard, buildLeaderBoard},
+        {scene::Multiplayer, buildMultiplayer}};
+    for (const auto& [sceneName, builder] : builders)
+        e.registerScene(std::string(sceneName), [name = sceneName, build = builder](eng::Engine& engine) {
+            build(engine);
+            RequireSceneWiring(engine, name);
+        });
 }
 
 void launchGame(eng::Engine& e) {

@@ -28,7 +28,9 @@ Admobe* adService(eng::Engine& e) {
 bool tutorialShowing() { return shared().GameEngine.Tutorial2Showing || shared().GameEngine.Tutorial3Showing; }
 }  // namespace
 
-void oClick::describe(eng::FieldVisitor& v) {
+void oClick::describe(eng::FieldVisitor& visitor) {
+    // In every scene; each wires the parts it shows and requires those it needs.
+    eng::SceneWiring v(visitor);
     v.ref("TheGameHUDManager", TheGameHUDManager);
     v.ref("MaquinaCompletaDasPersonagens", MaquinaCompletaDasPersonagens);
     v.ref("TheDailyQuests", TheDailyQuests);
@@ -36,16 +38,16 @@ void oClick::describe(eng::FieldVisitor& v) {
     v.ref("PlayFirstTheMultiplayerPopUp", PlayFirstTheMultiplayerPopUp);
     v.ref("FirstMaquinaTutorial", FirstMaquinaTutorial);
     v.ref("SecondMaquinaTutorial", SecondMaquinaTutorial);
-    v.ref("FirstMaquinaTutorial1", FirstMaquinaTutorial1);
-    v.ref("SecondMaquinaTutorial1", SecondMaquinaTutorial1);
-    v.ref("rewardAuxObject", rewardAuxObject);
+    v.optionalRef("FirstMaquinaTutorial1", FirstMaquinaTutorial1);  // made while playing
+    v.optionalRef("SecondMaquinaTutorial1", SecondMaquinaTutorial1);
+    v.optionalRef("rewardAuxObject", rewardAuxObject);
     v.field("NumeroDeRodasPublicidade", NumeroDeRodasPublicidade);
     v.ref("ExplosaoMoedaPubDireita", ExplosaoMoedaPubDireita);
     v.ref("ExplosaoMoedaPubEsquerda", ExplosaoMoedaPubEsquerda);
     v.field("JoyStickPress", JoyStickPress);
     v.field("DistanciaXInicio", DistanciaXInicio);
     v.ref("AchievementPopUp", AchievementPopUp);
-    eng::describeRefs(v, "AchievementObject", AchievementObject);
+    eng::describeRefs(v, "AchievementObject", AchievementObject, true);
     v.ref("ShareNotice", ShareNotice);
     v.ref("ShareNotice1", ShareNotice1);
     v.field("Handled", Handled);
