@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "characters/CharacterCatalogue.h"
 #include "characters/MaquinaDePersonagens.h"
 #include "game/GameSources.h"
@@ -150,7 +152,7 @@ std::vector<Write> readLog(const std::string& path) {
 
 // The game killed after any write of a coin going in: the next launch has the coins it had before.
 TEST(SaveKeys, AKillAfterAnyWriteOfTheCoinLosesNoCoinAndMakesNone) {
-    const std::string log = (std::filesystem::temp_directory_path() / "plovrin-savekeys-coin.log").string();
+    const std::string log = (std::filesystem::temp_directory_path() / ("plovrin-savekeys-coin-" + std::to_string(::getpid()) + ".log")).string();
     std::remove(log.c_str());
     {
         sim::Session s({}, log, false);
