@@ -1,6 +1,5 @@
 // Commands that look: expect and until (which test a condition of the table, or its opposite after "not"),
 // pictures of the frame, forgetting what was recorded, and the state as JSON.
-#include <algorithm>
 #include <iostream>
 #include <optional>
 
@@ -8,7 +7,7 @@
 #include "Session.h"
 #include "VerbRows.h"
 #ifdef PLOVRIN_HAVE_SDL
-#include "characters/CharacterCatalogue.h"
+#include "AdCard.h"
 #include "platform/sdl/Screenshot.h"
 #endif
 
@@ -78,20 +77,8 @@ Outcome runScreenshot([[maybe_unused]] Session& s, [[maybe_unused]] const Args& 
     int w = a.has(2) ? static_cast<int>(num(a[1])) : 1280;
     int h = a.has(2) ? static_cast<int>(num(a[2])) : 720;
     std::string why;
-    // An ad on screen is drawn over the game as the window draws it, with a character the script can
-    // foresee: the one after the count of ads shown.
-    std::optional<plat::LocalAdNetwork::Overlay> card;
-    if (s.adCovers()) {
-        auto& ads = s.platform().ads;
-        int shown = ads.shown(eng::AdKind::Interstitial) + ads.shown(eng::AdKind::Rewarded);
-        const CharacterEntry& c = CharacterCatalogue::byNumber(
-            CharacterCatalogue::kFirstObtainable + shown % (CharacterCatalogue::kLastObtainable - CharacterCatalogue::kFirstObtainable + 1));
-        std::string name(c.menuName);
-        std::replace(name.begin(), name.end(), '\n', ' ');
-        card = plat::LocalAdNetwork::card(ads.onScreenKind(), {name, std::string(c.prizeSprite)},
-                                          ads.earnedOnScreen() ? 1e9 : ads.secondsOnScreen(),
-                                          plat::LocalAdNetwork::Settings{}.rewardSeconds);
-    }
+    // An ad on screen is drawn over the game as the window draws it.
+    std::optional<plat::LocalAdNetwork::Overlay> card = adCardOnScreen(s.platform().ads);
     if (!saveScreenshot(s.engine(), a[0], w, h, &why, card ? &*card : nullptr))
         return Outcome::error("screenshot failed: " + why);
     return Outcome::ok();

@@ -1,4 +1,5 @@
 // Conditions on the screen: its orientation, the rotations the game allows, and the layout of the frame.
+#include "AdCard.h"
 #include "ArgChecks.h"
 #include "LayoutCheck.h"
 #include "Session.h"
@@ -43,7 +44,12 @@ Outcome testLayout(Session& s, const Args& a, Check& out) {
     int h = a.has(1) ? static_cast<int>(num(a[1])) : static_cast<int>(frame.y);
     std::vector<std::string> faults;
     std::string why;
+#ifdef PLOVRIN_HAVE_SDL
+    std::optional<plat::LocalAdNetwork::Overlay> card = adCardOnScreen(s.platform().ads);
+    if (!layoutFaults(s.engine(), w, h, faults, &why, card ? &*card : nullptr)) return Outcome::error("layout: " + why);
+#else
     if (!layoutFaults(s.engine(), w, h, faults, &why)) return Outcome::error("layout: " + why);
+#endif
     out.expected = "a clean layout at " + std::to_string(w) + "x" + std::to_string(h);
     out.holds = faults.empty();
     out.got = std::to_string(faults.size()) + (faults.size() == 1 ? " fault" : " faults");
@@ -59,7 +65,8 @@ std::vector<Verb> screenConditions() {
         {.name = "allowed", .kind = C, .min = 4, .max = 4, .usage = "P PU LL LR",
          .help = "the four allowed rotations, as four 0 or 1", .check = checkAllowed, .test = testAllowed},
         {.name = "layout", .kind = C, .min = 0, .max = 2, .usage = "[WIDTH HEIGHT]",
-         .help = "every touch area is on the visible frame and no two visible texts run into each other (default: the design frame)",
+         .help = "every touch area is on the visible frame, no two visible texts run into each other and no text is cut "
+                 "(default: the design frame)",
          .check = checkLayout, .test = testLayout},
     };
 }
