@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <sstream>
 
+#include "Values.h"
+
 namespace sim {
 
 bool isNumber(const std::string& s) {
-    if (s.empty()) return false;
     double v;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size();
+    return parseFloat(s, v);
 }
 
 bool isInt(const std::string& s) {
@@ -23,7 +23,7 @@ bool isInt(const std::string& s) {
 
 double num(const std::string& s) {
     double v = 0;
-    std::from_chars(s.data(), s.data() + s.size(), v);
+    parseFloat(s, v);
     return v;
 }
 

@@ -92,12 +92,17 @@ Outcome testAngle(Session&, eng::GameObject& obj, const Args& a, Check& out) {
     return Outcome::ok();
 }
 
+// `what "want"` against `what "have"`.
+void sameWords(const char* what, const std::string& have, const std::string& want, Check& out) {
+    out.expected = std::string(what) + " \"" + want + "\"";
+    out.got = std::string(what) + " \"" + have + "\"";
+    out.holds = have == want;
+}
+
 Outcome testText(Session&, eng::GameObject& obj, const Args& a, Check& out) {
     auto* t = obj.get<eng::TextMesh>();
     if (!t) return Outcome::error("object \"" + obj.name() + "\" has no text mesh");
-    out.expected = "text \"" + a[1] + "\"";
-    out.got = "text \"" + t->text + "\"";
-    out.holds = t->text == a[1];
+    sameWords("text", t->text, a[1], out);
     return Outcome::ok();
 }
 
@@ -116,9 +121,7 @@ Outcome testColor(Session&, eng::GameObject& obj, const Args& a, Check& out) {
 Outcome testSprite(Session&, eng::GameObject& obj, const Args& a, Check& out) {
     auto* sp = obj.get<eng::SpriteRenderer>();
     if (!sp) return Outcome::error("object \"" + obj.name() + "\" has no sprite renderer");
-    out.expected = "sprite \"" + a[1] + "\"";
-    out.got = "sprite \"" + sp->sprite + "\"";
-    out.holds = sp->sprite == a[1];
+    sameWords("sprite", sp->sprite, a[1], out);
     return Outcome::ok();
 }
 
@@ -140,9 +143,7 @@ Outcome testAnim(Session&, eng::GameObject& obj, const Args& a, Check& out) {
 Outcome testState(Session&, eng::GameObject& obj, const Args& a, Check& out) {
     eng::Animator* an = nullptr;
     if (auto r = animator(obj, an); r.code) return r;
-    out.expected = "state \"" + a[1] + "\"";
-    out.got = "state \"" + an->currentState() + "\"";
-    out.holds = an->currentState() == a[1];
+    sameWords("state", an->currentState(), a[1], out);
     return Outcome::ok();
 }
 
