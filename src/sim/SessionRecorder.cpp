@@ -1,5 +1,6 @@
 #include "SessionRecorder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -67,6 +68,8 @@ void SessionRecorder::flushFrames() {
 
 void SessionRecorder::frame(eng::Engine& engine, float dt, bool adEarned, bool adClosed) {
     if (!out_) return;
+    // The runner plays frames of a microsecond at the least; a window frame of no measurable time is one.
+    dt = std::max(dt, 1e-6f);
     if (std::fabs(dt - dt_) > 1e-7f) {
         flushFrames();
         line("dt", {num(dt)});

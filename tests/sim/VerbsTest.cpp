@@ -145,6 +145,7 @@ TEST(SessionRecorder, WritesLinesTheRunnerReplays) {
         recorder.start(7, {2026, 5, 1, 9, 30, 0}, eng::Orientation::LandscapeLeft, true, false);
         for (int i = 0; i < 2500000; ++i) recorder.frame(window.engine(), 1.0f / 60, false, false);
         recorder.frame(window.engine(), 0.05f, false, false);
+        recorder.frame(window.engine(), 0, false, false);  // a window frame too short to measure
         recorder.finish();
     }
     std::ifstream in(path);
@@ -156,10 +157,11 @@ TEST(SessionRecorder, WritesLinesTheRunnerReplays) {
     long frames = 0;
     for (auto& l : lines)
         if (l.args[0] == "frames") frames += std::stol(l.args[1]);
-    EXPECT_EQ(frames, 2500001);
+    EXPECT_EQ(frames, 2500002);
     EXPECT_NE(text.str().find("clock 2026-05-01 09:30:00\n"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("ads rewarded nofill\n"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("dt 0.05\n"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("dt 0.000001\n"), std::string::npos) << text.str();
     std::remove(path.c_str());
 }
 
