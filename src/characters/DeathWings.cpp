@@ -34,7 +34,7 @@ bool isSmallCar(std::string_view touched) {
 
 WingOffsets DeathWingOffsets(std::string_view character) {
     for (const Group& g : kGroups)
-        if (!character.empty() && std::ranges::find(g.characters, character) != std::end(g.characters)) return g.at;
+        if (!character.empty() && std::find(std::begin(g.characters), std::end(g.characters), character) != std::end(g.characters)) return g.at;
     return kEveryOther;
 }
 
