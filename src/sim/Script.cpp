@@ -1,4 +1,5 @@
 #include "Script.h"
+#include "Values.h"
 
 #include <cctype>
 #include <charconv>
@@ -54,10 +55,8 @@ bool splitLine(const std::string& src, std::vector<std::string>& args, std::stri
 }
 
 bool isNumber(const std::string& s) {
-    if (s.empty()) return false;
     double v;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size();
+    return parseFloat(s, v);
 }
 
 bool isInt(const std::string& s) {
