@@ -1,0 +1,85 @@
+// plovrin-web: the game in a browser page. The page loads the atlas and the sound list, then runs main,
+// which starts the game and hands the frames to the browser's animation loop.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "art/Art.h"
+#include "characters/CharacterCatalogue.h"
+#include "engine/Collider.h"
+#include "platform/web/WebPlatform.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+struct Game {
+    plat::WebPlatform platform;
+    std::unique_ptr<eng::Engine> engine;
+};
+
+// Lives as long as the page: main returns to the browser, and the animation loop runs on it.
+Game* game = nullptr;
+
+void frame() { game->platform.frame(*game->engine); }
+
+}  // namespace
+
+// For the page's tests: the scene playing, and where an object (or the house ad's close button, "ad-close")
+// is on the page, in CSS pixels.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE const char* plovrin_debug_scene() {
+    static std::string scene;
+    scene = game && game->engine ? game->engine->activeScene() : "";
+    return scene.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int plovrin_debug_where(const char* name, float* xy) {
+    if (!game || !game->engine) return 0;
+    eng::Vec2 at;
+    const auto& ad = game->platform.ads().overlay();
+    if (std::string_view(name) == "ad-close") {
+        if (!ad.visible) return 0;
+        at = {ad.closeX + ad.closeW / 2, ad.closeY + ad.closeH / 2};
+    } else {
+        eng::GameObject* obj = game->engine->find(name);
+        if (!obj || !obj->activeInHierarchy()) return 0;
+        at = game->engine->worldToScreen(obj->position());
+    }
+    eng::Vec2 page = game->platform.toPage(at);
+    xy[0] = page.x;
+    xy[1] = page.y;
+    return 1;
+}
+}
+
+int main() {
+    game = new Game;
+    std::string error;
+    if (!game->platform.open(&error)) {
+        std::fprintf(stderr, "plovrin: %s\n", error.c_str());
+        return 1;
+    }
+    // The house ads promote the game's own characters.
+    std::vector<std::string> promos;
+    for (auto& c : CharacterCatalogue::characters()) promos.emplace_back(c.menuName.empty() ? c.name : c.menuName);
+    game->platform.ads().setPromos(std::move(promos));
+
+    game->engine = std::make_unique<eng::Engine>(game->platform.services());
+    eng::Engine& engine = *game->engine;
+    engine.setDrawer(&game->platform.drawer());
+    // The manifest is built into the program; the atlas and the sounds are the page's own files.
+    if (!art::registerArt(engine.resources(), "/art", &error, false)) engine.device().log(error);
+    registerScenes(engine);
+
+    // Space and Enter tap the road where its tap area is.
+    game->platform.input().setTapPoint([&engine]() {
+        if (eng::GameObject* tap = engine.find("TapArea"))
+            if (auto* c = tap->get<eng::Collider>()) return engine.worldToScreen({c->worldCenter().x, c->worldCenter().y, 0});
+        eng::Vec2 size = engine.screen().size();
+        return eng::Vec2{size.x / 2, size.y / 2};
+    });
+
+    launchGame(engine);
+    emscripten_set_main_loop(frame, 0, false);
+    return 0;
+}

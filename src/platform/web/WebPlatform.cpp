@@ -1,0 +1,100 @@
+#include "WebPlatform.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "WebBridge.h"
+
+namespace plat {
+
+namespace {
+constexpr float kMaxFrameSeconds = 0.1f;
+constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
+}  // namespace
+
+WebPlatform::WebPlatform(LocalAdNetwork::Settings ads) : ads_(ads) { instance_ = this; }
+
+WebPlatform::~WebPlatform() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+bool WebPlatform::open(std::string* why) {
+    if (!renderer_.open(why)) return false;
+    renderer_.showAdsFrom(&ads_);
+    store_ = std::make_unique<WebStore>(device_);
+    fitCanvas();
+    plovrin_listen();
+    plovrin_audio_preload();
+    return true;
+}
+
+eng::Services WebPlatform::services() {
+    return {store_.get(), &clock_, &random_, &input_, &screen_, &haptics_, &device_, &audio_, &ads_};
+}
+
+void WebPlatform::fitCanvas() {
+    int w = 1, h = 1;
+    plovrin_canvas_size(&w, &h);
+    // The page's shape is the device's orientation: taller than wide is portrait.
+    screen_.turnDevice(h > w ? eng::Orientation::Portrait : eng::Orientation::LandscapeLeft);
+}
+
+void WebPlatform::frame(eng::Engine& engine) {
+    if (hidden_) return;
+    double now = emscripten_get_now();
+    float dt = lastFrame_ > 0 ? float((now - lastFrame_) / 1000.0) : kFirstFrameSeconds;
+    lastFrame_ = now;
+    dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
+    fitCanvas();
+    ads_.advance(dt);
+    input_.beginFrame();
+    engine.step(dt);
+    input_.endFrame();
+}
+
+eng::Vec2 WebPlatform::toPage(eng::Vec2 frame) const {
+    Letterbox box = Letterbox::fit(screen_.size(), float(renderer_.width()), float(renderer_.height()));
+    return box.toOutput(frame) * (1.0f / plovrin_pixel_ratio());
+}
+
+void WebPlatform::pointer(int kind, int id, float x, float y) {
+    Letterbox box = Letterbox::fit(screen_.size(), float(renderer_.width()), float(renderer_.height()));
+    eng::Vec2 at = box.toFrame({x, y});
+    // While a house ad covers the game, presses go to the ad; a finger lifting is let through so a touch that
+    // began before the ad does not stay held.
+    if (ads_.covering() && kind != 2) {
+        if (kind == 0) ads_.press(at, screen_.size());
+        return;
+    }
+    input_.pointer(id, kind == 0 ? WebInput::Edge::Down : kind == 1 ? WebInput::Edge::Move : WebInput::Edge::Up, at);
+}
+
+void WebPlatform::key(int code) {
+    if (ads_.covering()) return;
+    if (code == 1) input_.back();
+    if (code == 2) input_.tapKey();
+}
+
+void WebPlatform::hidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    // Hidden, the page runs no frames and plays no sound; shown again, time starts afresh instead of jumping.
+    plovrin_audio_suspend(hidden ? 1 : 0);
+    if (hidden) input_.releaseAll();
+    lastFrame_ = 0;
+}
+
+}  // namespace plat
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void plovrin_pointer(int kind, int id, float x, float y) {
+    if (auto* p = plat::WebPlatform::instance()) p->pointer(kind, id, x, y);
+}
+EMSCRIPTEN_KEEPALIVE void plovrin_key(int code) {
+    if (auto* p = plat::WebPlatform::instance()) p->key(code);
+}
+EMSCRIPTEN_KEEPALIVE void plovrin_hidden(int hidden) {
+    if (auto* p = plat::WebPlatform::instance()) p->hidden(hidden != 0);
+}
+}
