@@ -25,13 +25,16 @@ void frame() { game->platform.frame(*game->engine); }
 
 }  // namespace
 
-// For the page's tests: the scene playing, and where an object (or the house ad's close button, "ad-close")
+// For the page's tests: the scene playing, an int in the save, and where an object (or the house ad's close button, "ad-close")
 // is on the page, in CSS pixels.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* plovrin_debug_scene() {
     static std::string scene;
     scene = game && game->engine ? game->engine->activeScene() : "";
     return scene.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int plovrin_debug_store_int(const char* key) {
+    return game && game->engine ? game->engine->store().getInt(key, 0) : 0;
 }
 EMSCRIPTEN_KEEPALIVE int plovrin_debug_where(const char* name, float* xy) {
     if (!game || !game->engine) return 0;
@@ -43,7 +46,9 @@ EMSCRIPTEN_KEEPALIVE int plovrin_debug_where(const char* name, float* xy) {
     } else {
         eng::GameObject* obj = game->engine->find(name);
         if (!obj || !obj->activeInHierarchy()) return 0;
-        at = game->engine->worldToScreen(obj->position());
+        eng::Vec3 world = obj->position();
+        if (auto* col = obj->get<eng::Collider>()) world = {col->worldCenter().x, col->worldCenter().y, 0};
+        at = game->engine->worldToScreen(world);
     }
     eng::Vec2 page = game->platform.toPage(at);
     xy[0] = page.x;
