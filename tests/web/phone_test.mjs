@@ -78,6 +78,12 @@ try {
   await page.waitForTimeout(500);
   await shot('phone-menu');
 
+  // The first load, every sound and the service worker's copy of the site included, fits in 6 MB.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForTimeout(2000);
+  const firstLoad = server.bytesSent;
+  check(firstLoad > 1e6 && firstLoad <= 6e6, `the first load is ${(firstLoad / 1e6).toFixed(2)} MB over the wire (at most 6)`);
+
   // A damaged save is kept under a new key, a fresh save starts, and one log line says so.
   await page.evaluate(() => localStorage.setItem('plovrin-save', '{not a save'));
   await page.reload();

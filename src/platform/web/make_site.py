@@ -25,7 +25,7 @@ def encode_sounds(art, out, lame):
         rate = clip['rate'] / 1000.0
         mode = 'm' if clip['ch'] == 1 else 'j'
         done = subprocess.run([lame, '--quiet', '-r', '-s', '%g' % rate, '--bitwidth', '16', '--signed',
-                               '--little-endian', '-m', mode, '-b', '40', '-', os.path.join(out, 'sounds', name)],
+                               '--little-endian', '-m', mode, '-b', '32', '-', os.path.join(out, 'sounds', name)],
                               input=data, stderr=subprocess.PIPE)
         if done.returncode != 0:
             raise SystemExit('lame could not encode %s: %s' % (clip['n'], done.stderr.decode(errors='replace')))
