@@ -10,6 +10,7 @@
 #include "engine/Collider.h"
 #include "platform/web/WebPlatform.h"
 #include "scenes/Scenes.h"
+#include "state/SharedVariables.h"
 
 namespace {
 
@@ -33,6 +34,22 @@ EMSCRIPTEN_KEEPALIVE const char* plovrin_debug_scene() {
     scene = game && game->engine ? game->engine->activeScene() : "";
     return scene.c_str();
 }
+// For the benchmark: a run at score 400, nine lanes built at that score beside the start's nine, the
+// player at the start line where no lane reaches it (as the desktop's drawn-frame benchmark builds it).
+EMSCRIPTEN_KEEPALIVE void plovrin_debug_dense_run() {
+    eng::Engine& e = *game->engine;
+    e.store().setInt("baby_steps", 1);
+    e.store().setInt("Tutorial3", 1);
+    startWithoutSplash(e);
+    e.loadScene("Plovrin");
+    e.step(1.0f / 60);
+    e.step(1.0f / 60);
+    shared().HUDManager.Points = 400;
+    for (eng::GameObject* o : e.objects())
+        if (o->getByName("CarManagerScript"))
+            for (int i = 0; i < 9; ++i) o->sendMessage("Create_Cars");
+}
+EMSCRIPTEN_KEEPALIVE void plovrin_debug_frame_stats(float* out) { game->platform.frameStats(out); }
 EMSCRIPTEN_KEEPALIVE int plovrin_debug_store_int(const char* key) {
     return game && game->engine ? game->engine->store().getInt(key, 0) : 0;
 }

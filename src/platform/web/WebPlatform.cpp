@@ -44,6 +44,7 @@ void WebPlatform::frame(eng::Engine& engine) {
     if (hidden_) return;
     double now = emscripten_get_now();
     float dt = lastFrame_ > 0 ? float((now - lastFrame_) / 1000.0) : kFirstFrameSeconds;
+    if (lastFrame_ > 0 && intervalMs_.size() < 100000) intervalMs_.push_back(float(now - lastFrame_));
     lastFrame_ = now;
     dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
     fitCanvas();
@@ -51,6 +52,25 @@ void WebPlatform::frame(eng::Engine& engine) {
     input_.beginFrame();
     engine.step(dt);
     input_.endFrame();
+    if (workMs_.size() < 100000) workMs_.push_back(float(emscripten_get_now() - now));
+}
+
+namespace {
+float median(std::vector<float>& v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+}  // namespace
+
+void WebPlatform::frameStats(float* out) {
+    out[0] = median(workMs_);
+    out[1] = median(intervalMs_);
+    out[2] = float(renderer_.quadsLastFrame());
+    out[3] = float(renderer_.drawCallsLastFrame());
+    out[4] = float(workMs_.size());
+    workMs_.clear();
+    intervalMs_.clear();
 }
 
 eng::Vec2 WebPlatform::toPage(eng::Vec2 frame) const {

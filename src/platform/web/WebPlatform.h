@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "WebDevice.h"
 #include "WebInput.h"
@@ -36,6 +37,10 @@ public:
     // A design-frame point in the page's CSS pixels.
     eng::Vec2 toPage(eng::Vec2 frame) const;
 
+    // Medians over the frames since the last call: the frame's own work in ms (input, the engine's step,
+    // the quads built and handed to WebGL), and the time between frames; then quads and draw calls.
+    void frameStats(float* out);
+
     void pointer(int kind, int id, float x, float y);
     void key(int code);
     void hidden(bool hidden);
@@ -56,6 +61,7 @@ private:
     WebRenderer renderer_;
     std::unique_ptr<WebStore> store_;
     double lastFrame_ = 0;
+    std::vector<float> workMs_, intervalMs_;
     bool hidden_ = false;
 };
 
