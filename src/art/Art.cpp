@@ -97,6 +97,10 @@ bool registerArt(eng::Resources& resources, const std::string& dir, std::string*
             info.atlasH = s.at("h").get<int>();
             info.size = {s.at("sw").get<float>(), s.at("sh").get<float>()};
             info.pivot = {s.at("px").get<float>(), s.at("py").get<float>()};
+            if (auto w = s.find("words"); w != s.end())
+                for (const auto& x : *w)
+                    info.words.push_back({x.at(0).get<std::string>(), x.at(1).get<float>(), x.at(2).get<float>(),
+                                          x.at(3).get<float>(), x.at(4).get<float>()});
             resources.addSprite(std::move(info));
         }
         for (const auto& c : m.at("clips")) resources.addClip(clipOf(c));

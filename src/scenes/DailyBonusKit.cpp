@@ -91,7 +91,8 @@ DailyQuests& dailyBonusPanel(eng::Engine& e, HUDManager& hud, eng::GameObject* p
     addDailyAnimations(e.resources());
     eng::GameObject& panel = sprite(e, "DailyQuestMenu", "DailyPanel", {0, 0, -3});
     panel.setLayer(kBonusLayer);
-    panel.add<eng::BoxCollider>(eng::Vec2{14, 8});
+    // A touch anywhere on or around the panel takes the bonus; ten units wide still fits a portrait screen.
+    panel.add<eng::BoxCollider>(eng::Vec2{10, 8});
     auto& daily = panel.add<DailyQuests>();
     daily.TheHUDManager = &hud;
     daily.AchievementPopUp = popUp;

@@ -174,9 +174,18 @@ HUDManager& addHud(eng::Engine& e) {
     auto& music = obj.add<eng::AudioSource>();
     music.isMusic = true;
     music.loop = true;
+    // The run tutorial: road taps wait until the character button is touched, so it says so. Its board sits
+    // right of the pop-up's place, so it stays on the narrow portrait screen.
     eng::GameObject& tutorial = e.createTemplate("TutorialPlovrin");
-    tutorial.add<eng::SpriteRenderer>().sprite = "TutorialPlovrin";
-    tutorial.get<eng::SpriteRenderer>()->view = View::Hud;
+    eng::GameObject& board = kit::sprite(e, "TutorialPlovrinBoard", "TutorialPlovrin", {0.45f, 0, 0}, View::Hud, &tutorial);
+    constexpr eng::Color kInk{70, 45, 20, 255};
+    auto words = [&](const char* name, const char* value, float y, float size) {
+        eng::TextMesh* t = kit::text(e, name, value, {0, y, -0.1f}, size, &board).get<eng::TextMesh>();
+        t->color = kInk;
+        t->maxWidth = 3.6f;
+    };
+    words("TutorialPlovrinTitle", "PICK A CHARACTER", 0.5f, 0.42f);
+    words("TutorialPlovrinText", "Touch the sheep button\nto choose who runs", -0.3f, 0.34f);
     hud.TutorialPlovrin = &tutorial;
     return hud;
 }
@@ -211,12 +220,16 @@ void buildPlovrin(eng::Engine& e) {
     tap.setLayer(kTapLayer);
     tap.add<eng::BoxCollider>(eng::Vec2{20, 20});
 
-    // The character button rides with the coin counter, which keeps it on screen when the device turns.
+    // The character button rides with the coin counter, which keeps it on screen when the device turns; its
+    // touch area ends inside the narrow portrait screen.
     eng::GameObject& coins = *hud.LugarCoins.get();
     eng::GameObject& charButton =
-        kit::sprite(e, "CharacterButton", "CharacterButton", Vec3{6.4f, -3.8f, -1} - coins.position(), View::Hud, &coins);
+        kit::sprite(e, "CharacterButton", "CharacterButton", Vec3{6.2f, -3.8f, -1} - coins.position(), View::Hud, &coins);
     charButton.setLayer(kMachineLayer);
     charButton.add<eng::BoxCollider>(eng::Vec2{1.4f, 1.4f});
+    eng::GameObject& arrow = kit::sprite(e, "TutorialPlovrinSeta", "TutorialArrow", {-1.2f, 0, -0.1f}, View::Hud, &charButton);
+    arrow.setActive(false);
+    hud.TutorialPlovrinSeta = &arrow;
 
     eng::GameObject& youLose = e.createTemplate("YOULOSE");
     youLose.add<eng::SpriteRenderer>().sprite = "YouLose";

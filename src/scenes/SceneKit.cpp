@@ -124,7 +124,8 @@ eng::GameObject& exitMenu(eng::Engine& e) {
     t.get<eng::SpriteRenderer>()->view = eng::View::Hud;
     // The board's own touch area (which closes it) stops above the buttons, so "Certo" is the button's.
     t.add<eng::BoxCollider>(eng::Vec2{6, 2.4f}).offset = {0, 0.8f};
-    text(e, "ExitText", "Leave the game?", {0, 1, -0.1f}, 0.6f, &t);
+    // The board carries no title of its own: this line is its title.
+    text(e, "ExitText", "Leave the game?", {0, 0.9f, -0.1f}, 0.6f, &t).get<eng::TextMesh>()->maxWidth = 4.4f;
     button(e, "Certo", "Certo", {-1.2f, -1.2f, -0.1f}, kPopUpLayer, {1.6f, 1.2f}, &t);
     // The other button is part of the board's touch area: it only closes the pop-up.
     sprite(e, "Errado", "Errado", {1.2f, -1.2f, -0.1f}, eng::View::Hud, &t);
@@ -138,7 +139,7 @@ eng::GameObject& pausePopUp(eng::Engine& e) {
     t.add<eng::SpriteRenderer>().sprite = "PauseBoard";
     t.get<eng::SpriteRenderer>()->view = eng::View::Hud;
     t.add<eng::BoxCollider>(eng::Vec2{6, 4});
-    text(e, "PauseText", "Paused", {0, 1, -0.1f}, 0.7f, &t);
+    text(e, "PauseText", "Paused", {0, 0.9f, -0.1f}, 0.7f, &t).get<eng::TextMesh>()->maxWidth = 4.4f;
     sprite(e, "Resume", "Resume", {0, -0.8f, -0.1f}, eng::View::Hud, &t);
     return t;
 }
@@ -178,14 +179,19 @@ void furnish(eng::Engine& e, HUDManager& hud, const Cameras& cams, eng::GameObje
         hud.QuitPopup = &pausePopUp(e);
     }
 
-    // The texts are named apart from the machine's coin "Moeda", which scripts reach by name.
+    // The texts are named apart from the machine's coin "Moeda", which scripts reach by name. They start just
+    // right of the icon and grow away from it; in portrait the icon sits 2 from the screen's edge, so a count
+    // of five digits or more is drawn smaller to stay on it.
     eng::GameObject& coins = sprite(e, "LugarCoins", "CoinIcon", {5, 4, -1});
-    auto [moeda, moeda1] = shadowed(e, "MoedaTexto", {1.3f, 0, -0.1f}, 0.55f, &coins);
-    for (eng::TextMesh* t : {moeda, moeda1}) t->anchor = eng::TextAnchor::Right;
+    constexpr float kTextX = 0.38f, kWidest = 1.55f;
+    auto [moeda, moeda1] = shadowed(e, "MoedaTexto", {kTextX, 0, -0.1f}, 0.5f, &coins);
+    auto [variation, variation1] = shadowed(e, "VariacaoMoedaTexto", {kTextX, -0.6f, -0.1f}, 0.4f, &coins);
+    for (eng::TextMesh* t : {moeda, moeda1, variation, variation1}) {
+        t->anchor = eng::TextAnchor::Left;
+        t->maxWidth = kWidest;
+    }
     hud.Moeda = moeda;
     hud.Moeda1 = moeda1;
-    auto [variation, variation1] = shadowed(e, "VariacaoMoedaTexto", {1.3f, -0.7f, -0.1f}, 0.45f, &coins);
-    for (eng::TextMesh* t : {variation, variation1}) t->anchor = eng::TextAnchor::Right;
     hud.VariacaoMoeda = variation;
     hud.VariacaoMoeda1 = variation1;
     hud.LugarCoins = &coins;

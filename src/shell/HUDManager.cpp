@@ -57,6 +57,9 @@ void HUDManager::describe(eng::FieldVisitor& v) {
     v.ref("Ponto1", Ponto1);
     v.ref("Record", Record);
     v.ref("Record1", Record1);
+    v.ref("NovoRecorde", NovoRecorde);
+    v.ref("NovoRecorde1", NovoRecorde1);
+    v.ref("TutorialPlovrinSeta", TutorialPlovrinSeta);
     v.field("InGameBackgroundMusic", InGameBackgroundMusic);
     v.ref("TutorialPlovrin", TutorialPlovrin);
     v.ref("AchievementPopUp", AchievementPopUp);
@@ -192,16 +195,24 @@ void HUDManager::RunSceneSetUp() {
     SetScoreTexts();
 
     eng::Store& store = e.store();
+    shared().HUDManager.HiScoreAtRunStart = store.getInt("HiScore");
     if (store.getInt("Tutorial3") == 0 && store.getInt("Tutorial2") == 1) {
         shared().GameEngine.Tutorial3Showing = true;
         if (auto* t = TutorialPlovrin.get()) e.instantiate(*t, {-3.2f, 0.2f, -1.1f});
+        // Taps on the road do nothing until the character button is touched, so the arrow shows where to go.
+        if (auto* arrow = TutorialPlovrinSeta.get()) arrow->setActive(true);
     }
 }
 
 void HUDManager::GameOverTexts() {
     eng::Store& store = engine().store();
     setBoth(Ponto, Ponto1, "Lines: " + std::to_string(store.getInt("Score")));
-    setBoth(Record, Record1, "Record: " + std::to_string(store.getInt("HiScore")));
+    const int best = store.getInt("HiScore");
+    setBoth(Record, Record1, "Record: " + std::to_string(best));
+    // The run that just ended beat the best score it started with (a tie is no new best).
+    const int before = shared().HUDManager.HiScoreAtRunStart;
+    const bool beaten = before >= 0 && best > before && store.getInt("Score") == best;
+    setBoth(NovoRecorde, NovoRecorde1, beaten ? "New best!" : "");
 }
 
 void HUDManager::SetScoreTexts() { setBoth(PontosA, PontosP1, std::to_string(shared().HUDManager.Points)); }

@@ -12,8 +12,10 @@
 
 namespace {
 constexpr eng::Vec3 kLoadingScreenAt{0, 0, -19};
-constexpr eng::Vec3 kFirstTutorialAt{0.77f, 0, 0};
-constexpr eng::Vec3 kSecondTutorialAt{0.8f, -0.35f, 0};
+// The machine's hints, over the lower glass by the slot and by the controls; in front of every part of the
+// open machine (it sits at -6, its reveal reaches -9) and behind the screen's pop-ups.
+constexpr eng::Vec3 kFirstTutorialAt{0.3f, -1.3f, -9.5f};
+constexpr eng::Vec3 kSecondTutorialAt{0, -1.3f, -9.5f};
 
 Admobe* adService(eng::Engine& e) {
     eng::GameObject* admob = e.find("AdMob");
@@ -175,6 +177,10 @@ void oClick::MenuButtons(eng::GameObject& hit) {
     static constexpr auto noTutorial2 = [](const oClick& c) {
         return !c.Paused() && !shared().GameEngine.Tutorial2Showing;
     };
+    static constexpr auto machineOpen = [](const oClick& c) {
+        const eng::GameObject* machine = c.MaquinaCompletaDasPersonagens.get();
+        return machine && machine->activeInHierarchy();
+    };
     static constexpr auto noDaily = [](const oClick& c) {
         auto* hud = c.TheGameHUDManager.get();
         return !c.Paused() && !(hud && hud->AuxiliarDailys);
@@ -191,14 +197,12 @@ void oClick::MenuButtons(eng::GameObject& hit) {
         {"Option", free, &oClick::Option},
         {"Play", noTutorial2, &oClick::Play},
         {"MultiPlay", free, &oClick::MultiPlay},
-        // The bonus video button stays on behind an open machine; a touch there belongs to the machine.
+        // The bonus video button stays on behind an open machine, and turning the device lays the machine
+        // button out again behind it; a touch there belongs to the machine's panel.
         {"Publicidade",
-         [](const oClick& c) {
-             const eng::GameObject* machine = c.MaquinaCompletaDasPersonagens.get();
-             return noDaily(c) && !shared().GameEngine.Tutorial2Showing && !(machine && machine->activeInHierarchy());
-         },
+         [](const oClick& c) { return noDaily(c) && !shared().GameEngine.Tutorial2Showing && !machineOpen(c); },
          &oClick::Publicidade},
-        {"Maquina", noDaily, &oClick::Maquina},
+        {"Maquina", [](const oClick& c) { return noDaily(c) && !machineOpen(c); }, &oClick::Maquina},
         {"Colision Box", free, &oClick::ColisionBox},
         {"Auto-Lock", free, &oClick::AutoLock},
         {"Notification", free, &oClick::Notification},

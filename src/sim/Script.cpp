@@ -90,6 +90,7 @@ const std::map<std::string, Shape, std::less<>>& expectations() {
         {"angle", {2, 3}},  {"text", {2, 2}},        {"color", {5, 5}},  {"sprite", {2, 2}},  {"anim", {3, 3}},
         {"state", {2, 2}},  {"played", {1, 2}},      {"vibrated", {1, 1}}, {"opened", {1, 1}}, {"quit", {0, 0}},
         {"log", {1, 1}},    {"shown", {2, 2}},       {"orientation", {1, 1}}, {"allowed", {4, 4}},
+        {"layout", {0, 2}},
     };
     return m;
 }
@@ -152,6 +153,10 @@ std::string checkCondition(const std::vector<std::string>& a, size_t at, const c
     }
     if (c == "orientation")
         return oneOf(a[b], {"portrait", "landscape-left", "landscape-right", "portrait-upside-down", "face-up"}, "orientation");
+    if (c == "layout") {
+        if (a.size() == b + 1) return std::string(verb) + " layout takes no size, or a width and a height";
+        return needNumbers(a, b, a.size(), true);
+    }
     if (c == "allowed")
         for (size_t i = b; i < a.size(); ++i)
             if (a[i] != "0" && a[i] != "1") return "allowed rotations are 0 or 1, got '" + a[i] + "'";

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "LayoutCheck.h"
 #include "LoggingStore.h"
 #ifdef PLOVRIN_HAVE_ART
 #include "art/Art.h"
@@ -310,6 +311,19 @@ Outcome Session::checkCondition(const std::vector<std::string>& a, size_t at, Ch
         auto bit = [](bool v) { return v ? std::string("1") : std::string("0"); };
         out.got = "allowed " + bit(r.portrait) + " " + bit(r.portraitUpsideDown) + " " + bit(r.landscapeLeft) + " " + bit(r.landscapeRight);
         out.holds = out.got == out.expected;
+        return Outcome::ok();
+    }
+    if (c == "layout") {
+        eng::Vec2 frame = engine_->screen().size();
+        int w = has(1) ? static_cast<int>(num(arg(0))) : static_cast<int>(frame.x);
+        int h = has(1) ? static_cast<int>(num(arg(1))) : static_cast<int>(frame.y);
+        std::vector<std::string> faults;
+        std::string why;
+        if (!layoutFaults(*engine_, w, h, faults, &why)) return Outcome::error("layout: " + why);
+        out.expected = "a clean layout at " + std::to_string(w) + "x" + std::to_string(h);
+        out.holds = faults.empty();
+        out.got = std::to_string(faults.size()) + (faults.size() == 1 ? " fault" : " faults");
+        for (auto& f : faults) out.got += "\n  " + f;
         return Outcome::ok();
     }
 

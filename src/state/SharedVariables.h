@@ -25,6 +25,7 @@ struct SharedVariables {
         int ValorDasMoedas = 0;
         int SoundOn = 0;
         bool InPause = false;
+        int HiScoreAtRunStart = -1;  // the best score as this launch's last run began; -1 before any run
     } HUDManager;
     struct {
         std::string Personagem = "Normal Sheep";

@@ -160,3 +160,24 @@ TEST_F(Art, OneShotsEndInSilence) {
 }
 
 }  // namespace
+
+// Boards whose title the game writes over them carry no lettering of their own, so no title is said twice;
+// a board that does carry one shows its white letters.
+TEST_F(Art, BoardsTitledByTheGameCarryNoLettering) {
+    auto whitePixels = [](const eng::SpriteInfo& s) {
+        int n = 0;
+        for (int y = s.atlasY; y < s.atlasY + s.atlasH; ++y)
+            for (int x = s.atlasX; x < s.atlasX + s.atlasW; ++x) {
+                const uint8_t* p = &atlas->rgba[(static_cast<size_t>(y) * atlas->w + x) * 4];
+                if (p[3] == 255 && std::min({p[0], p[1], p[2]}) >= 245) ++n;
+            }
+        return n;
+    };
+    for (const char* name : {"PauseBoard", "QuitBoard", "TutorialPlovrin", "TutorialGameOver"}) {
+        const eng::SpriteInfo* s = resources->sprite(name);
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_EQ(whitePixels(*s), 0) << name;
+    }
+    ASSERT_NE(resources->sprite("PlacaPlay"), nullptr);
+    EXPECT_GT(whitePixels(*resources->sprite("PlacaPlay")), 20);
+}

@@ -40,6 +40,15 @@ struct Image {
 Image straighten(cairo_surface_t* surface);
 bool writePng(const std::string& path, const Image& image);
 
+// Words painted into a sprite: the string and its box, as fractions of the sprite's image from its top-left.
+struct Words {
+    std::string text;
+    float x0, y0, x1, y1;
+};
+// Called by a drawing that paints words, with their box in its own units: the sprite being drawn keeps them,
+// so the game's layout checks see painted words as they see texts.
+void noteWords(cairo_t* cr, const std::string& text, double x0, double y0, double x1, double y1);
+
 // Every sprite and clip of the game, packed into one atlas.
 class Atlas {
 public:
@@ -64,6 +73,7 @@ private:
         int image = -1;  // index into images_
         float w = 0, h = 0, px = 0.5f, py = 0.5f;
         int x = 0, y = 0;
+        std::vector<Words> words;
     };
     std::vector<Entry> sprites_;
     std::vector<Image> images_;

@@ -72,12 +72,27 @@ void FrameRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam, cons
     eng::Vec3 at = cam.gameObject().position();
     Projection p{box.x + box.width() * 0.5f, box.y + box.height() * 0.5f,
                  box.scale * box.frame.y / (2 * cam.orthographicSize), at.xy()};
+    bool clipped = false;
     for (const DrawItem& item : list_.items(cam.view)) {
+        if (item.masked || clipped) {
+            SDL_Rect clip = frameRect_;
+            if (item.masked && !maskClip(item.mask, p, &clip)) continue;
+            SDL_RenderSetClipRect(renderer_, &clip);
+            clipped = item.masked;
+        }
         if (item.sprite)
             drawSprite(engine.resources(), item, p);
         else
             drawText(item, p);
     }
+    if (clipped) SDL_RenderSetClipRect(renderer_, &frameRect_);
+}
+
+bool FrameRenderer::maskClip(const eng::Rect& area, const Projection& p, SDL_Rect* out) const {
+    const auto px = [&](float x) { return static_cast<int>(std::lround(p.centreX + (x - p.camera.x) * p.pixelsPerUnit)); };
+    const auto py = [&](float y) { return static_cast<int>(std::lround(p.centreY - (y - p.camera.y) * p.pixelsPerUnit)); };
+    const SDL_Rect r{px(area.left), py(area.top), px(area.right) - px(area.left), py(area.bottom) - py(area.top)};
+    return !area.empty() && SDL_IntersectRect(&r, &frameRect_, out) == SDL_TRUE;
 }
 
 void FrameRenderer::drawSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p) {
@@ -100,6 +115,7 @@ void FrameRenderer::drawSprite(const eng::Resources& resources, const DrawItem& 
         if (const TextureCache::Entry* e = sheet_.baked(info, sr.sprite, wi, hi, sr.color)) {
             SDL_SetTextureAlphaMod(e->texture, sr.color.a);
             copy(e->texture, {0, 0, wi, hi}, at);
+            note(item, at, 0);
         }
         return;
     }
@@ -108,6 +124,7 @@ void FrameRenderer::drawSprite(const eng::Resources& resources, const DrawItem& 
     if (!src.texture) return;
     tint(src.texture, multiply(src.base, sr.color));
     copy(src.texture, src.rect, at);
+    note(item, at, 0);
 }
 
 TextCache& FrameRenderer::texts() {
@@ -129,6 +146,13 @@ void FrameRenderer::drawText(const DrawItem& item, const Projection& p) {
     auto linePx = static_cast<int>(std::lround(tm.characterSize * std::fabs(scale.y) * p.pixelsPerUnit));
     if (linePx < 1) return;
     const TextCache::Entry* e = text_->get(tm.text, linePx, tm.anchor, tm.color);
+    // A line wider than the text may be is drawn again at the size that fits.
+    const float widest = tm.maxWidth * std::fabs(scale.x) * p.pixelsPerUnit;
+    if (e && tm.maxWidth > 0 && e->w * std::fabs(scale.x / scale.y) > widest + 0.5f) {
+        const auto fitPx = static_cast<int>(std::floor(linePx * widest / (e->w * std::fabs(scale.x / scale.y))));
+        if (fitPx < 1) return;
+        e = text_->get(tm.text, fitPx, tm.anchor, tm.color);
+    }
     if (!e) {
         noteError(text_->error());
         return;
@@ -140,6 +164,7 @@ void FrameRenderer::drawText(const DrawItem& item, const Projection& p) {
     if (!place(*item.object, w, float(e->h), {pivotX, 0.5f}, scale.x < 0, scale.y < 0, p, &at)) return;
     SDL_SetTextureAlphaMod(e->texture, tm.color.a);
     copy(e->texture, {0, 0, e->w, e->h}, at);
+    note(item, at, linePx);
 }
 
 bool FrameRenderer::place(const eng::GameObject& obj, float w, float h, eng::Vec2 pivot, bool mirrorX, bool mirrorY,
@@ -164,6 +189,10 @@ void FrameRenderer::copy(SDL_Texture* texture, const SDL_Rect& src, const Placem
         SDL_RenderCopyF(renderer_, texture, &src, &at.dst);
     else
         SDL_RenderCopyExF(renderer_, texture, &src, &at.dst, at.angle, &at.centre, at.flip);
+}
+
+void FrameRenderer::note(const DrawItem& item, const Placement& at, int linePx) {
+    if (record_) record_->push_back({item.object, item.sprite, item.text, at.dst, at.angle, linePx});
 }
 
 }  // namespace plat

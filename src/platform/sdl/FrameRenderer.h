@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DrawList.h"
 #include "Letterbox.h"
@@ -29,6 +30,18 @@ public:
     // The texts of this renderer, for what is drawn over the frame (the house ads).
     TextCache& texts();
 
+    // One quad as it landed on the output, for tools that check where things are drawn (the layout test).
+    struct Drawn {
+        const eng::GameObject* object;
+        const eng::SpriteRenderer* sprite;  // exactly one of sprite and text is set
+        const eng::TextMesh* text;
+        SDL_FRect dst;  // before turning
+        float angle;    // degrees, clockwise on the screen
+        int linePx;     // texts: the line height they were rendered at
+    };
+    // While set, every drawn quad is appended here, far to near; the window never sets it.
+    void recordInto(std::vector<Drawn>* out) { record_ = out; }
+
 private:
     // Output pixels of a camera's view.
     struct Projection {
@@ -51,7 +64,10 @@ private:
     // place; false when it lies wholly outside the frame.
     bool place(const eng::GameObject& obj, float w, float h, eng::Vec2 pivot, bool mirrorX, bool mirrorY,
                const Projection& p, Placement* out) const;
+    // The output pixels of a masked world area, within the frame; false when none are left.
+    bool maskClip(const eng::Rect& area, const Projection& p, SDL_Rect* out) const;
     void copy(SDL_Texture* texture, const SDL_Rect& src, const Placement& at);
+    void note(const DrawItem& item, const Placement& at, int linePx);
     void noteError(const std::string& why);
 
     SDL_Renderer* renderer_;
@@ -61,6 +77,7 @@ private:
     std::string atlasTried_;
     std::string error_;
     SDL_Rect frameRect_{};
+    std::vector<Drawn>* record_ = nullptr;
 };
 
 }  // namespace plat

@@ -25,6 +25,7 @@ public:
 
     SDL_Surface* surface() const { return surface_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    FrameRenderer* frameRenderer() const { return frame_.get(); }
     // What went wrong making the frame, else the first thing that could not be drawn.
     const std::string& error() const { return frame_ ? frame_->error() : error_; }
 
