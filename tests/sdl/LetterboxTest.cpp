@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/sdl/Letterbox.h"
+#include "platform/common/Letterbox.h"
 
 struct FitCase {
     const char* name;

@@ -1,7 +1,7 @@
 #pragma once
 #include <SDL.h>
 
-#include "Letterbox.h"
+#include "platform/common/Letterbox.h"
 #include "TextCache.h"
 #include "platform/ads/LocalAdNetwork.h"
 

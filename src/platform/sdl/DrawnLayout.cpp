@@ -1,6 +1,6 @@
 #include "DrawnLayout.h"
 
-#include "Letterbox.h"
+#include "platform/common/Letterbox.h"
 #include "SoftwareFrame.h"
 
 namespace plat {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "Letterbox.h"
+#include "platform/common/Letterbox.h"
 
 namespace plat {
 

@@ -7,8 +7,8 @@ void plovrin_canvas_size(int* w, int* h);
 float plovrin_pixel_ratio();  // canvas pixels per CSS pixel
 int plovrin_gl_open();  // 0: no WebGL; 1: ready with the atlas; 2: ready without an atlas
 void plovrin_atlas_size(int* w, int* h);
-void plovrin_gl_draw(int w, int h, const void* vertices, int count, const int* runs, int runCount, int clipX, int clipY,
-                     int clipW, int clipH);
+// `count` vertices; `runs` of 7 ints: texture, first vertex, vertex count, scissor x, y, w, h (w < 0: none).
+void plovrin_gl_draw(int w, int h, const void* vertices, int count, const int* runs, int runCount);
 int plovrin_text_make(const char* text, int linePx, int anchor, int r, int g, int b, int* w, int* h);
 void plovrin_texture_free(int id);
 void plovrin_first_frame();

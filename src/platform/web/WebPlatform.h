@@ -10,8 +10,8 @@
 #include "engine/Engine.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/headless/HeadlessScreen.h"
-#include "platform/sdl/ClockSeededRandom.h"
-#include "platform/sdl/LocalClock.h"
+#include "platform/common/ClockSeededRandom.h"
+#include "platform/common/LocalClock.h"
 
 namespace plat {
 

@@ -31,17 +31,16 @@ void WebRenderer::draw(eng::Engine& engine) {
     list_.collect(engine);
     eng::Screen* screen = engine.services().screen;
     box_ = Letterbox::fit(screen ? screen->size() : eng::Vec2{1280, 720}, float(width_), float(height_));
-    clipX_ = std::round(box_.x);
-    clipY_ = std::round(box_.y);
-    clipW_ = std::round(box_.width());
-    clipH_ = std::round(box_.height());
+    frameClip_ = {std::round(box_.x), std::round(box_.y), std::round(box_.width()), std::round(box_.height())};
     vertices_.clear();
     runs_.clear();
+    clip_ = frameClip_;
     for (const eng::Camera* cam : list_.cameras()) drawCamera(engine, *cam);
+    // The house ad covers the whole page, bars included.
+    clip_ = Clip{};
     if (ads_ && ads_->overlay().visible) drawAd(ads_->overlay());
     plovrin_gl_draw(width_, height_, vertices_.data(), int(vertices_.size()),
-                    runs_.empty() ? nullptr : reinterpret_cast<const int*>(runs_.data()), int(runs_.size()),
-                    int(clipX_), int(clipY_), int(clipW_), int(clipH_));
+                    runs_.empty() ? nullptr : reinterpret_cast<const int*>(runs_.data()), int(runs_.size()));
     forgetOldTexts();
     if (!firstFrameTold_) {
         firstFrameTold_ = true;
@@ -51,16 +50,30 @@ void WebRenderer::draw(eng::Engine& engine) {
 
 void WebRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam) {
     if (cam.orthographicSize <= 0) return;
-    if (cam.clears) fill(clipX_, clipY_, clipW_, clipH_, cam.background, true);
+    clip_ = frameClip_;
+    if (cam.clears) fill(frameClip_.x, frameClip_.y, frameClip_.w, frameClip_.h, cam.background);
     eng::Vec3 at = cam.gameObject().position();
     Projection p{box_.x + box_.width() * 0.5f, box_.y + box_.height() * 0.5f,
                  box_.scale * box_.frame.y / (2 * cam.orthographicSize), at.xy()};
     for (const DrawItem& item : list_.items(cam.view)) {
+        clip_ = frameClip_;
+        if (item.masked && !maskClip(item.mask, p, &clip_)) continue;
         if (item.sprite)
             drawSprite(engine.resources(), item, p);
         else
             drawText(item, p);
     }
+}
+
+bool WebRenderer::maskClip(const eng::Rect& area, const Projection& p, Clip* out) const {
+    if (area.empty()) return false;
+    const auto px = [&](float x) { return std::round(p.centreX + (x - p.camera.x) * p.pixelsPerUnit); };
+    const auto py = [&](float y) { return std::round(p.centreY - (y - p.camera.y) * p.pixelsPerUnit); };
+    const float x0 = std::max(px(area.left), frameClip_.x), x1 = std::min(px(area.right), frameClip_.x + frameClip_.w);
+    const float y0 = std::max(py(area.top), frameClip_.y), y1 = std::min(py(area.bottom), frameClip_.y + frameClip_.h);
+    if (x1 <= x0 || y1 <= y0) return false;
+    *out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
 }
 
 void WebRenderer::drawSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p) {
@@ -77,7 +90,7 @@ void WebRenderer::drawSprite(const eng::Resources& resources, const DrawItem& it
     eng::Vec3 at = item.object->position();
     quad(kAtlas, p.centreX + (at.x - p.camera.x) * p.pixelsPerUnit, p.centreY - (at.y - p.camera.y) * p.pixelsPerUnit, w, h,
          info->pivot, item.object->angle(), sx < 0, sy < 0, info->atlasX / atlasW_, info->atlasY / atlasH_,
-         (info->atlasX + info->atlasW) / atlasW_, (info->atlasY + info->atlasH) / atlasH_, sr.color, true);
+         (info->atlasX + info->atlasW) / atlasW_, (info->atlasY + info->atlasH) / atlasH_, sr.color);
 }
 
 void WebRenderer::drawText(const DrawItem& item, const Projection& p) {
@@ -88,25 +101,32 @@ void WebRenderer::drawText(const DrawItem& item, const Projection& p) {
     auto linePx = static_cast<int>(std::lround(tm.characterSize * std::fabs(scale.y) * p.pixelsPerUnit));
     if (linePx < 1) return;
     const Text* t = text(tm.text, linePx, tm.anchor, tm.color);
+    // A line wider than the text may be is drawn again at the size that fits.
+    const float stretch = std::fabs(scale.x / scale.y), widest = tm.maxWidth * std::fabs(scale.x) * p.pixelsPerUnit;
+    if (t && tm.maxWidth > 0 && t->w * stretch > widest + 0.5f) {
+        const auto fitPx = static_cast<int>(std::floor(linePx * widest / (t->w * stretch)));
+        if (fitPx < 1) return;
+        t = text(tm.text, fitPx, tm.anchor, tm.color);
+    }
     if (!t) return;
     // Drawn at its own height; only a wider or narrower x scale stretches it.
-    float w = t->w * std::fabs(scale.x / scale.y);
+    float w = t->w * stretch;
     float pivotX = tm.anchor == eng::TextAnchor::Left ? 0.0f : tm.anchor == eng::TextAnchor::Right ? 1.0f : 0.5f;
     eng::Vec3 at = item.object->position();
     quad(t->texture, p.centreX + (at.x - p.camera.x) * p.pixelsPerUnit, p.centreY - (at.y - p.camera.y) * p.pixelsPerUnit,
          w, float(t->h), {pivotX, 0.5f}, item.object->angle(), scale.x < 0, scale.y < 0, 0, 0, 1, 1,
-         {255, 255, 255, tm.color.a}, true);
+         {255, 255, 255, tm.color.a});
 }
 
 void WebRenderer::quad(int texture, float ox, float oy, float w, float h, eng::Vec2 pivot, float angle, bool mirrorX,
-                       bool mirrorY, float u0, float v0, float u1, float v1, eng::Color c, bool clipped) {
+                       bool mirrorY, float u0, float v0, float u1, float v1, eng::Color c) {
     // Mirroring happens about the pivot, so a mirrored quad has its pivot on the other side.
     const float cx = (mirrorX ? 1 - pivot.x : pivot.x) * w, cy = (mirrorY ? pivot.y : 1 - pivot.y) * h;
     angle = std::fmod(angle, 360.0f);
     const float reach = std::fabs(angle) < 1e-3f ? 0 : std::hypot(w, h);
     const float left = reach ? ox - reach : ox - cx, top = reach ? oy - reach : oy - cy;
     const float right = reach ? ox + reach : ox - cx + w, bottom = reach ? oy + reach : oy - cy + h;
-    if (clipped && (left > clipX_ + clipW_ || top > clipY_ + clipH_ || right < clipX_ || bottom < clipY_)) return;
+    if (clip_.w >= 0 && (left > clip_.x + clip_.w || top > clip_.y + clip_.h || right < clip_.x || bottom < clip_.y)) return;
     if (mirrorX) std::swap(u0, u1);
     if (mirrorY) std::swap(v0, v1);
     // The game's angles turn anticlockwise with y up; on the y-down canvas that is a turn by -angle.
@@ -118,14 +138,17 @@ void WebRenderer::quad(int texture, float ox, float oy, float w, float h, eng::V
                  e = corner(w - cx, h - cy, u1, v1);
     const int first = int(vertices_.size());
     vertices_.insert(vertices_.end(), {a, b, d, b, e, d});
-    if (!runs_.empty() && runs_.back().texture == texture && runs_.back().clipped == int(clipped))
-        runs_.back().count += 6;
+    const Run run{texture, first, 6, int(clip_.x), int(clip_.y), int(clip_.w), int(clip_.h)};
+    Run* last = runs_.empty() ? nullptr : &runs_.back();
+    if (last && last->texture == texture && last->clipX == run.clipX && last->clipY == run.clipY &&
+        last->clipW == run.clipW && last->clipH == run.clipH)
+        last->count += 6;
     else
-        runs_.push_back({texture, first, 6, int(clipped)});
+        runs_.push_back(run);
 }
 
-void WebRenderer::fill(float x, float y, float w, float h, eng::Color c, bool clipped) {
-    quad(kWhite, x, y, w, h, {0, 1}, 0, false, false, 0, 0, 1, 1, c, clipped);
+void WebRenderer::fill(float x, float y, float w, float h, eng::Color c) {
+    quad(kWhite, x, y, w, h, {0, 1}, 0, false, false, 0, 0, 1, 1, c);
 }
 
 const WebRenderer::Text* WebRenderer::text(const std::string& s, int linePx, eng::TextAnchor anchor, eng::Color c) {
@@ -158,8 +181,7 @@ void WebRenderer::textAt(const std::string& s, float cx, float cy, float linePx,
     const Text* t = text(s, std::max(1, int(linePx * box_.scale)), eng::TextAnchor::Center, c);
     if (!t) return;
     eng::Vec2 at = box_.toOutput({cx, cy});
-    quad(t->texture, at.x, at.y, float(t->w), float(t->h), {0.5f, 0.5f}, 0, false, false, 0, 0, 1, 1,
-         {255, 255, 255, c.a}, false);
+    quad(t->texture, at.x, at.y, float(t->w), float(t->h), {0.5f, 0.5f}, 0, false, false, 0, 0, 1, 1, {255, 255, 255, c.a});
 }
 
 // The house ad as the desktop draws it: a card with its headline and subject, the countdown of a rewarded
@@ -168,7 +190,7 @@ void WebRenderer::drawAd(const LocalAdNetwork::Overlay& ad) {
     const float w = box_.frame.x, h = box_.frame.y;
     auto rect = [&](float x, float y, float rw, float rh, eng::Color c) {
         eng::Vec2 a = box_.toOutput({x, y});
-        fill(a.x, a.y, rw * box_.scale, rh * box_.scale, c, false);
+        fill(a.x, a.y, rw * box_.scale, rh * box_.scale, c);
     };
     rect(0, 0, w, h, {18, 22, 40, 235});
     const float cw = w * 0.78f, ch = h * 0.62f, cx = (w - cw) / 2, cy = (h - ch) / 2;

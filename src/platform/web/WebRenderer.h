@@ -7,8 +7,8 @@
 
 #include "engine/Engine.h"
 #include "platform/ads/LocalAdNetwork.h"
-#include "platform/sdl/DrawList.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/common/DrawList.h"
+#include "platform/common/Letterbox.h"
 
 namespace plat {
 
@@ -34,7 +34,12 @@ private:
         uint8_t r, g, b, a;
     };
     struct Run {
-        int texture, first, count, clipped;
+        int texture, first, count;
+        int clipX, clipY, clipW, clipH;  // the scissor; clipW < 0: none
+    };
+    struct Clip {
+        float x = 0, y = 0, w = -1, h = -1;
+        bool operator==(const Clip&) const = default;
     };
     struct Projection {
         float centreX, centreY, pixelsPerUnit;
@@ -47,14 +52,16 @@ private:
     using TextKey = std::tuple<std::string, int, int, uint32_t>;
 
     void drawCamera(eng::Engine& engine, const eng::Camera& cam);
+    // The pixels a masked item may draw in: its mask's world area within the frame; false when none.
+    bool maskClip(const eng::Rect& area, const Projection& p, Clip* out) const;
     void drawSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p);
     void drawText(const DrawItem& item, const Projection& p);
     void drawAd(const LocalAdNetwork::Overlay& ad);
     // A quad of w×h pixels whose point `pivot` (fraction, y up) lands at (ox, oy), turned `angle` degrees
-    // anticlockwise and mirrored; false when it lies wholly outside the frame.
+    // anticlockwise and mirrored, clipped to `clip_`; left out when it lies wholly outside that.
     void quad(int texture, float ox, float oy, float w, float h, eng::Vec2 pivot, float angle, bool mirrorX, bool mirrorY,
-              float u0, float v0, float u1, float v1, eng::Color c, bool clipped);
-    void fill(float x, float y, float w, float h, eng::Color c, bool clipped);
+              float u0, float v0, float u1, float v1, eng::Color c);
+    void fill(float x, float y, float w, float h, eng::Color c);
     const Text* text(const std::string& s, int linePx, eng::TextAnchor anchor, eng::Color c);
     void textAt(const std::string& s, float cx, float cy, float linePx, eng::Color c);
     void forgetOldTexts();
@@ -64,7 +71,7 @@ private:
     const LocalAdNetwork* ads_ = nullptr;
     int width_ = 1, height_ = 1;
     float atlasW_ = 0, atlasH_ = 0;
-    float clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;
+    Clip frameClip_, clip_;
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
     std::map<TextKey, Text> texts_;

@@ -138,9 +138,10 @@ mergeInto(LibraryManager.library, {
     HEAP32[hPtr >> 2] = atlas ? atlas.height : 0;
   },
 
-  // Draws the frame: `count` vertices of 20 bytes at `vertices`, in runs of [texture, first, count] at `runs`.
+  // Draws the frame: `count` vertices of 20 bytes at `vertices`, in runs of [texture, first, count, scissor
+  // x, y, w, h] at `runs` (a scissor of negative width clips nothing).
   plovrin_gl_draw__deps: ['$PW'],
-  plovrin_gl_draw: function (w, h, vertices, count, runs, runCount, clipX, clipY, clipW, clipH) {
+  plovrin_gl_draw: function (w, h, vertices, count, runs, runCount) {
     var gl = PW.gl;
     if (!gl) return;
     gl.viewport(0, 0, w, h);
@@ -152,8 +153,10 @@ mergeInto(LibraryManager.library, {
     gl.uniform2f(PW.sizeLoc, w, h);
     var r = runs >> 2;
     for (var i = 0; i < runCount; ++i) {
-      var tex = HEAP32[r + i * 4], first = HEAP32[r + i * 4 + 1], n = HEAP32[r + i * 4 + 2], clipped = HEAP32[r + i * 4 + 3];
-      if (clipped) { gl.enable(gl.SCISSOR_TEST); gl.scissor(clipX, h - clipY - clipH, clipW, clipH); }
+      var at = r + i * 7;
+      var tex = HEAP32[at], first = HEAP32[at + 1], n = HEAP32[at + 2];
+      var cx = HEAP32[at + 3], cy = HEAP32[at + 4], cw = HEAP32[at + 5], ch = HEAP32[at + 6];
+      if (cw >= 0) { gl.enable(gl.SCISSOR_TEST); gl.scissor(cx, h - cy - ch, cw, ch); }
       else gl.disable(gl.SCISSOR_TEST);
       gl.bindTexture(gl.TEXTURE_2D, PW.textures[tex]);
       gl.drawArrays(gl.TRIANGLES, first, n);
