@@ -87,7 +87,7 @@ void WebPlatform::pointer(int kind, int id, float x, float y) {
         if (kind == 0) ads_.press(at, screen_.size());
         return;
     }
-    input_.pointer(id, kind == 0 ? WebInput::Edge::Down : kind == 1 ? WebInput::Edge::Move : WebInput::Edge::Up, at);
+    input_.pointer(id, kind == 0 ? WebInput::Kind::Down : kind == 1 ? WebInput::Kind::Move : WebInput::Kind::Up, at);
 }
 
 void WebPlatform::key(int code) {
