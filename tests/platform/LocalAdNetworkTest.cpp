@@ -77,3 +77,22 @@ TEST(LocalAdNetwork, ClosingEarlyPaysNothingAndPressesElsewhereStayWithTheAd) {
     n.advance(10);
     EXPECT_TRUE(types(n).empty());
 }
+
+// On a portrait screen the close button is drawn inside the frame from the start, and the first press on it
+// closes the ad (it used to be laid out for a landscape frame until a press moved it).
+TEST(LocalAdNetwork, ThePortraitCloseButtonIsWhereItIsDrawn) {
+    const eng::Vec2 portrait{720, 1280};
+    plat::LocalAdNetwork n({1.0, 0, 5, 1});
+    n.setScreenSize(portrait);
+    int ad = n.create(eng::AdKind::Interstitial, "house-interstitial");
+    n.load(ad);
+    n.advance(0.01);
+    n.show(ad);
+    types(n);
+    const auto o = n.overlay();
+    EXPECT_LE(o.closeX + o.closeW, portrait.x);
+    EXPECT_GE(o.closeX, 0);
+    n.press({o.closeX + o.closeW / 2, o.closeY + o.closeH / 2}, portrait);
+    EXPECT_EQ(types(n), (std::vector<T>{T::Closed}));
+    EXPECT_FALSE(n.covering());
+}

@@ -44,10 +44,17 @@ async function untilScene(name, seconds) {
   }
   return false;
 }
+// The house ads show as on the desktop; the first one met is photographed, then each is closed by its button.
+let adShot = false;
 async function closeAd() {
   const at = await where('ad-close');
-  if (at) { await page.touchscreen.tap(at[0], at[1]); await page.waitForTimeout(150); }
-  return !!at;
+  if (!at) return false;
+  if (!adShot) { adShot = true; await shot('phone-house-ad'); }
+  await page.touchscreen.tap(at[0], at[1]);
+  let open = true;
+  for (let i = 0; i < 20 && open; ++i) { await page.waitForTimeout(100); open = !!await where('ad-close'); }
+  check(!open, 'a touch on its close button closes the house ad');
+  return true;
 }
 async function touch(name) {
   const at = await where(name);
@@ -110,8 +117,19 @@ try {
   const before = await where('PLAYER');
   for (let i = 0; i < 3; ++i) { await touch('TapArea'); await page.waitForTimeout(350); }
   const after = await where('PLAYER');
-  check(before && after && Math.abs(after[1] - before[1]) > 5, `touches hop the character (${before} to ${after})`);
+  // On a portrait screen the lanes stand upright and a hop goes to the right.
+  check(before && after && after[0] - before[0] > 30, `touches hop the character (${before} to ${after})`);
   await shot('phone-run');
+
+  // The pause shows a house ad, as on the desktop; closed, the run goes on from the pause pop-up.
+  check(await touch('Pause'), 'the pause button is on the page');
+  let ad = null;
+  for (let i = 0; i < 30 && !ad; ++i) { await page.waitForTimeout(100); ad = await where('ad-close'); }
+  check(!!ad, 'pausing shows a house ad');
+  await closeAd();
+  await page.waitForTimeout(300);
+  check(await touch('Pause(Clone)'), 'the pause pop-up takes the touch that resumes the run');
+  await page.waitForTimeout(300);
 
   // Keep hopping until the traffic or the road's end ends the run.
   const end = Date.now() + 90000;

@@ -42,7 +42,7 @@ void LocalAdNetwork::show(int ad) {
     if (!promos_.empty()) overlay_.promo = promos_[std::uniform_int_distribution<size_t>(0, promos_.size() - 1)(gen_)];
     overlay_.headline = it->second.kind == AdKind::Rewarded ? "Watch to the end for your reward" : "Now playing in Plovrin";
     overlay_.secondsLeft = static_cast<int>(std::ceil(settings_.rewardSeconds));
-    layout({1280, 720});
+    layout(screenSize_);
     if (it->second.kind == AdKind::Banner) onScreen_ = 0;
     queue_.push_back({ad, AdEventType::Opened, "", "", 0});
     queue_.push_back({ad, AdEventType::Impression, "", "", 0});
@@ -73,6 +73,11 @@ void LocalAdNetwork::advance(double seconds) {
     // Watched to the end: the reward is the player's, and it is paid when the card is closed, so the game's
     // thanks (coins flying in) is seen rather than played under the card.
     if (left <= 0) overlay_.rewardEarned = true;
+}
+
+void LocalAdNetwork::setScreenSize(eng::Vec2 size) {
+    screenSize_ = size;
+    if (overlay_.visible) layout(size);
 }
 
 void LocalAdNetwork::layout(eng::Vec2 size) {

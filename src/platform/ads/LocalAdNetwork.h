@@ -37,6 +37,8 @@ public:
     // The card subjects, such as character names; the network picks one per ad.
     void setPromos(std::vector<std::string> promos) { promos_ = std::move(promos); }
 
+    // The size of the design frame the ad covers, so its close button is drawn where it takes presses.
+    void setScreenSize(eng::Vec2 size);
     // Moves the network's clock on: loads complete, countdowns run.
     void advance(double seconds);
     // A press at a design-frame point while an ad covers the game; true when the ad took it.
@@ -66,6 +68,7 @@ private:
     void layout(eng::Vec2 screenSize);
 
     Settings settings_;
+    eng::Vec2 screenSize_{1280, 720};
     std::mt19937 gen_;
     std::vector<std::string> promos_;
     std::map<int, Ad> ads_;

@@ -113,6 +113,7 @@ float SdlPlatform::frameTime() {
     float dt = lastFrame_ ? float(double(now - lastFrame_) / double(SDL_GetPerformanceFrequency())) : kFirstFrameSeconds;
     lastFrame_ = now;
     dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
+    ads_.setScreenSize(screen_.size());
     ads_.advance(dt);
     return dt;
 }

@@ -48,6 +48,7 @@ void WebPlatform::frame(eng::Engine& engine) {
     lastFrame_ = now;
     dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
     fitCanvas();
+    ads_.setScreenSize(screen_.size());
     ads_.advance(dt);
     input_.beginFrame();
     engine.step(dt);

@@ -176,37 +176,20 @@ void WebRenderer::forgetOldTexts() {
     }
 }
 
-void WebRenderer::textAt(const std::string& s, float cx, float cy, float linePx, eng::Color c) {
-    if (s.empty()) return;
-    const Text* t = text(s, std::max(1, int(linePx * box_.scale)), eng::TextAnchor::Center, c);
-    if (!t) return;
-    eng::Vec2 at = box_.toOutput({cx, cy});
-    quad(t->texture, at.x, at.y, float(t->w), float(t->h), {0.5f, 0.5f}, 0, false, false, 0, 0, 1, 1, {255, 255, 255, c.a});
-}
-
-// The house ad as the desktop draws it: a card with its headline and subject, the countdown of a rewarded
-// ad, and the close button where the network takes presses.
+// The house ad as the window draws it (platform/common/AdCard).
 void WebRenderer::drawAd(const LocalAdNetwork::Overlay& ad) {
-    const float w = box_.frame.x, h = box_.frame.y;
-    auto rect = [&](float x, float y, float rw, float rh, eng::Color c) {
-        eng::Vec2 a = box_.toOutput({x, y});
-        fill(a.x, a.y, rw * box_.scale, rh * box_.scale, c);
-    };
-    rect(0, 0, w, h, {18, 22, 40, 235});
-    const float cw = w * 0.78f, ch = h * 0.62f, cx = (w - cw) / 2, cy = (h - ch) / 2;
-    rect(cx, cy, cw, ch, {255, 214, 74, 255});
-    rect(cx + 12, cy + 12, cw - 24, ch - 24, {250, 247, 236, 255});
-    const float line = std::min(w, h) * 0.06f;
-    textAt("PLOVRIN", w / 2, cy + ch * 0.2f, line * 1.4f, {230, 90, 40, 255});
-    textAt(ad.promo.empty() ? "New characters every day" : "Meet " + ad.promo + "!", w / 2, cy + ch * 0.45f, line,
-           {40, 40, 60, 255});
-    textAt(ad.headline, w / 2, cy + ch * 0.65f, line * 0.6f, {80, 80, 100, 255});
-    if (ad.kind == eng::AdKind::Rewarded) {
-        std::string count = ad.rewardEarned ? "Reward earned!" : "Reward in " + std::to_string(ad.secondsLeft) + " s";
-        textAt(count, w / 2, cy + ch * 0.84f, line * 0.7f, {40, 140, 70, 255});
+    adCard(ad, box_.frame, adParts_);
+    for (const AdCardPart& part : adParts_) {
+        eng::Vec2 at = box_.toOutput({part.x, part.y});
+        if (!part.text) {
+            fill(at.x, at.y, part.w * box_.scale, part.h * box_.scale, part.color);
+            continue;
+        }
+        const Text* t = text(part.words, std::max(1, int(part.h * box_.scale)), eng::TextAnchor::Center, part.color);
+        if (t)
+            quad(t->texture, at.x, at.y, float(t->w), float(t->h), {0.5f, 0.5f}, 0, false, false, 0, 0, 1, 1,
+                 {255, 255, 255, part.color.a});
     }
-    rect(ad.closeX, ad.closeY, ad.closeW, ad.closeH, {250, 250, 250, 255});
-    textAt("X", ad.closeX + ad.closeW / 2, ad.closeY + ad.closeH / 2, ad.closeH * 0.7f, {30, 30, 30, 255});
 }
 
 }  // namespace plat

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "platform/ads/LocalAdNetwork.h"
+#include "platform/common/AdCard.h"
 #include "platform/common/DrawList.h"
 #include "platform/common/Letterbox.h"
 
@@ -63,7 +64,6 @@ private:
               float u0, float v0, float u1, float v1, eng::Color c);
     void fill(float x, float y, float w, float h, eng::Color c);
     const Text* text(const std::string& s, int linePx, eng::TextAnchor anchor, eng::Color c);
-    void textAt(const std::string& s, float cx, float cy, float linePx, eng::Color c);
     void forgetOldTexts();
 
     DrawList list_;
@@ -75,6 +75,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
     std::map<TextKey, Text> texts_;
+    std::vector<AdCardPart> adParts_;
     uint64_t frame_ = 0;
     bool firstFrameTold_ = false;
 };

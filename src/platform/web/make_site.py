@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the web site's assets: the atlas, every sound encoded to MP3 with Debian's lame, the font cut to
+"""Writes the web site's assets: the atlas (recompressed losslessly with optipng), every sound encoded to MP3 with Debian's lame, the font cut to
 the characters the game writes, the icons, and the service worker's list of every file with a version."""
 import concurrent.futures
 import hashlib
@@ -93,10 +93,13 @@ def service_worker(site, template):
 
 
 def main():
-    art, site, webdir, font, lame = sys.argv[1:6]
+    art, site, webdir, font, lame, optipng = sys.argv[1:7]
     assets = os.path.join(site, 'assets')
     os.makedirs(assets, exist_ok=True)
-    shutil.copyfile(os.path.join(art, 'atlas.png'), os.path.join(assets, 'atlas.png'))
+    atlas = os.path.join(assets, 'atlas.png')
+    shutil.copyfile(os.path.join(art, 'atlas.png'), atlas)
+    # The same pixels in about a sixth fewer bytes: the atlas is most of the first load.
+    subprocess.run([optipng, '-quiet', '-o1', '-strip', 'all', atlas], check=True)
     encode_sounds(art, assets, lame)
     cut_font(font, assets)
     for size in (192, 512):

@@ -30,8 +30,7 @@ mergeInto(LibraryManager.library, {
     clip: function (name) {
       if (PW.buffers[name]) return PW.buffers[name];
       if (PW.pending[name] || !PW.soundFiles || !PW.soundFiles[name] || !PW.audio) return null;
-      PW.pending[name] = true;
-      fetch('assets/sounds/' + PW.soundFiles[name]).then(function (r) { return r.arrayBuffer(); })
+      PW.pending[name] = fetch('assets/sounds/' + PW.soundFiles[name]).then(function (r) { return r.arrayBuffer(); })
         .then(function (data) { return new Promise(function (ok, bad) { PW.audio.decodeAudioData(data, ok, bad); }); })
         .then(function (buffer) { PW.buffers[name] = buffer; PW.onDecoded(name); })
         .catch(function () { console.warn('sound ' + name + ' could not be loaded'); });
@@ -267,8 +266,11 @@ mergeInto(LibraryManager.library, {
   // Every clip is fetched and decoded once the page is up, so the first play of each is not late.
   plovrin_audio_preload__deps: ['$PW'],
   plovrin_audio_preload: function () {
-    if (!PW.audio) return;
-    for (var name in PW.soundFiles) PW.clip(name);
+    var done = function () { if (Module['onSoundsLoaded']) Module['onSoundsLoaded'](); };
+    if (!PW.audio) { done(); return; }
+    var all = [];
+    for (var name in PW.soundFiles) { PW.clip(name); if (PW.pending[name]) all.push(PW.pending[name]); }
+    Promise.all(all).then(done, done);
   },
 
   plovrin_vibrate: function (ms) {
