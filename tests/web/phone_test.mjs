@@ -131,6 +131,35 @@ try {
   check(await touch('Pause(Clone)'), 'the pause pop-up takes the touch that resumes the run');
   await page.waitForTimeout(300);
 
+  // A phone's Back button walks the page's history: the game hears Back, and the run pauses.
+  await page.evaluate(() => history.back());
+  let paused = false;
+  for (let i = 0; i < 30 && !paused; ++i) { await page.waitForTimeout(100); await closeAd(); paused = !!await where('Pause(Clone)'); }
+  check(paused, 'the browser\'s Back pauses the run');
+  check(await page.evaluate(() => history.state && history.state.plovrin === 1), 'the page keeps its history entry for the next Back');
+  await touch('Pause(Clone)');
+  await page.waitForTimeout(300);
+
+  // A hidden page runs no frames; shown again, it goes on.
+  const frames = () => page.evaluate(() => {
+    const p = Module._malloc(20);
+    Module._plovrin_debug_frame_stats(p);
+    const n = Module.HEAPF32[(p >> 2) + 4];
+    Module._free(p);
+    return n;
+  });
+  const hide = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await hide(true);
+  await frames();
+  await page.waitForTimeout(700);
+  check(await frames() === 0, 'a hidden page runs no frames');
+  await hide(false);
+  await page.waitForTimeout(700);
+  check(await frames() > 0, 'shown again, the game goes on');
+
   // Keep hopping until the traffic or the road's end ends the run.
   const end = Date.now() + 90000;
   while (Date.now() < end && await scene() !== 'gameover') {
