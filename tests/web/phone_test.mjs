@@ -22,6 +22,11 @@ const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const { context, close } = await launch({ width: 390, height: 844 });
 const page = context.pages()[0] || await context.newPage();
+// The phone's buzz is counted rather than felt.
+await context.addInitScript(() => {
+  window.plovrinVibrations = [];
+  navigator.vibrate = (ms) => { window.plovrinVibrations.push(ms); return true; };
+});
 const errors = [], logs = [];
 page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); logs.push(m.text()); });
 page.on('pageerror', (e) => errors.push(e.message));
@@ -167,6 +172,7 @@ try {
     await page.waitForTimeout(250);
   }
   check(await scene() === 'gameover', 'a death reaches the game over');
+  check(await page.evaluate(() => window.plovrinVibrations.length) >= 1, 'the death buzzes the phone');
   await page.waitForTimeout(1500);
   await closeAd();
   await shot('phone-gameover');
