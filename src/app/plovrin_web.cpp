@@ -2,6 +2,7 @@
 // which starts the game and hands the frames to the browser's animation loop.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -59,7 +60,8 @@ EMSCRIPTEN_KEEPALIVE int plovrin_debug_where(const char* name, float* xy) {
     const auto& ad = game->platform.ads().overlay();
     if (std::string_view(name) == "ad-close") {
         if (!ad.visible) return 0;
-        at = {ad.closeX + ad.closeW / 2, ad.closeY + ad.closeH / 2};
+        const auto close = plat::LocalAdNetwork::cardLayout(game->engine->screen().size()).close;
+        at = {close.x + close.w / 2, close.y + close.h / 2};
     } else {
         eng::GameObject* obj = game->engine->find(name);
         if (!obj || !obj->activeInHierarchy()) return 0;
@@ -82,8 +84,13 @@ int main() {
         return 1;
     }
     // The house ads promote the game's own characters.
-    std::vector<std::string> promos;
-    for (auto& c : CharacterCatalogue::characters()) promos.emplace_back(c.menuName.empty() ? c.name : c.menuName);
+    std::vector<plat::LocalAdNetwork::Promo> promos;
+    for (auto& c : CharacterCatalogue::characters()) {
+        if (c.prizeSprite.empty()) continue;
+        std::string name(c.menuName.empty() ? c.name : c.menuName);
+        std::replace(name.begin(), name.end(), '\n', ' ');
+        promos.push_back({std::move(name), std::string(c.prizeSprite)});
+    }
     game->platform.ads().setPromos(std::move(promos));
 
     game->engine = std::make_unique<eng::Engine>(game->platform.services());

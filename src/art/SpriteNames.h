@@ -50,15 +50,6 @@ inline constexpr std::string_view kInterfaceSprites[] = {
     "DailyPanel", "TabuaDaily", "TabuaDailyLit", "Trevo", "Feito", "PremioMisterio", "Pressed",
     "ZantorqLogo", "ZantorqD", "ZantorqTeeth", "LoadingBack", "LoadingSheep", "RotationCover", "TutorialArrow"};
 
-// Animation clips besides the characters' own.
-inline constexpr std::string_view kClips[] = {
-    "VehicleDrive", "VehicleBlowUp", "VehicleBlowDown", "CarOnFire", "ArrowPulse", "CoinSpin",
-    "Rosa", "Hearts", "Ice", "Rainbow", "RainbowGroth", "ReverseRainbowGroth", "Shine", "GokuAura", "ThunderPika",
-    "ThunderFrank", "Fire", "NinjaPuff", "BolaAreia", "MusicNotes", "MinecraftBox", "ClipBalon", "GOKU",
-    "RightLeftWing", "RightRightWing", "ButterflyLeftWing", "ButterflyRightWing", "AsaFlap", "RollRight",
-    "RollUporDown", "CameraShake", "Confetti", "CoinBurst", "TrevoParado", "TrevoRoda", "PremioDaily3", "InsertCoin", "Moeda Roda", "Roda A Roda",
-    "Roda Inverso", "ZantorqSplash", "Loading", "PopUpSlide"};
-
 // Sounds besides the characters' shouts and prize sounds.
 inline constexpr std::string_view kSounds[] = {"Death", "CatchFruits", "CatchCoins", "Click", "Victory", "Mascar",
                                                "Numbers", "Go", "Kame", "Silence", "CoinInsert", "Claw",

@@ -19,7 +19,7 @@ public:
     View view = View::World;
 
     void describe(FieldVisitor& v) override {
-        v.field("sprite", sprite);
+        v.sprite("sprite", sprite);
         v.field("color", color);
         v.field("flipX", flipX);
         v.field("flipY", flipY);

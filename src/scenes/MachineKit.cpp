@@ -23,49 +23,6 @@ constexpr float kHiddenScale = 0.03f;
 constexpr float kPortraitShift = 1;     // see machine()
 constexpr float kPortraitDrop = -0.35f;
 
-eng::AnimationClip makeClip(std::string name, float length, bool loop) {
-    eng::AnimationClip c;
-    c.name = std::move(name);
-    c.length = length;
-    c.loop = loop;
-    return c;
-}
-
-bool hasEvent(const eng::AnimationClip& clip, std::string_view op) {
-    for (const auto& ev : clip.events)
-        if (ev.operation == op) return true;
-    return false;
-}
-
-// The coin's and the gears' clips and controllers. The art may draw the clips; the coin's insert clip must
-// still end by putting the coin away, so that event is added when the drawn clip lacks it.
-void addMachineAnimation(eng::Resources& r) {
-    if (!r.clip("Moeda Roda")) {
-        eng::AnimationClip spin = makeClip("Moeda Roda", 0.6f, true);
-        spin.tracks = {{eng::AnimProperty::ScaleX, "", {{0, 1.8f}, {0.3f, 0.3f}, {0.6f, 1.8f}}}};
-        r.addClip(spin);
-    }
-    eng::AnimationClip insert = makeClip("InsertCoin", 0.5f, false);
-    insert.tracks = {{eng::AnimProperty::PosY, "", {{0, 11}, {0.5f, 0}}},
-                     {eng::AnimProperty::ScaleX, "", {{0, 1.8f}}}};
-    if (const eng::AnimationClip* drawn = r.clip("InsertCoin")) insert = *drawn;
-    if (!hasEvent(insert, "AnimacaoDaMoeda")) {
-        insert.events.push_back({insert.length, "AnimacaoDaMoeda"});
-        r.addClip(insert);
-    }
-    const std::array<std::pair<const char*, float>, 2> gears{{{"Roda A Roda", -360.0f}, {"Roda Inverso", 360.0f}}};
-    for (const auto& [name, turn] : gears)
-        if (!r.clip(name)) {
-            eng::AnimationClip c = makeClip(name, 1.0f, true);
-            c.tracks = {{eng::AnimProperty::Angle, "", {{0, 0}, {1, turn}}}};
-            r.addClip(c);
-        }
-    if (!r.controller("MaquinaMoeda"))
-        r.addController({"MaquinaMoeda", {{"Moeda Roda", "Moeda Roda"}, {"InsertCoin", "InsertCoin"}}, {}, {}});
-    if (!r.controller("MaquinaRoda"))
-        r.addController({"MaquinaRoda", {{"Roda A Roda", "Roda A Roda"}, {"Roda Inverso", "Roda Inverso"}}, {}, {}});
-}
-
 eng::GameObject& touchTarget(eng::Engine& e, const char* name, const char* look, Vec3 at, eng::Vec2 size,
                              eng::GameObject& parent) {
     eng::GameObject& o = kit::sprite(e, name, look, at, eng::View::Hud, &parent);
@@ -247,7 +204,6 @@ void result(eng::Engine& e, MaquinaDePersonagens& m, LayoutSwitch& layout, eng::
 namespace kit {
 
 MaquinaDePersonagens& machine(eng::Engine& e, eng::GameObject* playNormal) {
-    addMachineAnimation(e.resources());
     eng::GameObject* popUp = e.findAny("AchievementPopUp");
     if (!popUp || !popUp->isTemplate()) popUp = &achievementPopUp(e);
 

@@ -39,10 +39,12 @@ eng::GameObject& cover(eng::Engine& e, const std::string& name, const std::strin
 }
 }  // namespace
 
-Cameras cameras(eng::Engine& e) {
+Cameras cameras(eng::Engine& e, Shake shake) {
     eng::GameObject& rig = e.create("MovCamera");
     rig.setPosition({0, 0, -20});
-    auto& world = rig.add<eng::Camera>();
+    eng::GameObject* shaker = shake == Shake::UnderRig ? &e.create("CameraShake", &rig) : nullptr;
+    eng::GameObject& eye = shaker ? e.create("RunCamera", shaker) : rig;
+    auto& world = eye.add<eng::Camera>();
     world.view = eng::View::World;
     world.orthographicSize = 5;
     world.clears = true;
@@ -55,7 +57,7 @@ Cameras cameras(eng::Engine& e) {
     hud.orthographicSize = 5;
     hud.isMain = true;
     hud.depth = 1;
-    return {&rig, &world, &hud};
+    return {&rig, &world, &hud, shaker};
 }
 
 ::GameEngine& runDriver(eng::Engine& e, const Cameras& cams) {
@@ -112,6 +114,18 @@ eng::GameObject& loadingScreen(eng::Engine& e) {
     t.setLocalScale({40, 40, 1});
     eng::GameObject& sheep = sprite(e, "LoadingSheep", "LoadingSheep", {0, 0, -0.1f}, eng::View::Hud, &t);
     sheep.setLocalScale({1.0f / 40, 1.0f / 40, 1});
+    return t;
+}
+
+// What "Share" says it did, over everything else, with a shadow to read on any backdrop.
+eng::GameObject& shareNotice(eng::Engine& e) {
+    eng::GameObject& t = e.createTemplate("ShareNotice");
+    auto& line = t.add<eng::TextMesh>();
+    line.characterSize = 0.5f;
+    line.sortingOrder = 12;
+    eng::GameObject& shadow = text(e, "ShareNotice1", "", kShadowOffset, 0.5f, &t);
+    shadow.get<eng::TextMesh>()->color = kShadow;
+    shadow.get<eng::TextMesh>()->sortingOrder = 11;
     return t;
 }
 
@@ -201,6 +215,7 @@ oClick& dispatcher(eng::Engine& e, HUDManager& hud, eng::GameObject& achievement
     auto& click = e.create("oClick").add<oClick>();
     click.TheGameHUDManager = &hud;
     click.LoadingScreen = &loadingScreen(e);
+    click.ShareNotice = &shareNotice(e);
     click.AchievementPopUp = &achievementPopUp;
     return click;
 }

@@ -5,29 +5,18 @@
 #include <utility>
 
 #include "ads/Admobe.h"
+#include "characters/CharacterCatalogue.h"
 #include "engine/Engine.h"
 #include "state/DataChange.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
+#include "engine/Saturate.h"
 
 namespace {
-// Characters that bring their own run music; everyone else runs to "Background".
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kRunMusic{{
-    {"Nyan Sheep", "Nyan Cat"},
-    {"Motto Sheep", "Moto"},
-    {"Snowman", "Snowman"},
-    {"MJ", "Beat it"},
-    {"16bits Sheep", "Sheep16bits"},
-    {"Uni Clown", "UniClown"},
-    {"Car", "CarSheep"},
-    {"Cowboy Sheep", "Cowboy"},
-    {"Barcelos Cock", "Cock"},
-}};
-
+// Characters may bring their own run music; everyone else runs to "Background".
 std::string_view runMusicFor(std::string_view character) {
-    for (auto& [name, clip] : kRunMusic)
-        if (name == character) return clip;
-    return "Background";
+    const std::string_view music = CharacterCatalogue::rowOrDefault(character).powers.music;
+    return music.empty() ? "Background" : music;
 }
 
 // Distance milestones: the score at which each fires, its key and its unlock operation.
@@ -50,7 +39,9 @@ void setBoth(eng::Ref<eng::TextMesh>& a, eng::Ref<eng::TextMesh>& b, const std::
 }
 }  // namespace
 
-void HUDManager::describe(eng::FieldVisitor& v) {
+void HUDManager::describe(eng::FieldVisitor& visitor) {
+    // In every scene; each wires the parts it shows and requires those it needs.
+    eng::SceneWiring v(visitor);
     v.ref("PontosA", PontosA);
     v.ref("PontosP1", PontosP1);
     v.ref("Ponto", Ponto);
@@ -63,7 +54,7 @@ void HUDManager::describe(eng::FieldVisitor& v) {
     v.field("InGameBackgroundMusic", InGameBackgroundMusic);
     v.ref("TutorialPlovrin", TutorialPlovrin);
     v.ref("AchievementPopUp", AchievementPopUp);
-    eng::describeRefs(v, "AchievementObject", AchievementObject);
+    eng::describeRefs(v, "AchievementObject", AchievementObject, true);
     v.op("UpdateInGameScore", [this] { UpdateInGameScore(); });
     v.op("ResetPoints", [this] { ResetPoints(); });
     v.op("ParaMusicaRoadKill", [this] { ParaMusicaRoadKill(); });
@@ -236,7 +227,7 @@ void HUDManager::UpdateInGameScore() {
         FireAchievement(*this, "Around_World");
     // A milestone fired just now has written its key already.
     if (!(store.getInt("five_hundred_mile") == 1 && store.getInt("around_world") == 1))
-        store.setInt("Number_of_Lanes", lanes + 1);
+        store.setInt("Number_of_Lanes", eng::addSat(lanes, 1));
 }
 
 void HUDManager::update() {

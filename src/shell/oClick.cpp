@@ -16,6 +16,9 @@ constexpr eng::Vec3 kLoadingScreenAt{0, 0, -19};
 // open machine (it sits at -6, its reveal reaches -9) and behind the screen's pop-ups.
 constexpr eng::Vec3 kFirstTutorialAt{0.3f, -1.3f, -9.5f};
 constexpr eng::Vec3 kSecondTutorialAt{0, -1.3f, -9.5f};
+constexpr float kShareNoticeAbove = 1.15f;  // the notice's line sits this far above the share button
+constexpr float kShareNoticeZ = -18;
+constexpr float kShareNoticeSeconds = 2.5f;
 
 Admobe* adService(eng::Engine& e) {
     eng::GameObject* admob = e.find("AdMob");
@@ -25,7 +28,9 @@ Admobe* adService(eng::Engine& e) {
 bool tutorialShowing() { return shared().GameEngine.Tutorial2Showing || shared().GameEngine.Tutorial3Showing; }
 }  // namespace
 
-void oClick::describe(eng::FieldVisitor& v) {
+void oClick::describe(eng::FieldVisitor& visitor) {
+    // In every scene; each wires the parts it shows and requires those it needs.
+    eng::SceneWiring v(visitor);
     v.ref("TheGameHUDManager", TheGameHUDManager);
     v.ref("MaquinaCompletaDasPersonagens", MaquinaCompletaDasPersonagens);
     v.ref("TheDailyQuests", TheDailyQuests);
@@ -33,16 +38,18 @@ void oClick::describe(eng::FieldVisitor& v) {
     v.ref("PlayFirstTheMultiplayerPopUp", PlayFirstTheMultiplayerPopUp);
     v.ref("FirstMaquinaTutorial", FirstMaquinaTutorial);
     v.ref("SecondMaquinaTutorial", SecondMaquinaTutorial);
-    v.ref("FirstMaquinaTutorial1", FirstMaquinaTutorial1);
-    v.ref("SecondMaquinaTutorial1", SecondMaquinaTutorial1);
-    v.ref("rewardAuxObject", rewardAuxObject);
+    v.optionalRef("FirstMaquinaTutorial1", FirstMaquinaTutorial1);  // made while playing
+    v.optionalRef("SecondMaquinaTutorial1", SecondMaquinaTutorial1);
+    v.optionalRef("rewardAuxObject", rewardAuxObject);
     v.field("NumeroDeRodasPublicidade", NumeroDeRodasPublicidade);
     v.ref("ExplosaoMoedaPubDireita", ExplosaoMoedaPubDireita);
     v.ref("ExplosaoMoedaPubEsquerda", ExplosaoMoedaPubEsquerda);
     v.field("JoyStickPress", JoyStickPress);
     v.field("DistanciaXInicio", DistanciaXInicio);
     v.ref("AchievementPopUp", AchievementPopUp);
-    eng::describeRefs(v, "AchievementObject", AchievementObject);
+    eng::describeRefs(v, "AchievementObject", AchievementObject, true);
+    v.ref("ShareNotice", ShareNotice);
+    v.ref("ShareNotice1", ShareNotice1);
     v.field("Handled", Handled);
     v.op("RewardVideoGame", [this] { RewardVideoGame(); });
     v.op("PublicidadeCarregada", [this] { PublicidadeCarregada(); });
@@ -60,6 +67,8 @@ void oClick::update() {
     if (engine().input().pointerDown()) TouchBegin();
     Joystick();
     if (engine().input().pointerUp()) TouchEnd();
+    // A hop asked for and not yet started when a pop-up took the run is dropped, not made at resume.
+    if (Paused()) shared().PlayerScript.Anda = false;
 }
 
 void oClick::LoadWithLoadingScreen(std::string_view sceneName) {
@@ -235,7 +244,27 @@ void oClick::TutorialPopUp(eng::GameObject&) {
     if (auto* hud = TheGameHUDManager.get()) hud->FullScreenDesactive();
 }
 
-void oClick::Share(eng::GameObject& hit) { Press(hit); }
+// On a desktop, sharing is a line with the score on the clipboard, ready to paste; the notice says so.
+void oClick::Share(eng::GameObject& hit) {
+    Press(hit);
+    eng::Engine& e = engine();
+    const std::string best = std::to_string(e.store().getInt("HiScore"));
+    const std::string line = e.activeScene() == scene::GameOver
+                                 ? "I scored " + std::to_string(e.store().getInt("Score")) + " in Plovrin! My best is " + best + "."
+                                 : "My best score in Plovrin is " + best + "!";
+    const std::string said = e.device().copyText(line) ? "Score copied to the clipboard" : "Could not copy the score";
+    const eng::GameObject* notice = ShareNotice.get();
+    if (!notice) return;
+    DestroyIfThere(ShareNotice1);
+    eng::GameObject& shown = e.instantiate(*notice, {0, hit.position().y + kShareNoticeAbove, kShareNoticeZ});
+    auto say = [&said](eng::GameObject& o) {
+        if (auto* t = o.get<eng::TextMesh>()) t->text = said;
+    };
+    say(shown);
+    for (eng::GameObject* c : shown.children()) say(*c);
+    ShareNotice1 = &shown;
+    e.destroy(shown, kShareNoticeSeconds);
+}
 
 void oClick::Creditos(eng::GameObject& hit) {
     Press(hit);

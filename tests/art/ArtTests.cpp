@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "art/Art.h"
-#include "art/Looks.h"
 #include "art/SpriteNames.h"
 #include "characters/CharacterCatalogue.h"
 #include "engine/Resources.h"
+#include "scenes/Clips.h"
 
 namespace {
 
@@ -40,6 +40,7 @@ protected:
     static void SetUpTestSuite() {
         resources = new eng::Resources;
         ASSERT_TRUE(art::registerArt(*resources, PLOVRIN_TEST_ART_DIR, &error)) << error;
+        AddGameClips(*resources);  // the game's clips, to show the art's frames
         atlas = new Png(readPng(resources->atlasImage()));
     }
     static void TearDownTestSuite() {
@@ -62,7 +63,7 @@ std::vector<std::string> missing(const List& names, auto exists) {
 TEST_F(Art, EveryCharacterHasItsFourClipsAndItsPrizePicture) {
     std::vector<std::string> absent;
     for (const auto& c : CharacterCatalogue::all()) {
-        for (const auto& clip : art::animationSetClips(c.animationSet)) {
+        for (const auto& clip : CharacterTable::poseClips(c.animationSet)) {
             const eng::AnimationClip* a = resources->clip(clip);
             if (!a) {
                 absent.push_back(clip);
@@ -79,7 +80,6 @@ TEST_F(Art, EveryCharacterHasItsFourClipsAndItsPrizePicture) {
 
 TEST_F(Art, EveryListedNameExists) {
     auto sprite = [&](const std::string& s) { return resources->sprite(s) != nullptr; };
-    auto clip = [&](const std::string& s) { return resources->clip(s) != nullptr; };
     auto sound = [&](const std::string& s) { return resources->audioClip(s) && resources->pcm(s); };
     std::vector<std::string> vehicles;
     for (auto skin : n::kVehicleSkins)
@@ -105,7 +105,6 @@ TEST_F(Art, EveryListedNameExists) {
         {"world", missing(n::kWorldSprites, sprite)},
         {"buttons", missing(buttons, sprite)},
         {"interface", missing(n::kInterfaceSprites, sprite)},
-        {"clips", missing(n::kClips, clip)},
         {"sounds", missing(n::kSounds, sound)},
         {"shouts", missing(n::kShouts, sound)},
         {"music", missing(n::kMusic, sound)},
@@ -135,6 +134,30 @@ TEST_F(Art, EdgesAreStraightAlphaWithoutDarkFringes) {
             ASSERT_GE(std::min({p[0], p[1], p[2]}), 250) << "pixel " << x << "," << y << " alpha " << int(p[3]);
         }
     EXPECT_GT(soft, 8) << "the disc should have antialiased edges to test";
+}
+
+// The splash logo is nothing but its word, so the box the generator records for the word must be where the
+// logo's pixels are: the layout checks read painted words through that box.
+TEST_F(Art, PaintedWordsAreRecordedWhereTheyArePainted) {
+    const eng::SpriteInfo* logo = resources->sprite("ZantorqLogo");
+    ASSERT_NE(logo, nullptr);
+    ASSERT_EQ(logo->words.size(), 1u);
+    const eng::SpriteInfo::Words& w = logo->words[0];
+    EXPECT_EQ(w.text, "ZANTORQ");
+    int x0 = logo->atlasW, y0 = logo->atlasH, x1 = -1, y1 = -1;
+    for (int y = 0; y < logo->atlasH; ++y)
+        for (int x = 0; x < logo->atlasW; ++x)
+            if (atlas->rgba[(static_cast<size_t>(logo->atlasY + y) * atlas->w + logo->atlasX + x) * 4 + 3] >= 128) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x + 1);
+                y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+            }
+    ASSERT_GE(x1, 0) << "the logo has no pixels";
+    const auto frac = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
+    const float tol = 0.03f;
+    EXPECT_NEAR(frac(w.x0), float(x0) / logo->atlasW, tol);
+    EXPECT_NEAR(frac(w.x1), float(x1) / logo->atlasW, tol);
+    EXPECT_NEAR(frac(w.y0), float(y0) / logo->atlasH, tol);
+    EXPECT_NEAR(frac(w.y1), float(y1) / logo->atlasH, tol);
 }
 
 TEST_F(Art, MusicLoopsWithoutAClickAtTheSeam) {

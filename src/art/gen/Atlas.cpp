@@ -217,19 +217,6 @@ bool Atlas::write(const std::string& dir, const std::string& audioFile, const st
         for (const Words& w : e.words) j["words"].push_back({w.text, w.x0, w.y0, w.x1, w.y1});
         sprites.push_back(std::move(j));
     }
-    auto& clips = m["clips"] = nlohmann::json::array();
-    for (const ClipDef& c : clips_) {
-        nlohmann::json j{{"n", c.name}, {"len", c.length}, {"loop", c.loop}, {"keys", nlohmann::json::array()}};
-        for (auto& [t, s] : c.sprites) j["keys"].push_back({t, s});
-        for (const Track& t : c.tracks) {
-            nlohmann::json tj{{"p", t.property}, {"k", nlohmann::json::array()}};
-            if (!t.child.empty()) tj["c"] = t.child;
-            for (const Key& k : t.keys) tj["k"].push_back({k.time, k.value});
-            j["tracks"].push_back(tj);
-        }
-        for (auto& [t, op] : c.events) j["events"].push_back({t, op});
-        clips.push_back(j);
-    }
     m["audio"] = {{"file", audioFile}, {"clips", nlohmann::json::parse(audioIndexJson)}};
     FILE* f = std::fopen((dir + "/manifest.json").c_str(), "wb");
     if (!f) return false;

@@ -11,24 +11,6 @@ namespace gen {
 // Draws in world units with y up and the origin at the sprite's centre.
 using DrawFn = std::function<void(cairo_t*)>;
 
-struct Key {
-    float time;
-    float value;
-};
-struct Track {
-    std::string property;  // PosX, ScaleY, Angle, ColorA ...
-    std::string child;
-    std::vector<Key> keys;
-};
-struct ClipDef {
-    std::string name;
-    float length = 1;
-    bool loop = true;
-    std::vector<std::pair<float, std::string>> sprites;
-    std::vector<Track> tracks;
-    std::vector<std::pair<float, std::string>> events;
-};
-
 // Straight-alpha RGBA pixels, rows top to bottom.
 struct Image {
     int w = 0, h = 0;
@@ -49,7 +31,7 @@ struct Words {
 // so the game's layout checks see painted words as they see texts.
 void noteWords(cairo_t* cr, const std::string& text, double x0, double y0, double x1, double y1);
 
-// Every sprite and clip of the game, packed into one atlas.
+// Every sprite of the game, packed into one atlas. The clips that show them are the game's own.
 class Atlas {
 public:
     // A sprite of w × h world units; `pivot` is a fraction of the size, y up. Big plain sprites take a lower
@@ -58,7 +40,6 @@ public:
              float pivotX = 0.5f, float pivotY = 0.5f);
     // Another name for the pixels of `of`, drawn at `scale` times its size.
     void alias(const std::string& name, const std::string& of, float scale = 1);
-    void clip(ClipDef c) { clips_.push_back(std::move(c)); }
     bool has(const std::string& name) const;
 
     // Packs and writes atlas.png and, with the sound index, manifest.json into `dir`.
@@ -78,7 +59,6 @@ private:
     std::vector<Entry> sprites_;
     std::vector<Image> images_;
     std::vector<std::pair<int, int>> placed_;  // atlas position per image
-    std::vector<ClipDef> clips_;
 };
 
 }  // namespace gen

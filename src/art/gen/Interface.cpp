@@ -21,9 +21,10 @@ void text(cairo_t* cr, const char* s, double size, double y, const Rgb& fill, do
     cairo_move_to(cr, x - e.width / 2 - e.x_bearing, -y + e.height / 2);
     cairo_text_path(cr, s);
     cairo_restore(cr);
-    // The glyphs' box, widened by half the outline stroked around them.
-    const double pad = size * 0.08;
-    noteWords(cr, s, x - e.width / 2 - pad, y - e.height / 2 - pad, x + e.width / 2 + pad, y + e.height / 2 + pad);
+    // The glyphs' box (the baseline sits e.height / 2 below y, and descenders hang under it), widened by half
+    // the outline stroked around them.
+    const double pad = size * 0.08, top = y - e.height / 2 - e.y_bearing;
+    noteWords(cr, s, x - e.width / 2 - pad, top - e.height - pad, x + e.width / 2 + pad, top + pad);
     setColor(cr, fill.shade(0.35));
     cairo_set_line_width(cr, size * 0.16);
     cairo_stroke_preserve(cr);
@@ -300,20 +301,6 @@ void addInterface(Atlas& atlas) {
         for (int i = 0; i < 5; ++i) { polygon(cr, {{-0.6 + i * 0.26, 0.28}, {-0.47 + i * 0.26, 0.28}, {-0.53 + i * 0.26, 0.05}}); fillOutlined(cr, Rgb(0xffffff), 0.015); }
     });
     atlas.add("LoadingSheep", 1.2f, 1.2f, [](cairo_t* cr) { fluffy(cr, 0, 0, 0.35, 0.28, 10, 0.06); fillOutlined(cr, Rgb(0xf4f1ea)); circle(cr, 0.3, 0.1, 0.14); fillOutlined(cr, Rgb(0x3b3238)); });
-    atlas.clip({"Loading", 1.0f, true, {{0, "LoadingSheep"}}, {{"Angle", "", {{0, 0}, {1, -360}}}}, {}});
-    atlas.clip({"ZantorqSplash", 3.0f, false, {}, {{"ScaleX", "", {{0, 0.2f}, {0.4f, 1.1f}, {0.6f, 1}}}, {"ScaleY", "", {{0, 0.2f}, {0.4f, 1.1f}, {0.6f, 1}}}},
-                {{0.8f, "DestroiD"}, {1.0f, "SetSom"}, {1.8f, "DestroiDentes"}, {2.0f, "ApareceZantorq"}, {2.4f, "PassaMenu"}}});
-    atlas.clip({"PopUpSlide", 0.5f, false, {}, {{"ScaleX", "", {{0, 0.8f}, {0.3f, 1.05f}, {0.5f, 1}}}, {"ScaleY", "", {{0, 0.8f}, {0.3f, 1.05f}, {0.5f, 1}}}}, {}});
-    atlas.clip({"TrevoParado", 1.0f, true, {{0, "Trevo"}}, {}, {}});
-    atlas.clip({"TrevoRoda", 0.8f, true, {{0, "Trevo"}}, {{"Angle", "", {{0, 0}, {0.8f, 360}}}}, {}});
-    atlas.clip({"PremioDaily3", 0.8f, true, {}, {{"ScaleX", "", {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}}, {"ScaleY", "", {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}}}, {}});
-    // The coin drops from where it hovers into the slot and is put away at the end.
-    atlas.clip({"InsertCoin", 0.6f, false, {{0, "Moeda"}}, {{"PosY", "", {{0, 11}, {0.6f, 0}}}, {"ScaleX", "", {{0, 1.8f}}}, {"ColorA", "", {{0, 255}, {0.5f, 255}, {0.6f, 0}}}},
-                {{0.6f, "AnimacaoDaMoeda"}}});
-    // Spinning, the coin is whole again after a play, whatever the drop left of it.
-    atlas.clip({"Moeda Roda", 0.6f, true, {{0, "Moeda"}}, {{"ScaleX", "", {{0, 1.8f}, {0.3f, -1.8f}, {0.6f, 1.8f}}}, {"ColorA", "", {{0, 255}}}}, {}});
-    atlas.clip({"Roda A Roda", 1.0f, true, {{0, "RodaDentada"}}, {{"Angle", "", {{0, 0}, {1, -360}}}}, {}});
-    atlas.clip({"Roda Inverso", 1.0f, true, {{0, "RodaDentada"}}, {{"Angle", "", {{0, 0}, {1, 360}}}}, {}});
 }
 
 }  // namespace gen

@@ -64,6 +64,10 @@ void Contacts::beginFrame() {
 
     back_ = backQueued_ > 0;
     if (back_) --backQueued_;
+    keys_ = keysQueued_;
+    keysQueued_ = 0;
+    wheel_ = wheelQueued_;
+    wheelQueued_ = {};
 }
 
 void Contacts::endFrame() {
@@ -73,6 +77,8 @@ void Contacts::endFrame() {
         c.changedEdge = false;
     }
     back_ = false;
+    keys_ = 0;
+    wheel_ = {};
 }
 
 bool Contacts::pointerDown() const {

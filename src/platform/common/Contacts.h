@@ -9,7 +9,8 @@ namespace plat {
 // The touches of a device that hears pointers as events: each finger and the mouse is a contact, and the
 // contact numbered 0 is the primary pointer. Events are queued as they come and applied a frame at a time;
 // a contact changes edge at most once a frame, so a press and a release that arrive together show as a down
-// frame followed by an up frame. Positions are design-frame pixels.
+// frame followed by an up frame. Positions are design-frame pixels. Back, the arrow keys and the wheel are
+// taken a frame at a time too.
 class Contacts : public eng::Input {
 public:
     // Before the engine steps: what arrived since the last frame becomes this frame's input.
@@ -25,6 +26,8 @@ public:
     bool pointerUp() const override;
     eng::Vec2 pointerPosition() const override { return pointer_; }
     bool backPressed() const override { return back_; }
+    bool keyPressed(eng::Key k) const override { return (keys_ & bit(k)) != 0; }
+    eng::Vec2 wheel() const override { return wheel_; }
 
 protected:
     // Fingers are told apart by device and finger; the mouse and the keys have devices of their own.
@@ -35,8 +38,11 @@ protected:
     enum class Edge : uint8_t { Down, Move, Up };
     void queue(Source s, Edge edge, eng::Vec2 position);
     void queueBack() { ++backQueued_; }
+    void queueKey(eng::Key k) { keysQueued_ |= bit(k); }
+    void queueWheel(eng::Vec2 steps) { wheelQueued_ = wheelQueued_ + steps; }
 
 private:
+    static unsigned bit(eng::Key k) { return 1u << static_cast<unsigned>(k); }
     struct Pending {
         Source source;
         Edge edge;
@@ -59,6 +65,9 @@ private:
     eng::Vec2 pointer_;
     int backQueued_ = 0;
     bool back_ = false;
+    // Keys that went down since the last frame, and the wheel turned since then.
+    unsigned keysQueued_ = 0, keys_ = 0;
+    eng::Vec2 wheelQueued_, wheel_;
 };
 
 }  // namespace plat

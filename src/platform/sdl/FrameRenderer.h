@@ -13,8 +13,8 @@
 
 namespace plat {
 
-// Draws an engine frame with an SDL renderer: the design frame letterboxed into the output with black bars,
-// then every camera by depth, each clearing its background if it clears and drawing the renderers of its
+// Draws an engine frame with an SDL renderer: the design frame letterboxed into the output, the scene going on
+// into the bars, every camera by depth, each clearing its background if it clears and drawing the renderers of its
 // view far to near. The window and the screenshots draw through this same class.
 class FrameRenderer {
 public:
@@ -29,6 +29,8 @@ public:
     const std::string& error() const { return error_; }
     // The texts of this renderer, for what is drawn over the frame (the house ads).
     TextCache& texts();
+    // A sprite as large as fits in `box` output pixels, centred, for what is drawn over the frame.
+    void drawSpriteIn(const eng::Resources& resources, std::string_view name, const SDL_FRect& box);
 
     // One quad as it landed on the output, for tools that check where things are drawn (the layout test).
     struct Drawn {
@@ -38,9 +40,14 @@ public:
         SDL_FRect dst;  // before turning
         float angle;    // degrees, clockwise on the screen
         int linePx;     // texts: the line height they were rendered at
+        bool masked;    // drawn only inside `clip`, the output pixels its masks leave
+        SDL_Rect clip;
+        std::string overlay;  // a text drawn over the frame (a house ad), which no object of the game holds
     };
     // While set, every drawn quad is appended here, far to near; the window never sets it.
     void recordInto(std::vector<Drawn>* out) { record_ = out; }
+    // What is drawn over the frame tells the same record where its texts went.
+    void noteOverlayText(std::string_view text, const SDL_FRect& dst, int linePx);
 
 private:
     // Output pixels of a camera's view.
@@ -76,7 +83,7 @@ private:
     std::unique_ptr<TextCache> text_;  // made at the first text, when the font is looked for
     std::string atlasTried_;
     std::string error_;
-    SDL_Rect frameRect_{};
+    SDL_Rect viewRect_{};  // the whole output: the scene shows in the bars too
     std::vector<Drawn>* record_ = nullptr;
 };
 

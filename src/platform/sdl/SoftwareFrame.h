@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FrameRenderer.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "engine/Engine.h"
 
 namespace plat {
@@ -21,6 +22,8 @@ public:
     // False when the surface or renderer could not be made; error() says why.
     bool ok() const { return frame_ != nullptr; }
     void draw(eng::Engine& engine) override;
+    // The house ad's card over what was drawn, as the window draws it.
+    void drawAd(eng::Engine& engine, const LocalAdNetwork::Overlay& ad);
     bool savePng(const std::string& path, std::string* error) const;
 
     SDL_Surface* surface() const { return surface_; }

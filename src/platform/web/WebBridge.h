@@ -30,4 +30,5 @@ void plovrin_audio_preload();
 void plovrin_vibrate(int ms);
 void plovrin_open_url(const char* url);
 void plovrin_log(const char* line);
+int plovrin_copy_text(const char* text);  // 0 when the page has no clipboard to write to
 }

@@ -12,6 +12,8 @@ void WebDevice::quit() { plovrin_log("quit: a web page stays open; the player cl
 
 void WebDevice::log(std::string_view line) { plovrin_log(std::string(line).c_str()); }
 
+bool WebDevice::copyText(std::string_view text) { return plovrin_copy_text(std::string(text).c_str()) != 0; }
+
 void WebHaptics::vibrate() { plovrin_vibrate(40); }
 
 WebAudio::WebAudio() : open_(plovrin_audio_open() != 0) {}

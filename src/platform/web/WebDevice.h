@@ -9,6 +9,8 @@ public:
     void openUrl(std::string_view url) override;
     void quit() override;
     void log(std::string_view line) override;
+    // Through the page's clipboard, where the browser lets the page write to it.
+    bool copyText(std::string_view text) override;
 };
 
 // A short buzz through the Vibration API, where the browser has it.

@@ -13,6 +13,9 @@ public:
     // A pointer event at a design-frame point; `pointer` is the page's pointer id.
     void pointer(int pointer, Kind kind, eng::Vec2 position);
     void back() { queueBack(); }
+    void key(eng::Key k) { queueKey(k); }
+    void wheel(eng::Vec2 steps) { queueWheel(steps); }
+    using Contacts::wheel;
     // Space and Enter: a tap where `tapPoint` says.
     void tapKey();
     void setTapPoint(std::function<eng::Vec2()> where) { tapPoint_ = std::move(where); }

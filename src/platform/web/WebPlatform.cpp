@@ -48,7 +48,6 @@ void WebPlatform::frame(eng::Engine& engine) {
     lastFrame_ = now;
     dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
     fitCanvas();
-    ads_.setScreenSize(screen_.size());
     ads_.advance(dt);
     input_.beginFrame();
     engine.step(dt);
@@ -92,9 +91,15 @@ void WebPlatform::pointer(int kind, int id, float x, float y) {
 }
 
 void WebPlatform::key(int code) {
-    if (ads_.covering()) return;
+    // Back closes a house ad that covers the game, as the close button does; other keys wait for it.
+    if (ads_.covering()) {
+        if (code == 1) ads_.back();
+        return;
+    }
     if (code == 1) input_.back();
     if (code == 2) input_.tapKey();
+    if (code == 4) input_.key(eng::Key::Left);
+    if (code == 5) input_.key(eng::Key::Right);
 }
 
 void WebPlatform::hidden(bool hidden) {
@@ -114,6 +119,9 @@ EMSCRIPTEN_KEEPALIVE void plovrin_pointer(int kind, int id, float x, float y) {
 }
 EMSCRIPTEN_KEEPALIVE void plovrin_key(int code) {
     if (auto* p = plat::WebPlatform::instance()) p->key(code);
+}
+EMSCRIPTEN_KEEPALIVE void plovrin_wheel(float x, float y) {
+    if (auto* p = plat::WebPlatform::instance()) p->wheel(x, y);
 }
 EMSCRIPTEN_KEEPALIVE void plovrin_hidden(int hidden) {
     if (auto* p = plat::WebPlatform::instance()) p->hidden(hidden != 0);

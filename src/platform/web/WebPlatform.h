@@ -43,6 +43,7 @@ public:
 
     void pointer(int kind, int id, float x, float y);
     void key(int code);
+    void wheel(float x, float y) { input_.wheel({x, y}); }
     void hidden(bool hidden);
     bool isHidden() const { return hidden_; }
 

@@ -38,7 +38,7 @@ void WebRenderer::draw(eng::Engine& engine) {
     for (const eng::Camera* cam : list_.cameras()) drawCamera(engine, *cam);
     // The house ad covers the whole page, bars included.
     clip_ = Clip{};
-    if (ads_ && ads_->overlay().visible) drawAd(ads_->overlay());
+    if (ads_ && ads_->overlay().visible) drawAd(engine.resources(), ads_->overlay());
     plovrin_gl_draw(width_, height_, vertices_.data(), int(vertices_.size()),
                     runs_.empty() ? nullptr : reinterpret_cast<const int*>(runs_.data()), int(runs_.size()));
     forgetOldTexts();
@@ -176,20 +176,50 @@ void WebRenderer::forgetOldTexts() {
     }
 }
 
-// The house ad as the window draws it (platform/common/AdCard).
-void WebRenderer::drawAd(const LocalAdNetwork::Overlay& ad) {
-    adCard(ad, box_.frame, adParts_);
-    for (const AdCardPart& part : adParts_) {
-        eng::Vec2 at = box_.toOutput({part.x, part.y});
-        if (!part.text) {
-            fill(at.x, at.y, part.w * box_.scale, part.h * box_.scale, part.color);
-            continue;
-        }
-        const Text* t = text(part.words, std::max(1, int(part.h * box_.scale)), eng::TextAnchor::Center, part.color);
-        if (t)
-            quad(t->texture, at.x, at.y, float(t->w), float(t->h), {0.5f, 0.5f}, 0, false, false, 0, 0, 1, 1,
-                 {255, 255, 255, part.color.a});
+void WebRenderer::textAt(const std::string& s, float cx, float cy, float linePx, eng::Color c) {
+    if (s.empty()) return;
+    const Text* t = text(s, std::max(1, int(linePx * box_.scale)), eng::TextAnchor::Center, c);
+    if (!t) return;
+    eng::Vec2 at = box_.toOutput({cx, cy});
+    quad(t->texture, at.x, at.y, float(t->w), float(t->h), {0.5f, 0.5f}, 0, false, false, 0, 0, 1, 1, {255, 255, 255, c.a});
+}
+
+void WebRenderer::fillFrame(const LocalAdNetwork::Rect& r, eng::Color c) {
+    eng::Vec2 a = box_.toOutput({r.x, r.y});
+    fill(a.x, a.y, r.w * box_.scale, r.h * box_.scale, c);
+}
+
+// The house ad as the window draws it, on the network's own card layout: the promoted character's picture,
+// its headline, a rewarded video's countdown as a filling bar, and the close button where presses go.
+void WebRenderer::drawAd(const eng::Resources& resources, const LocalAdNetwork::Overlay& ad) {
+    const LocalAdNetwork::Card c = LocalAdNetwork::cardLayout(box_.frame);
+    fill(0, 0, float(width_), float(height_), {18, 22, 40, 235});  // the shade covers the bars too
+    fillFrame(c.card, {255, 214, 74, 255});
+    const float rim = c.line * 0.3f;
+    fillFrame({c.card.x + rim, c.card.y + rim, c.card.w - 2 * rim, c.card.h - 2 * rim}, {250, 247, 236, 255});
+    const float mid = c.card.x + c.card.w / 2;
+    textAt("PLOVRIN", mid, c.titleY, c.line * 1.2f, {230, 90, 40, 255});
+    if (const eng::SpriteInfo* info = resources.sprite(ad.promo.picture); info && info->atlasW > 0 && atlasW_ > 0) {
+        const eng::Vec2 size = info->size.x > 0 && info->size.y > 0 ? info->size : eng::Vec2{1, 1};
+        const float k = std::min(c.picture.w / size.x, c.picture.h / size.y);
+        eng::Vec2 centre = box_.toOutput({c.picture.x + c.picture.w / 2, c.picture.y + c.picture.h / 2});
+        quad(kAtlas, centre.x, centre.y, size.x * k * box_.scale, size.y * k * box_.scale, {0.5f, 0.5f}, 0, false, false,
+             info->atlasX / atlasW_, info->atlasY / atlasH_, (info->atlasX + info->atlasW) / atlasW_,
+             (info->atlasY + info->atlasH) / atlasH_, {255, 255, 255, 255});
     }
+    textAt(ad.promo.name.empty() ? "New characters every day" : "Meet " + ad.promo.name + "!", mid, c.nameY, c.line,
+           {40, 40, 60, 255});
+    textAt(ad.headline, mid, c.headlineY, c.line * 0.6f, {80, 80, 100, 255});
+    if (ad.kind == eng::AdKind::Rewarded) {
+        fillFrame(c.bar, {205, 200, 185, 255});
+        LocalAdNetwork::Rect done = c.bar;
+        done.w = c.bar.w * (ad.rewardEarned ? 1.0f : std::clamp(ad.watched, 0.0f, 1.0f));
+        fillFrame(done, {60, 170, 90, 255});
+        textAt(ad.rewardEarned ? "Reward earned! Close to collect" : "Reward in " + std::to_string(ad.secondsLeft) + " s",
+               c.bar.x + c.bar.w / 2, c.countdownY, c.line * 0.6f, {40, 120, 60, 255});
+    }
+    fillFrame(c.close, {60, 60, 70, 255});
+    textAt("X", c.close.x + c.close.w / 2, c.close.y + c.close.h / 2, c.close.h * 0.7f, {250, 250, 250, 255});
 }
 
 }  // namespace plat

@@ -7,7 +7,6 @@
 
 #include "engine/Engine.h"
 #include "platform/ads/LocalAdNetwork.h"
-#include "platform/common/AdCard.h"
 #include "platform/common/DrawList.h"
 #include "platform/common/Letterbox.h"
 
@@ -57,7 +56,9 @@ private:
     bool maskClip(const eng::Rect& area, const Projection& p, Clip* out) const;
     void drawSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p);
     void drawText(const DrawItem& item, const Projection& p);
-    void drawAd(const LocalAdNetwork::Overlay& ad);
+    void drawAd(const eng::Resources& resources, const LocalAdNetwork::Overlay& ad);
+    void fillFrame(const LocalAdNetwork::Rect& r, eng::Color c);  // a design-frame rectangle
+    void textAt(const std::string& s, float cx, float cy, float linePx, eng::Color c);
     // A quad of w×h pixels whose point `pivot` (fraction, y up) lands at (ox, oy), turned `angle` degrees
     // anticlockwise and mirrored, clipped to `clip_`; left out when it lies wholly outside that.
     void quad(int texture, float ox, float oy, float w, float h, eng::Vec2 pivot, float angle, bool mirrorX, bool mirrorY,
@@ -75,7 +76,6 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
     std::map<TextKey, Text> texts_;
-    std::vector<AdCardPart> adParts_;
     uint64_t frame_ = 0;
     bool firstFrameTold_ = false;
 };

@@ -43,8 +43,10 @@ void WebStore::setString(std::string_view key, std::string_view value) {
 void WebStore::write() {
     if (plovrin_storage_set(kKey, saveToText(cache_).c_str())) {
         writeFailed_ = false;
+        unsaved_ = 0;
         return;
     }
+    ++unsaved_;
     // Full or refused (a private window): the game plays on and says so once until a write gets through.
     if (!writeFailed_) log_.log("store: the browser refused to keep the save; this session's progress may be lost");
     writeFailed_ = true;

@@ -23,6 +23,8 @@ public:
     void setString(std::string_view key, std::string_view value) override;
     bool has(std::string_view key) override { return cache_.has(key); }
     std::vector<Entry> entries() override { return cache_.entries(); }
+    std::string notKept() const override { return writeFailed_ ? "the browser will not keep the save" : ""; }
+    int unsavedWrites() const override { return unsaved_; }
 
 private:
     void write();
@@ -30,6 +32,7 @@ private:
     eng::Device& log_;
     MemoryStore cache_;
     bool writeFailed_ = false;
+    int unsaved_ = 0;  // writes since the browser last took the save
 };
 
 }  // namespace plat

@@ -282,6 +282,11 @@ mergeInto(LibraryManager.library, {
   plovrin_log: function (linePtr) {
     console.debug(UTF8ToString(linePtr));  // the game's log, as the desktop's --verbose shows it
   },
+  plovrin_copy_text: function (textPtr) {
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+    navigator.clipboard.writeText(UTF8ToString(textPtr)).catch(function () {});
+    return 1;
+  },
   plovrin_first_frame: function () {
     if (Module['onFirstFrame']) Module['onFirstFrame']();
   },
@@ -305,10 +310,17 @@ mergeInto(LibraryManager.library, {
     c.addEventListener('pointerup', pointer(2));
     c.addEventListener('pointercancel', pointer(2));
     c.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    // Wheel steps: a notch is about 100 pixels of scrolling; up and right are positive.
+    c.addEventListener('wheel', function (e) {
+      e.preventDefault();
+      var unit = e.deltaMode === 1 ? 1 / 3 : e.deltaMode === 2 ? 3 : 1 / 100;
+      _plovrin_wheel(e.deltaX * unit, -e.deltaY * unit);
+    }, { passive: false });
     window.addEventListener('keydown', function (e) {
       PW.startAudio();
       if (e.repeat) return;
-      var code = e.key === 'Escape' ? 1 : (e.key === ' ' || e.key === 'Enter') ? 2 : e.key === 'F11' ? 3 : 0;
+      var code = e.key === 'Escape' ? 1 : (e.key === ' ' || e.key === 'Enter') ? 2 : e.key === 'F11' ? 3 :
+                 e.key === 'ArrowLeft' ? 4 : e.key === 'ArrowRight' ? 5 : 0;
       if (!code) return;
       e.preventDefault();
       if (code === 3) { PW.fullscreen(); return; }
