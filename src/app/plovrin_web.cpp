@@ -7,7 +7,8 @@
 #include <memory>
 
 #include "art/Art.h"
-#include "characters/CharacterCatalogue.h"
+#include "HousePromos.h"
+#include "characters/MaquinaDePersonagens.h"
 #include "engine/Collider.h"
 #include "platform/web/WebPlatform.h"
 #include "scenes/Scenes.h"
@@ -83,15 +84,11 @@ int main() {
         std::fprintf(stderr, "plovrin: %s\n", error.c_str());
         return 1;
     }
+    // A coin put in the machine whose draw the last visit never wrote (the tab closed mid-round) comes back.
+    if (MaquinaDePersonagens::ReturnUnplayedCoin(*game->platform.services().store))
+        game->platform.device().log("machine: the coin of an unfinished draw is back in the wallet");
     // The house ads promote the game's own characters.
-    std::vector<plat::LocalAdNetwork::Promo> promos;
-    for (auto& c : CharacterCatalogue::characters()) {
-        if (c.prizeSprite.empty()) continue;
-        std::string name(c.menuName.empty() ? c.name : c.menuName);
-        std::replace(name.begin(), name.end(), '\n', ' ');
-        promos.push_back({std::move(name), std::string(c.prizeSprite)});
-    }
-    game->platform.ads().setPromos(std::move(promos));
+    game->platform.ads().setPromos(housePromos());
 
     game->engine = std::make_unique<eng::Engine>(game->platform.services());
     eng::Engine& engine = *game->engine;
@@ -99,14 +96,11 @@ int main() {
     // The manifest is built into the program; the atlas and the sounds are the page's own files.
     if (!art::registerArt(engine.resources(), "/art", &error, false)) engine.device().log(error);
     registerScenes(engine);
+    // A scene whose wiring is broken says so once in the log rather than failing silently.
+    engine.checkScenesAsTheyLoad(true);
 
     // Space and Enter tap the road where its tap area is.
-    game->platform.input().setTapPoint([&engine]() {
-        if (eng::GameObject* tap = engine.find("TapArea"))
-            if (auto* c = tap->get<eng::Collider>()) return engine.worldToScreen({c->worldCenter().x, c->worldCenter().y, 0});
-        eng::Vec2 size = engine.screen().size();
-        return eng::Vec2{size.x / 2, size.y / 2};
-    });
+    game->platform.input().setTapPoint([&engine]() { return keyTapPoint(engine); });
 
     launchGame(engine);
     emscripten_set_main_loop(frame, 0, false);

@@ -12,9 +12,10 @@ void WebInput::pointer(int pointer, Kind kind, eng::Vec2 position) {
 }
 
 void WebInput::tapKey() {
-    eng::Vec2 at = tapPoint_ ? tapPoint_() : eng::Vec2{};
-    queue({kKeys, 0}, Edge::Down, at);
-    queue({kKeys, 0}, Edge::Up, at);
+    std::optional<eng::Vec2> at = tapPoint_ ? tapPoint_() : std::nullopt;
+    if (!at) return;
+    queue({kKeys, 0}, Edge::Down, *at);
+    queue({kKeys, 0}, Edge::Up, *at);
 }
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "platform/common/Contacts.h"
 
@@ -16,12 +17,12 @@ public:
     void key(eng::Key k) { queueKey(k); }
     void wheel(eng::Vec2 steps) { queueWheel(steps); }
     using Contacts::wheel;
-    // Space and Enter: a tap where `tapPoint` says.
+    // Space and Enter: a tap where `tapPoint` says, if anywhere now.
     void tapKey();
-    void setTapPoint(std::function<eng::Vec2()> where) { tapPoint_ = std::move(where); }
+    void setTapPoint(std::function<std::optional<eng::Vec2>()> where) { tapPoint_ = std::move(where); }
 
 private:
-    std::function<eng::Vec2()> tapPoint_;
+    std::function<std::optional<eng::Vec2>()> tapPoint_;
 };
 
 }  // namespace plat

@@ -32,7 +32,7 @@ TEST(WebInput, SeveralFingers) {
 // A press and release in one frame show as a down frame, then an up frame; Back and the tap keys arrive too.
 TEST(WebInput, QuickTapKeysAndBack) {
     WebInput in;
-    in.setTapPoint([] { return eng::Vec2{5, 6}; });
+    in.setTapPoint([] { return std::optional<eng::Vec2>(eng::Vec2{5, 6}); });
     in.tapKey();
     in.back();
     in.beginFrame();
@@ -44,6 +44,12 @@ TEST(WebInput, QuickTapKeysAndBack) {
     EXPECT_TRUE(in.pointerUp());
     EXPECT_FALSE(in.backPressed());
     in.endFrame();
+    in.beginFrame();
+    EXPECT_TRUE(in.touches().empty());
+    in.endFrame();
+    // With nothing to tap the keys do nothing.
+    in.setTapPoint([] { return std::optional<eng::Vec2>(); });
+    in.tapKey();
     in.beginFrame();
     EXPECT_TRUE(in.touches().empty());
 }
