@@ -66,6 +66,11 @@ void buildGameOver(eng::Engine& e) {
     hud.NovoRecorde = line(e, "NovoRecorde", {0, kNewBestY, -1}, 0.5f, {255, 220, 40, 255});
     hud.NovoRecorde1 = line(e, "NovoRecorde1", {0.04f, kNewBestY - 0.04f, -0.9f}, 0.5f, kOutline);
 
+    // In portrait the quit board comes up over the record line; the score lines step aside while it is open.
+    for (eng::TextMesh* t : {hud.Ponto.get(), hud.Ponto1.get(), hud.Record.get(), hud.Record1.get(),
+                             hud.NovoRecorde.get(), hud.NovoRecorde1.get()})
+        hud.UnderQuitPopup.push_back(&t->gameObject());
+
     eng::GameObject& board = kit::sprite(e, "PlacaPlay", "PlacaPlay", {0, -2.9f, -1});
     // The round play button sits at the board's right end, clear of its title; the whole board takes the touch.
     kit::button(e, "Play", "Play", {0.95f, 0, -0.1f}, kMenuLayer, {3, 1.2f}, &board).get<eng::BoxCollider>()->offset = {-0.95f, 0};

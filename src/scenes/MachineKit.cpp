@@ -22,6 +22,10 @@ constexpr float kCabinetScale = 0.3f;  // the arm's and claw's travel, in the ma
 constexpr float kHiddenScale = 0.03f;
 constexpr float kPortraitShift = 1;     // see machine()
 constexpr float kPortraitDrop = -0.35f;
+// The cabinet is taller than the landscape screen at full size: there it is drawn smaller and a little
+// higher, so its marquee and its front panel keep a margin from the screen's edges.
+constexpr float kLandscapeBodyScale = 0.9f;
+constexpr float kLandscapeLift = 0.4f;
 
 eng::GameObject& touchTarget(eng::Engine& e, const char* name, const char* look, Vec3 at, eng::Vec2 size,
                              eng::GameObject& parent) {
@@ -81,8 +85,8 @@ void cabinetParts(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& body
     m.GarraDireita = &kit::sprite(e, "GarraDireita", "GarraDireita", {0.28f, -0.2f, 0}, eng::View::Hud, &claw);
     m.GarraEsquerda = &kit::sprite(e, "GarraEsquerda", "GarraEsquerda", {-0.28f, -0.2f, 0}, eng::View::Hud, &claw);
     m.RodaDentadaHorizontal = &gear(e, "RodaDentadaHorizontal", {-9.5f, 13, -0.2f}, cabinet);
-    // The claw's gear rides on the arm.
-    m.RodaDentadaVertical = &gear(e, "RodaDentadaVertical", {1.5f, 0.8f, -0.2f}, arm);
+    // The claw's gear rides on the arm, low enough to pass under the marquee's title.
+    m.RodaDentadaVertical = &gear(e, "RodaDentadaVertical", {1.5f, 0, -0.2f}, arm);
 }
 
 // Prizes heaped on the floor behind the glass, for the claw to dig into; only a look.
@@ -220,7 +224,8 @@ MaquinaDePersonagens& machine(eng::Engine& e, eng::GameObject* playNormal) {
     auto& layout = root.add<LayoutSwitch>();
     layout.place(root, {0, 0}, {-kPortraitShift, kPortraitDrop});
     eng::GameObject& body = e.create("MaquinaCorpo", &root);
-    layout.place(body, {0, 0}, {kPortraitShift, 0});
+    layout.place(body, {0, kLandscapeLift}, {kPortraitShift, 0});
+    layout.scale(body, kLandscapeBodyScale, 1);
     cabinet(e, m, body);
     result(e, m, layout, root);
     carry.Garra = m.Garra;
