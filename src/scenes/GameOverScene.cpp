@@ -46,7 +46,9 @@ eng::GameObject& machineHint(eng::Engine& e, const char* name, const char* say) 
     eng::GameObject& t = e.createTemplate(name);
     t.add<eng::SpriteRenderer>().sprite = "MachineHint";
     t.get<eng::SpriteRenderer>()->view = eng::View::Hud;
-    kit::text(e, std::string(name) + "Text", say, {0, 0, -0.1f}, 0.36f, &t).get<eng::TextMesh>()->color = kInk;
+    eng::TextMesh* line = kit::text(e, std::string(name) + "Text", say, {0, 0, -0.1f}, 0.36f, &t).get<eng::TextMesh>();
+    line->color = kInk;
+    line->maxWidth = 4.2f;  // the strip is 4.6 wide
     return t;
 }
 }  // namespace

@@ -22,10 +22,6 @@ constexpr float kCabinetScale = 0.3f;  // the arm's and claw's travel, in the ma
 constexpr float kHiddenScale = 0.03f;
 constexpr float kPortraitShift = 1;     // see machine()
 constexpr float kPortraitDrop = -0.35f;
-// The cabinet is taller than the landscape screen at full size: there it is drawn smaller and a little
-// higher, so its marquee and its front panel keep a margin from the screen's edges.
-constexpr float kLandscapeBodyScale = 0.9f;
-constexpr float kLandscapeLift = 0.4f;
 
 eng::GameObject& touchTarget(eng::Engine& e, const char* name, const char* look, Vec3 at, eng::Vec2 size,
                              eng::GameObject& parent) {
@@ -224,8 +220,7 @@ MaquinaDePersonagens& machine(eng::Engine& e, eng::GameObject* playNormal) {
     auto& layout = root.add<LayoutSwitch>();
     layout.place(root, {0, 0}, {-kPortraitShift, kPortraitDrop});
     eng::GameObject& body = e.create("MaquinaCorpo", &root);
-    layout.place(body, {0, kLandscapeLift}, {kPortraitShift, 0});
-    layout.scale(body, kLandscapeBodyScale, 1);
+    layout.place(body, {0, 0}, {kPortraitShift, 0});
     cabinet(e, m, body);
     result(e, m, layout, root);
     carry.Garra = m.Garra;

@@ -9,12 +9,6 @@ void LayoutSwitch::place(eng::GameObject& object, eng::Vec2 landscape, eng::Vec2
     object.setLocalPosition({landscape.x, landscape.y, at.z});
 }
 
-void LayoutSwitch::scale(eng::GameObject& object, float landscape, float portrait) {
-    Scales.push_back({&object, landscape, portrait});
-    const eng::Vec3 s = object.localScale();
-    object.setLocalScale({landscape, landscape, s.z});
-}
-
 void LayoutSwitch::clip(eng::RectMask& mask, eng::Vec2 landscapeSize, eng::Vec2 landscapeOffset,
                         eng::Vec2 portraitSize, eng::Vec2 portraitOffset) {
     Clips.push_back({&mask, landscapeSize, landscapeOffset, portraitSize, portraitOffset});
@@ -41,12 +35,6 @@ void LayoutSwitch::Apply() {
         if (!o) continue;
         const eng::Vec2 to = InLandscapeMode ? p.landscape : p.portrait;
         o->setLocalPosition({to.x, to.y, o->localPosition().z});
-    }
-    for (const Scale& s : Scales) {
-        eng::GameObject* o = s.object.get();
-        if (!o) continue;
-        const float to = InLandscapeMode ? s.landscape : s.portrait;
-        o->setLocalScale({to, to, o->localScale().z});
     }
     for (const Clip& c : Clips) {
         eng::RectMask* m = c.mask.get();

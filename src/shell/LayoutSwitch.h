@@ -7,8 +7,8 @@
 #include "engine/Ref.h"
 
 // Objects of a panel that the screen manager's own table does not know (the character machine and its
-// reveal), each with a place in landscape and one in portrait, by local position; each keeps its z. Some also
-// take a size of their own in each layout, and a list's mask an area of its own. The
+// reveal), each with a place in landscape and one in portrait, by local position; each keeps its z. A list's
+// mask takes an area of its own in each layout. The
 // switch follows the layout the scene's "HUDManager" has applied, in the same frame, and when it is enabled,
 // so a panel opened in portrait opens in its portrait layout. Without a screen manager it stays in landscape.
 class LayoutSwitch : public eng::Behaviour<LayoutSwitch> {
@@ -20,25 +20,17 @@ public:
         eng::Vec2 landscape;
         eng::Vec2 portrait;
     };
-    struct Scale {
-        eng::ObjectRef object;
-        float landscape;
-        float portrait;
-    };
     struct Clip {
         eng::Ref<eng::RectMask> mask;
         eng::Vec2 landscapeSize, landscapeOffset;
         eng::Vec2 portraitSize, portraitOffset;
     };
     std::vector<Place> Places;
-    std::vector<Scale> Scales;
     std::vector<Clip> Clips;
     bool InLandscapeMode = true;  // the layout now applied
 
     // Adds a place and puts the object at its landscape place, as the scene is authored.
     void place(eng::GameObject& object, eng::Vec2 landscape, eng::Vec2 portrait);
-    // Adds a uniform scale in each layout (x and y; z is kept) and applies the landscape one.
-    void scale(eng::GameObject& object, float landscape, float portrait);
     // Adds a mask's area in each layout (size and offset, as the mask takes them) and applies the landscape one.
     void clip(eng::RectMask& mask, eng::Vec2 landscapeSize, eng::Vec2 landscapeOffset, eng::Vec2 portraitSize,
               eng::Vec2 portraitOffset);

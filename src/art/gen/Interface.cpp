@@ -246,19 +246,20 @@ void addInterface(Atlas& atlas) {
     // The cabinet, in its own units (the scene draws it 1.3 times as large): the marquee, the window onto the
     // heap of prizes, and the front panel with, left to right, the prize chute, the joystick's base, the drop
     // button's place and the coin slot. The controls themselves are the scene's own parts, set on the panel.
+    // The cabinet stops just under its slim front panel, so a landscape screen shows it whole with a margin.
     atlas.add("MachineBody", 6, 7.5f, [](cairo_t* cr) {
-        roundRect(cr, 0, 0, 5.8, 7.3, 0.4); fillOutlined(cr, Rgb(0xe04080), 0.08);
+        roundRect(cr, 0, 0.175, 5.8, 6.95, 0.4); fillOutlined(cr, Rgb(0xe04080), 0.08);
         roundRect(cr, 0, 0.6, 5, 5, 0.2); fillFlat(cr, Rgb(0x9fd4ec));
         cairo_rectangle(cr, -2.4, -1.9, 4.8, 0.7); fillFlat(cr, Rgb(0x6aa8c8));
         roundRect(cr, 0, 0.6, 5, 5, 0.2); strokeLine(cr, Rgb(0xffffff), 0.06);
         // Clear of the glass's top edge below it.
         text(cr, "CLAW", 0.55, 3.4, Rgb(0xffe040));
-        roundRect(cr, 0, -2.85, 5.4, 1.35, 0.2); fillOutlined(cr, Rgb(0xb02060));
-        roundRect(cr, -1.985, -2.85, 0.9, 1.0, 0.12); fillOutlined(cr, Rgb(0x2a0c1c), 0.05);
+        roundRect(cr, 0, -2.75, 5.4, 1.0, 0.2); fillOutlined(cr, Rgb(0xb02060));
+        roundRect(cr, -1.985, -2.8, 0.9, 0.8, 0.12); fillOutlined(cr, Rgb(0x2a0c1c), 0.05);
         cairo_move_to(cr, -2.38, -2.55); cairo_line_to(cr, -1.59, -2.55); strokeLine(cr, Rgb(0x6a3050), 0.05);
         ellipse(cr, -0.481, -3.02, 0.36, 0.13); fillOutlined(cr, Rgb(0x303038), 0.03);
         ellipse(cr, 0.615, -2.98, 0.42, 0.18); fillFlat(cr, Rgb(0x801848));
-        roundRect(cr, 1.92, -2.82, 0.7, 1.1, 0.1); fillOutlined(cr, Rgb(0xc0c0cc), 0.04);
+        roundRect(cr, 1.92, -2.78, 0.7, 0.9, 0.1); fillOutlined(cr, Rgb(0xc0c0cc), 0.04);
         roundRect(cr, 1.92, -2.6, 0.1, 0.42, 0.04); fillFlat(cr, Rgb(0x202028));
         text(cr, "100", 0.16, -3.12, Rgb(0x7a5a10), 1.92);
     }, 0.5f);
