@@ -11,8 +11,9 @@
 int main(int argc, char** argv) {
     CLI::App app{"Plays Plovrin headless from scenario scripts and checks what happened."};
     app.footer("The script language is described in the README. Among the checks, 'expect layout [W H]' draws the\n"
-               "frame as the window would and fails when a touch area leaves the visible frame, two texts overlap\n"
-               "or a text is cut.");
+               "frame as the window would and fails when a touch area leaves the visible frame, two texts overlap,\n"
+               "a text is cut (by the frame's edge or by a sprite drawn over part of it) or a list's mask leaves\n"
+               "the frame.");
     std::string storePath;
     bool dump = false;
     std::vector<std::string> scripts;

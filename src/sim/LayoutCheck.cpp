@@ -126,12 +126,16 @@ void checkPaintedWords(const eng::Engine& engine, eng::Vec2 frame, const std::ve
     }
 }
 
-// An opaque sprite square to the screen drawn after a piece, over all of `where`, hides the piece there.
-// A sprite's whole box counts as opaque.
+// A sprite square to the screen and drawn without transparency: its whole box counts as opaque.
+bool opaqueSprite(const plat::DrawnPiece& p) {
+    return p.sprite && !p.words && !p.turned && p.sprite->color.a == 255;
+}
+
+// An opaque sprite drawn after a piece, over all of `where`, hides the piece there.
 bool hiddenAt(const std::vector<plat::DrawnPiece>& pieces, size_t piece, const FrameBox& where) {
     for (size_t k = piece + 1; k < pieces.size(); ++k) {
         const plat::DrawnPiece& p = pieces[k];
-        if (p.sprite && !p.words && !p.turned && p.sprite->color.a == 255 && covers(p.shown, where)) return true;
+        if (opaqueSprite(p) && covers(p.shown, where)) return true;
     }
     return false;
 }
@@ -143,7 +147,7 @@ const plat::DrawnPiece* partlyCovering(const std::vector<plat::DrawnPiece>& piec
     if (hiddenAt(pieces, nearest, glyphs)) return nullptr;
     for (size_t k = nearest + 1; k < pieces.size(); ++k) {
         const plat::DrawnPiece& p = pieces[k];
-        if (p.sprite && !p.words && !p.turned && p.sprite->color.a == 255 && meets(p.shown, glyphs)) return &p;
+        if (opaqueSprite(p) && meets(p.shown, glyphs)) return &p;
     }
     return nullptr;
 }
@@ -201,12 +205,13 @@ void checkTexts(const eng::Engine& engine, eng::Vec2 frame, const std::vector<pl
     const FrameBox visible{0, 0, frame.x, frame.y};
     const FrameBox slack{-kSlackPx, -kSlackPx, frame.x + kSlackPx, frame.y + kSlackPx};
     const std::vector<ShownText> shown = shownTexts(pieces, visible);
-    for (const ShownText& t : shown)
+    for (const ShownText& t : shown) {
         if (!covers(slack, t.box)) faults.push_back("text cut by the frame's edge: " + describeText(engine, pieces, t, frame));
-    for (const ShownText& t : shown)
         if (const plat::DrawnPiece* over = partlyCovering(pieces, t.pieces.back(), t.box))
             faults.push_back("text partly covered: " + describeText(engine, pieces, t, frame) + " by sprite " +
-                             over->sprite->sprite + " of " + owner(*over) + " (" + describe(engine, viewOf(*over), over->shown, frame) + ")");
+                             over->sprite->sprite + " of " + owner(*over) + " (" +
+                             describe(engine, viewOf(*over), over->shown, frame) + ")");
+    }
     for (size_t i = 0; i < shown.size(); ++i)
         for (size_t j = i + 1; j < shown.size(); ++j) {
             if (!meets(shown[i].box, shown[j].box)) continue;
