@@ -15,8 +15,9 @@ namespace {
 constexpr eng::Vec3 kLoadingScreenAt{0, 0, -19};
 // The machine's hints, over the lower glass by the slot and by the controls; in front of every part of the
 // open machine (it sits at -6, its reveal reaches -9) and behind the screen's pop-ups.
-constexpr eng::Vec3 kFirstTutorialAt{0.3f, -1.3f, -9.5f};
-constexpr eng::Vec3 kSecondTutorialAt{0, -1.3f, -9.5f};
+// Left of the coin over the slot and of its fall into it, which is still under way when the second shows.
+constexpr eng::Vec3 kFirstTutorialAt{-0.4f, -1.3f, -9.5f};
+constexpr eng::Vec3 kSecondTutorialAt{-0.4f, -1.3f, -9.5f};
 constexpr float kShareNoticeAbove = 1.15f;  // the notice's line sits this far above the share button
 constexpr float kShareNoticeZ = -18;
 constexpr float kShareNoticeSeconds = 2.5f;

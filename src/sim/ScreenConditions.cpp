@@ -65,8 +65,9 @@ std::vector<Verb> screenConditions() {
         {.name = "allowed", .kind = C, .min = 4, .max = 4, .usage = "P PU LL LR",
          .help = "the four allowed rotations, as four 0 or 1", .check = checkAllowed, .test = testAllowed},
         {.name = "layout", .kind = C, .min = 0, .max = 2, .usage = "[WIDTH HEIGHT]",
-         .help = "every touch area is on the visible frame, no two visible texts run into each other and no text is cut "
-                 "(default: the design frame)",
+         .help = "every touch area is on the visible frame, no two visible texts run into each other, no text is cut (by "
+                 "the frame's edge or by a sprite drawn over part of it) and no list's mask leaves the frame (default: "
+                 "the design frame)",
          .check = checkLayout, .test = testLayout},
     };
 }
