@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Animation.h"
@@ -67,6 +68,8 @@ public:
     void addPcm(const std::string& name, PcmClip pcm) { pcm_[name] = std::move(pcm); }
     const PcmClip* pcm(std::string_view name) const { return find(pcm_, name); }
     const std::map<std::string, PcmClip, std::less<>>& pcmClips() const { return pcm_; }
+    // Hands every clip's samples to the audio backend, so they are held once.
+    std::map<std::string, PcmClip, std::less<>> takePcmClips() { return std::exchange(pcm_, {}); }
 
     // The PNG that holds the pixels of every sprite with an atlas rect; empty until art is made.
     void setAtlasImage(std::string pngPath) { atlasImage_ = std::move(pngPath); }

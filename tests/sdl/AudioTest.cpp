@@ -133,3 +133,22 @@ TEST_F(AudioTest, ClipsComeFromTheResourcesAsTheArtRegistersThem) {
     audio->oneShot("Coin", 1);
     EXPECT_EQ(playing(), 1);
 }
+
+TEST(AudioMemory, EachClipIsHeldOnceAtTheMixersSize) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    plat::Recorder log;
+    plat::SdlAudio audio(log);
+    if (audio.silent()) GTEST_SKIP() << "no dummy audio driver";
+    struct Case {
+        int rate, channels;
+    };
+    // One second of each: whatever it came as, it is held as one second at the mixer's rate, mono.
+    for (Case c : {Case{22050, 1}, Case{44100, 2}, Case{11025, 1}, Case{22050, 2}}) {
+        eng::Resources resources;
+        resources.addPcm("Clip", {tone(1, c.rate, c.channels), c.rate, c.channels});
+        audio.addClips(resources);
+        EXPECT_TRUE(resources.pcmClips().empty()) << "the resources let go of the samples they handed over";
+        const double expected = plat::SdlAudio::kRate * plat::SdlAudio::kChannelsPerFrame * sizeof(int16_t);
+        EXPECT_NEAR(double(audio.clipBytes()), expected, expected * 0.01) << c.rate << " Hz, " << c.channels << " ch";
+    }
+}

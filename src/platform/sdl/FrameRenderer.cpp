@@ -42,6 +42,22 @@ void FrameRenderer::syncAtlas(const eng::Resources& resources) {
 void FrameRenderer::draw(eng::Engine& engine, int outW, int outH) {
     syncAtlas(engine.resources());
     list_.collect(engine);
+    render(engine, outW, outH);
+}
+
+bool FrameRenderer::drawIfChanged(eng::Engine& engine, int outW, int outH) {
+    syncAtlas(engine.resources());
+    list_.collect(engine);
+    if (drawnValid_ && list_.signature() == drawnSignature_ && outW == drawnW_ && outH == drawnH_) return false;
+    render(engine, outW, outH);
+    drawnValid_ = true;
+    drawnSignature_ = list_.signature();
+    drawnW_ = outW;
+    drawnH_ = outH;
+    return true;
+}
+
+void FrameRenderer::render(eng::Engine& engine, int outW, int outH) {
     eng::Screen* screen = engine.services().screen;
     Letterbox box = Letterbox::fit(screen ? screen->size() : eng::Vec2{1280, 720}, float(outW), float(outH));
     frameRect_ = {static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),

@@ -24,6 +24,11 @@ public:
 
     // Draws onto the whole render target of `outW`×`outH` pixels; presenting is the caller's.
     void draw(eng::Engine& engine, int outW, int outH);
+    // Draws only when the frame would look different from the last one drawn (or after invalidate); says
+    // whether it drew. A still screen costs a walk over the objects and nothing more.
+    bool drawIfChanged(eng::Engine& engine, int outW, int outH);
+    // The target lost what was drawn on it (uncovered, resized): the next frame draws whatever it shows.
+    void invalidate() { drawnValid_ = false; }
     // The first thing that kept the frame from being drawn in full (no font, a bad atlas); empty when none.
     const std::string& error() const { return error_; }
     // The texts of this renderer, for what is drawn over the frame (the house ads).
@@ -44,6 +49,7 @@ private:
         SDL_RendererFlip flip;
     };
     void syncAtlas(const eng::Resources& resources);
+    void render(eng::Engine& engine, int outW, int outH);
     void drawCamera(eng::Engine& engine, const eng::Camera& cam, const Letterbox& box);
     void drawSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p);
     void drawText(const DrawItem& item, const Projection& p);
@@ -61,6 +67,10 @@ private:
     std::string atlasTried_;
     std::string error_;
     SDL_Rect frameRect_{};
+    // What the target shows now, to tell whether the next frame changes it.
+    bool drawnValid_ = false;
+    uint64_t drawnSignature_ = 0;
+    int drawnW_ = 0, drawnH_ = 0;
 };
 
 }  // namespace plat

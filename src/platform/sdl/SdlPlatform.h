@@ -41,9 +41,14 @@ public:
     LocalAdNetwork& ads() { return ads_; }
     uint32_t seedUsed() const { return random_.seedUsed(); }
 
-    // Takes the events that came since the last frame into this frame's input. While the window is hidden or
-    // minimised it sleeps until something happens instead of running frames nobody sees.
+    // Waits until the next frame is due (a sixtieth of a second after the last, unless the renderer waited
+    // for the display), taking the events that come meanwhile into this frame's input. While the game is in
+    // the background (the window unfocused, hidden or minimised) it runs no frame and its sound is paused:
+    // this call sleeps until the window comes back, and the game goes on from the frame where it stopped.
     void pumpEvents();
+    // Takes the events already queued, without waiting; pumpEvents does this and more.
+    void takeEvents();
+    bool inBackground() const { return background_; }
     // Real seconds since the previous frame, at most a tenth of a second, so a stall does not jump the game.
     float frameTime();
     void endFrame();
@@ -52,6 +57,9 @@ public:
 private:
     explicit SdlPlatform(const SdlOptions& options);
     void handle(const SDL_Event& e);
+    void handleWindow(const SDL_WindowEvent& e);
+    void setBackground(bool background);
+    void waitForNextFrame();
     void fitWindow();
 
     SdlDevice device_;
@@ -66,6 +74,8 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlWindow> window_;
     Uint64 lastFrame_ = 0;
+    bool background_ = false;
+    bool unfocused_ = false, hidden_ = false;
     bool drawErrorLogged_ = false;
 };
 

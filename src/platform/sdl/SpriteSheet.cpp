@@ -29,6 +29,22 @@ void fillRounded(SDL_Surface* s, eng::Color c) {
         }
 }
 
+// PNG pixels come as bytes R, G, B, A; the renderer copies fastest from ARGB words. Swapping red and blue
+// where they lie turns one into the other without a second atlas-sized buffer. A surface keeps its format for
+// life, so the result is a second header over the same pixels, which `s` goes on owning; null for other
+// layouts.
+SDL_Surface* argbView(SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_ABGR8888 || SDL_MUSTLOCK(s)) return nullptr;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            uint32_t p = row[x];
+            row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+        }
+    }
+    return SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, SDL_PIXELFORMAT_ARGB8888);
+}
+
 SDL_Surface* argb(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
 
 SDL_Texture* texture(SDL_Renderer* r, SDL_Surface* s, SDL_ScaleMode mode) {
@@ -74,7 +90,8 @@ SpriteSheet::SpriteSheet(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SpriteSheet::~SpriteSheet() {
     if (atlasTexture_) SDL_DestroyTexture(atlasTexture_);
-    if (atlas_) SDL_FreeSurface(atlas_);
+    if (atlas_ && atlas_ != atlasPixels_) SDL_FreeSurface(atlas_);
+    if (atlasPixels_) SDL_FreeSurface(atlasPixels_);
     if (blank_) SDL_DestroyTexture(blank_);
 }
 
@@ -83,23 +100,33 @@ bool SpriteSheet::loadAtlas(const std::string& pngPath, const SpriteTable& sprit
         if (error) *error = "sprite atlas " + pngPath + ": " + why;
         return false;
     };
-    SDL_Surface* loaded = IMG_Load(pngPath.c_str());
-    if (!loaded) return fail(IMG_GetError());
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!image) return fail(SDL_GetError());
+    SDL_Surface* pixels = IMG_Load(pngPath.c_str());
+    if (!pixels) return fail(IMG_GetError());
+    SDL_Surface* image = pixels->format->format == SDL_PIXELFORMAT_ARGB8888 ? pixels : argbView(pixels);
+    if (!image) {
+        // An image of another layout is converted the long way, briefly held twice.
+        image = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(pixels);
+        if (!image) return fail(SDL_GetError());
+        pixels = image;
+    }
+    auto freeImage = [](SDL_Surface* view, SDL_Surface* owner) {
+        if (view != owner) SDL_FreeSurface(view);
+        SDL_FreeSurface(owner);
+    };
     for (const auto& [name, info] : sprites) {
         if (info.atlasW <= 0 || info.atlasH <= 0) continue;
         if (info.atlasX < 0 || info.atlasY < 0 || info.atlasX + info.atlasW > image->w ||
             info.atlasY + info.atlasH > image->h) {
-            SDL_FreeSurface(image);
+            freeImage(image, pixels);
             return fail("sprite " + name + " lies outside the image");
         }
     }
     if (atlasTexture_) SDL_DestroyTexture(atlasTexture_);
     atlasTexture_ = nullptr;
-    if (atlas_) SDL_FreeSurface(atlas_);
+    if (atlas_) freeImage(atlas_, atlasPixels_);
     atlas_ = image;
+    atlasPixels_ = pixels;
     SDL_SetSurfaceBlendMode(atlas_, SDL_BLENDMODE_NONE);
     // Baked sprites may come from the old image.
     baked_.clear();

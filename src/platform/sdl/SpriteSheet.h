@@ -56,6 +56,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Texture* blank_ = nullptr;
     SDL_Surface* atlas_ = nullptr;           // ARGB8888
+    SDL_Surface* atlasPixels_ = nullptr;     // owns the atlas's pixels: atlas_ itself, or the image it views
     SDL_Texture* atlasTexture_ = nullptr;    // made only when a sprite too large to bake needs it
     TextureCache baked_;
 };
