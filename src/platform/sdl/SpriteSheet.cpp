@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <cmath>
 
@@ -89,10 +91,20 @@ SpriteSheet::SpriteSheet(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SpriteSheet::~SpriteSheet() {
-    if (atlasTexture_) SDL_DestroyTexture(atlasTexture_);
-    if (atlas_ && atlas_ != atlasPixels_) SDL_FreeSurface(atlas_);
-    if (atlasPixels_) SDL_FreeSurface(atlasPixels_);
+    freeAtlas();
     if (blank_) SDL_DestroyTexture(blank_);
+}
+
+void SpriteSheet::freeAtlas() {
+    if (atlasTexture_) SDL_DestroyTexture(atlasTexture_);
+    atlasTexture_ = nullptr;
+    if (mapped_) {
+        mapped_.reset();
+    } else if (atlas_) {
+        if (atlas_ != atlasPixels_) SDL_FreeSurface(atlas_);
+        SDL_FreeSurface(atlasPixels_);
+    }
+    atlas_ = atlasPixels_ = nullptr;
 }
 
 bool SpriteSheet::loadAtlas(const std::string& pngPath, const SpriteTable& sprites, std::string* error) {
@@ -100,41 +112,52 @@ bool SpriteSheet::loadAtlas(const std::string& pngPath, const SpriteTable& sprit
         if (error) *error = "sprite atlas " + pngPath + ": " + why;
         return false;
     };
-    SDL_Surface* pixels = IMG_Load(pngPath.c_str());
-    if (!pixels) return fail(IMG_GetError());
-    SDL_Surface* image = pixels->format->format == SDL_PIXELFORMAT_ARGB8888 ? pixels : argbView(pixels);
+    // The pixels as they lie in memory, when the art wrote them: nothing to decode.
+    auto mapped = std::make_unique<MappedAtlas>();
+    SDL_Surface* image = mapped->open(pngPath);
+    SDL_Surface* pixels = nullptr;
     if (!image) {
-        // An image of another layout is converted the long way, briefly held twice.
-        image = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(pixels);
-        if (!image) return fail(SDL_GetError());
-        pixels = image;
+        mapped.reset();
+        pixels = IMG_Load(pngPath.c_str());
+        if (!pixels) return fail(IMG_GetError());
+        image = pixels->format->format == SDL_PIXELFORMAT_ARGB8888 ? pixels : argbView(pixels);
+        if (!image) {
+            // An image of another layout is converted the long way, briefly held twice.
+            image = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(pixels);
+            if (!image) return fail(SDL_GetError());
+            pixels = image;
+        }
     }
-    auto freeImage = [](SDL_Surface* view, SDL_Surface* owner) {
-        if (view != owner) SDL_FreeSurface(view);
-        SDL_FreeSurface(owner);
-    };
     for (const auto& [name, info] : sprites) {
         if (info.atlasW <= 0 || info.atlasH <= 0) continue;
         if (info.atlasX < 0 || info.atlasY < 0 || info.atlasX + info.atlasW > image->w ||
             info.atlasY + info.atlasH > image->h) {
-            freeImage(image, pixels);
+            if (!mapped) {
+                if (image != pixels) SDL_FreeSurface(image);
+                SDL_FreeSurface(pixels);
+            }
             return fail("sprite " + name + " lies outside the image");
         }
     }
-    if (atlasTexture_) SDL_DestroyTexture(atlasTexture_);
-    atlasTexture_ = nullptr;
-    if (atlas_) freeImage(atlas_, atlasPixels_);
+    freeAtlas();
     atlas_ = image;
     atlasPixels_ = pixels;
+    mapped_ = std::move(mapped);
     SDL_SetSurfaceBlendMode(atlas_, SDL_BLENDMODE_NONE);
     // Baked sprites may come from the old image.
     baked_.clear();
     return true;
 }
 
+void SpriteSheet::endFrame() {
+    baked_.endFrame();
+    if (readAtlas_ && mapped_) mapped_->release();
+    readAtlas_ = false;
+}
+
 SDL_Surface* SpriteSheet::bake(const eng::SpriteInfo* info, std::string_view name, int w, int h,
-                               eng::Color tint) const {
+                               eng::Color tint) {
     SDL_Surface* s = argb(w, h);
     if (!s) return nullptr;
     if (!inAtlas(info)) {
@@ -143,6 +166,7 @@ SDL_Surface* SpriteSheet::bake(const eng::SpriteInfo* info, std::string_view nam
         return s;
     }
     SDL_Rect src{info->atlasX, info->atlasY, info->atlasW, info->atlasH};
+    readAtlas_ = true;
     if (w == src.w && h == src.h)
         SDL_BlitSurface(atlas_, &src, s, nullptr);
     else
@@ -172,7 +196,10 @@ const TextureCache::Entry* SpriteSheet::baked(const eng::SpriteInfo* info, std::
 
 SpriteSheet::Source SpriteSheet::source(const eng::SpriteInfo* info, std::string_view name) {
     if (!inAtlas(info)) return {blank_, {0, 0, kBlankSize, kBlankSize}, placeholderColor(name)};
-    if (!atlasTexture_) atlasTexture_ = texture(renderer_, atlas_, SDL_ScaleModeLinear);
+    if (!atlasTexture_) {
+        atlasTexture_ = texture(renderer_, atlas_, SDL_ScaleModeLinear);
+        readAtlas_ = true;
+    }
     return {atlasTexture_, {info->atlasX, info->atlasY, info->atlasW, info->atlasH}, {255, 255, 255, 255}};
 }
 

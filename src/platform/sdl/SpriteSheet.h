@@ -2,9 +2,11 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "MappedAtlas.h"
 #include "TextureCache.h"
 #include "engine/Math.h"
 #include "engine/Resources.h"
@@ -46,17 +48,20 @@ public:
     // Where to scale a sprite from when it is too large to bake.
     Source source(const eng::SpriteInfo* info, std::string_view name);
 
-    void endFrame() { baked_.endFrame(); }
+    void endFrame();
     size_t bakedCount() const { return baked_.size(); }
 
 private:
     bool inAtlas(const eng::SpriteInfo* info) const { return info && atlas_ && info->atlasW > 0 && info->atlasH > 0; }
-    SDL_Surface* bake(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint) const;
+    SDL_Surface* bake(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint);
+    void freeAtlas();
 
     SDL_Renderer* renderer_;
     SDL_Texture* blank_ = nullptr;
     SDL_Surface* atlas_ = nullptr;           // ARGB8888
-    SDL_Surface* atlasPixels_ = nullptr;     // owns the atlas's pixels: atlas_ itself, or the image it views
+    SDL_Surface* atlasPixels_ = nullptr;     // owns a decoded atlas's pixels: atlas_ itself, or the image it views
+    std::unique_ptr<MappedAtlas> mapped_;    // or the file they are mapped from
+    bool readAtlas_ = false;                 // this frame baked from the atlas
     SDL_Texture* atlasTexture_ = nullptr;    // made only when a sprite too large to bake needs it
     TextureCache baked_;
 };
