@@ -80,12 +80,16 @@ std::string findArtDirectory() {
 
 bool registerArt(eng::Resources& resources, const std::string& dir, std::string* error) {
     const fs::path root(dir);
-    std::string text, pcm;
+    std::string text;
     if (!readFile(root / "manifest.json", text)) return fail(error, "no manifest in " + dir);
     json m = json::parse(text, nullptr, false);
     if (m.is_discarded() || !m.is_object()) return fail(error, "the manifest in " + dir + " is not JSON");
     const auto& audio = m.at("audio");
-    if (!readFile(root / audio.at("file").get<std::string>(), pcm)) return fail(error, "no sound pack in " + dir);
+    // The samples stay in the pack: the audio backend maps them from there, so none is read or copied here.
+    const fs::path pack = root / audio.at("file").get<std::string>();
+    std::error_code packError;
+    const auto packBytes = fs::file_size(pack, packError);
+    if (packError) return fail(error, "no sound pack in " + dir);
 
     try {
         for (const auto& s : m.at("sprites")) {
@@ -100,8 +104,7 @@ bool registerArt(eng::Resources& resources, const std::string& dir, std::string*
             resources.addSprite(std::move(info));
         }
         for (const auto& c : m.at("clips")) resources.addClip(clipOf(c));
-        const auto* samples = reinterpret_cast<const int16_t*>(pcm.data());
-        const size_t total = pcm.size() / sizeof(int16_t);
+        const size_t total = static_cast<size_t>(packBytes) / sizeof(int16_t);
         for (const auto& a : audio.at("clips")) {
             const auto offset = a.at("off").get<size_t>();
             const auto count = a.at("count").get<size_t>();
@@ -109,7 +112,9 @@ bool registerArt(eng::Resources& resources, const std::string& dir, std::string*
             eng::PcmClip clip;
             clip.rate = a.at("rate").get<int>();
             clip.channels = a.at("ch").get<int>();
-            clip.samples.assign(samples + offset, samples + offset + count);
+            clip.file = pack.string();
+            clip.offset = offset;
+            clip.count = count;
             const std::string name = a.at("n").get<std::string>();
             const float frames = static_cast<float>(count) / static_cast<float>(clip.channels);
             resources.addAudioClip({name, frames / static_cast<float>(clip.rate)});

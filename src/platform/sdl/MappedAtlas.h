@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "MappedFile.h"
+
 namespace plat {
 
 // The atlas's pixels as they lie in memory, mapped read-only from the file the art generator writes beside
@@ -29,8 +31,7 @@ public:
 
 private:
     void close();
-    void* map_ = nullptr;
-    size_t bytes_ = 0;
+    MappedFile file_;
     SDL_Surface* surface_ = nullptr;
 };
 

@@ -56,9 +56,14 @@ void SdlAudio::addClip(std::string_view name, std::vector<int16_t> samples, int 
     if (!open_ || samples.empty() || rate <= 0 || channels <= 0) return;
     Clip clip;
     clip.pcm = toMixerFormat(name, std::move(samples), rate, channels);
-    if (clip.pcm.empty()) return;
-    clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
-                                   static_cast<Uint32>(clip.pcm.size() * sizeof(int16_t)));
+    if (!clip.pcm.empty()) insert(name, std::move(clip));
+}
+
+void SdlAudio::insert(std::string_view name, Clip clip) {
+    std::span<const int16_t> data = clip.pcm.empty() ? clip.mapped : std::span<const int16_t>(clip.pcm);
+    // The mixer only reads a chunk's samples.
+    clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(data.data())),
+                                   static_cast<Uint32>(data.size_bytes()));
     if (!clip.chunk) return;
 
     auto it = clips_.find(name);
@@ -73,8 +78,31 @@ void SdlAudio::addClip(std::string_view name, std::vector<int16_t> samples, int 
     }
 }
 
+std::span<const int16_t> SdlAudio::mappedSamples(const eng::PcmClip& pcm) {
+    if (pcm.file.empty() || pcm.rate != kRate || pcm.channels != kChannelsPerFrame || pcm.count == 0) return {};
+    auto it = packs_.find(pcm.file);
+    if (it == packs_.end()) {
+        auto file = std::make_unique<MappedFile>();
+        if (!file->open(pcm.file)) file.reset();
+        it = packs_.emplace(pcm.file, std::move(file)).first;
+    }
+    const MappedFile* file = it->second.get();
+    if (!file || (pcm.offset + pcm.count) * sizeof(int16_t) > file->size() ||
+        reinterpret_cast<uintptr_t>(file->data()) % alignof(int16_t) != 0)
+        return {};
+    return {reinterpret_cast<const int16_t*>(file->data()) + pcm.offset, pcm.count};
+}
+
 void SdlAudio::addClips(eng::Resources& resources) {
-    for (auto& [name, pcm] : resources.takePcmClips()) addClip(name, std::move(pcm.samples), pcm.rate, pcm.channels);
+    for (auto& [name, pcm] : resources.takePcmClips()) {
+        if (!open_) continue;
+        Clip clip;
+        clip.mapped = mappedSamples(pcm);
+        if (!clip.mapped.empty())
+            insert(name, std::move(clip));
+        else
+            addClip(name, eng::loadSamples(pcm), pcm.rate, pcm.channels);
+    }
 }
 
 size_t SdlAudio::clipBytes() const {
@@ -108,8 +136,11 @@ void SdlAudio::play(int voice, std::string_view clip, bool loop, float volume, b
     Mix_Chunk* c = chunk(clip);
     if (!c) return;
     if (music) {
-        // One music voice at a time: a new one takes the music channel over.
+        // One music voice at a time: a new one takes the music channel over. The pages of the sounds played
+        // so far go back to the page cache; whatever still plays reads its own in again.
         Mix_HaltChannel(kMusicChannel);
+        for (auto& [path, file] : packs_)
+            if (file) file->release();
         start(kMusicChannel, voice, c, loop, volume);
     } else {
         start(-1, voice, c, loop, volume);
