@@ -58,6 +58,8 @@ private:
     bool place(const eng::GameObject& obj, float w, float h, eng::Vec2 pivot, bool mirrorX, bool mirrorY,
                const Projection& p, Placement* out) const;
     void copy(SDL_Texture* texture, const SDL_Rect& src, const Placement& at);
+    // A baked sprite, unscaled; `opaqueTint` when its tint keeps opaque pixels opaque.
+    void copyBaked(const TextureCache::Entry& e, const Placement& at, bool opaqueTint);
     void noteError(const std::string& why);
 
     SDL_Renderer* renderer_;

@@ -49,6 +49,40 @@ SDL_Surface* argbView(SDL_Surface* s) {
 
 SDL_Surface* argb(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
 
+uint32_t* rowOf(SDL_Surface* s, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+}
+
+void mirror(SDL_Surface* s, SDL_RendererFlip flip) {
+    if (flip & SDL_FLIP_HORIZONTAL)
+        for (int y = 0; y < s->h; ++y) std::reverse(rowOf(s, y), rowOf(s, y) + s->w);
+    if (flip & SDL_FLIP_VERTICAL)
+        for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(rowOf(s, y), rowOf(s, y) + s->w, rowOf(s, s->h - 1 - y));
+}
+
+// Blending costs several times a plain copy, and a road tile is opaque but for its rim. The block found
+// runs out from the centre along the middle row and column and holds only if every pixel in it is opaque;
+// blocks too small to pay for the extra copies are not kept.
+SDL_Rect opaqueBlock(SDL_Surface* s) {
+    constexpr int kMinSide = 64;
+    if (s->w < kMinSide || s->h < kMinSide) return {};
+    auto opaque = [&](int x, int y) { return (rowOf(s, y)[x] >> 24) == 0xFF; };
+    const int cx = s->w / 2, cy = s->h / 2;
+    if (!opaque(cx, cy)) return {};
+    int x0 = cx, x1 = cx + 1, y0 = cy, y1 = cy + 1;
+    while (x0 > 0 && opaque(x0 - 1, cy)) --x0;
+    while (x1 < s->w && opaque(x1, cy)) ++x1;
+    while (y0 > 0 && opaque(cx, y0 - 1)) --y0;
+    while (y1 < s->h && opaque(cx, y1)) ++y1;
+    if ((x1 - x0) * (y1 - y0) * 2 < s->w * s->h) return {};
+    for (int y = y0; y < y1; ++y) {
+        const uint32_t* row = rowOf(s, y);
+        for (int x = x0; x < x1; ++x)
+            if ((row[x] >> 24) != 0xFF) return {};
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 SDL_Texture* texture(SDL_Renderer* r, SDL_Surface* s, SDL_ScaleMode mode) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     if (t) {
@@ -156,8 +190,8 @@ void SpriteSheet::endFrame() {
     readAtlas_ = false;
 }
 
-SDL_Surface* SpriteSheet::bake(const eng::SpriteInfo* info, std::string_view name, int w, int h,
-                               eng::Color tint) {
+SDL_Surface* SpriteSheet::bake(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint,
+                               SDL_RendererFlip flip) {
     SDL_Surface* s = argb(w, h);
     if (!s) return nullptr;
     if (!inAtlas(info)) {
@@ -180,18 +214,20 @@ SDL_Surface* SpriteSheet::bake(const eng::SpriteInfo* info, std::string_view nam
                          (uint32_t(mul(uint8_t(p >> 8), tint.g)) << 8) | mul(uint8_t(p), tint.b);
             }
         }
+    mirror(s, flip);
     return s;
 }
 
 const TextureCache::Entry* SpriteSheet::baked(const eng::SpriteInfo* info, std::string_view name, int w, int h,
-                                              eng::Color tint) {
-    TextureCache::Numbers key{w, h, (tint.r << 16) | (tint.g << 8) | tint.b, 0};
+                                              eng::Color tint, SDL_RendererFlip flip) {
+    TextureCache::Numbers key{w, h, (tint.r << 16) | (tint.g << 8) | tint.b, static_cast<int>(flip)};
     if (const auto* e = baked_.find(name, key)) return e;
-    SDL_Surface* s = bake(info, name, w, h, tint);
+    SDL_Surface* s = bake(info, name, w, h, tint, flip);
     if (!s) return nullptr;
+    const SDL_Rect opaque = opaqueBlock(s);
     SDL_Texture* t = texture(renderer_, s, SDL_ScaleModeNearest);
     SDL_FreeSurface(s);
-    return t ? baked_.insert(name, key, t, w, h) : nullptr;
+    return t ? baked_.insert(name, key, t, w, h, opaque) : nullptr;
 }
 
 SpriteSheet::Source SpriteSheet::source(const eng::SpriteInfo* info, std::string_view name) {

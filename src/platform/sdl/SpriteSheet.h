@@ -36,9 +36,11 @@ public:
     bool loadAtlas(const std::string& pngPath, const SpriteTable& sprites, std::string* error);
     bool hasAtlas() const { return atlas_ != nullptr; }
 
-    // The sprite at w×h pixels (each at most kMaxBaked) in its colour times `tint` (alpha aside), for an
-    // unscaled copy. `info` is null for a name the resources do not know.
-    const TextureCache::Entry* baked(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint);
+    // The sprite at w×h pixels (each at most kMaxBaked) in its colour times `tint` (alpha aside), mirrored as
+    // `flip` says, for an unscaled, unmirrored copy: SDL's software renderer makes a mirrored copy of the
+    // pixels at every mirrored draw. `info` is null for a name the resources do not know.
+    const TextureCache::Entry* baked(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint,
+                                     SDL_RendererFlip flip = SDL_FLIP_NONE);
 
     struct Source {
         SDL_Texture* texture = nullptr;
@@ -53,7 +55,8 @@ public:
 
 private:
     bool inAtlas(const eng::SpriteInfo* info) const { return info && atlas_ && info->atlasW > 0 && info->atlasH > 0; }
-    SDL_Surface* bake(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint);
+    SDL_Surface* bake(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint,
+                      SDL_RendererFlip flip);
     void freeAtlas();
 
     SDL_Renderer* renderer_;

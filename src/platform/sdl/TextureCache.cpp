@@ -22,14 +22,14 @@ const TextureCache::Entry* TextureCache::find(std::string_view name, const Numbe
 }
 
 const TextureCache::Entry* TextureCache::insert(std::string_view name, const Numbers& numbers, SDL_Texture* texture,
-                                                int w, int h) {
+                                                int w, int h, SDL_Rect opaque) {
     auto it = entries_.find(KeyView{name, numbers});
     if (it != entries_.end()) {
         SDL_DestroyTexture(it->second.texture);
-        it->second = Entry{texture, w, h, frame_};
+        it->second = Entry{texture, w, h, frame_, opaque};
         return &it->second;
     }
-    return &entries_.emplace(Key{std::string(name), numbers}, Entry{texture, w, h, frame_}).first->second;
+    return &entries_.emplace(Key{std::string(name), numbers}, Entry{texture, w, h, frame_, opaque}).first->second;
 }
 
 void TextureCache::endFrame() {

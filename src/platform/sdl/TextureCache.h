@@ -20,6 +20,7 @@ public:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
+        SDL_Rect opaque{};  // a block of wholly opaque pixels, which may be copied without blending; may be empty
     };
 
     TextureCache() = default;
@@ -30,7 +31,8 @@ public:
     // The entry, marked as used this frame; null when there is none yet.
     const Entry* find(std::string_view name, const Numbers& numbers);
     // Takes ownership of the texture.
-    const Entry* insert(std::string_view name, const Numbers& numbers, SDL_Texture* texture, int w, int h);
+    const Entry* insert(std::string_view name, const Numbers& numbers, SDL_Texture* texture, int w, int h,
+                        SDL_Rect opaque = {});
     // Call once per drawn frame.
     void endFrame();
     void clear();
