@@ -240,6 +240,7 @@ private:
     bool startsDue_ = false;
     std::vector<Collider*> colliders_;
     std::vector<Animator*> animators_;
+    std::vector<Camera*> cameras_;  // every camera made, templates included; nulls are compacted away
     bool listsDirty_ = false;
 
     std::vector<Delayed> delayed_;
