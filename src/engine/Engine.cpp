@@ -438,7 +438,13 @@ void Engine::runDestroys() {
     }
     // Disable steps may ask for more destroys; they happen in this same phase.
     while (!destroyQueue_.empty()) {
-        std::vector<ObjectId> batch;
+        // The two queues trade places and keep their room, so a frame that destroys allocates nothing (a
+        // pass inside a disable step's own unload takes a batch of its own).
+        std::vector<ObjectId> nested;
+        std::vector<ObjectId>& batch = destroyBatchBusy_ ? nested : destroyBatch_;
+        const bool outer = !destroyBatchBusy_;
+        destroyBatchBusy_ = true;
+        batch.clear();
         batch.swap(destroyQueue_);
         for (auto id : batch)
             if (auto* o = resolve(id)) {
@@ -449,6 +455,7 @@ void Engine::runDestroys() {
             }
         for (auto id : batch)
             if (auto* o = resolve(id)) destroyNow(*o);
+        if (outer) destroyBatchBusy_ = false;
     }
 }
 

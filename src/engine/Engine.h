@@ -128,6 +128,9 @@ public:
     // The same into a vector the caller keeps, so a walk every frame allocates nothing.
     void objects(std::vector<GameObject*>& out) const;
     size_t objectCount() const { return liveCount_; }
+    // Objects made since launch, templates and copies included: tells a frame that made objects from one that
+    // did not.
+    uint64_t objectsMade() const { return nextSerial_ - 1; }
     template <class T>
     T* findComponent() const {
         T* inactive = nullptr;
@@ -245,7 +248,8 @@ private:
 
     std::vector<Delayed> delayed_;
     std::vector<TimedDestroy> timedDestroys_;
-    std::vector<ObjectId> destroyQueue_;
+    std::vector<ObjectId> destroyQueue_, destroyBatch_;
+    bool destroyBatchBusy_ = false;
     std::vector<ContactPair> contacts_, contactsScratch_;
     std::vector<Collider::WorldShape> shapes_;
     std::vector<uint8_t> liveFlags_;  // 0 left out, 1 live, 2 live and detecting contacts

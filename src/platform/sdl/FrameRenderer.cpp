@@ -115,10 +115,11 @@ void FrameRenderer::drawSprite(const eng::Resources& resources, const DrawItem& 
         if (!place(*item.object, float(wi), float(hi), pivot, sx < 0, sy < 0, p, &at)) return;
         // Unturned sprites are baked mirrored; turned ones are rare and SDL mirrors them as it turns them.
         const SDL_RendererFlip flip = at.angle == 0 ? at.flip : SDL_FLIP_NONE;
-        if (const TextureCache::Entry* e = sheet_.baked(info, sr.sprite, wi, hi, sr.color, flip)) {
-            SDL_SetTextureAlphaMod(e->texture, sr.color.a);
+        // Opaque, unturned copies may skip blending the sprite's opaque middle.
+        const bool whole = at.angle != 0 || sr.color.a != 255;
+        if (const TextureCache::Entry* e = sheet_.baked(info, sr.sprite, wi, hi, sr.color, flip, whole)) {
             if (at.angle == 0) at.flip = SDL_FLIP_NONE;
-            copyBaked(*e, at, sr.color.a == 255);
+            copyBaked(*e, at, sr.color.a);
         }
         return;
     }
@@ -178,25 +179,21 @@ bool FrameRenderer::place(const eng::GameObject& obj, float w, float h, eng::Vec
     return !outside({ox - reach, oy - reach, 2 * reach, 2 * reach}, frameRect_);
 }
 
-void FrameRenderer::copyBaked(const TextureCache::Entry& e, const Placement& at, bool opaqueTint) {
-    const SDL_Rect& o = e.opaque;
-    if (!opaqueTint || o.w <= 0 || at.angle != 0 || at.flip != SDL_FLIP_NONE) {
+void FrameRenderer::copyBaked(const TextureCache::Entry& e, const Placement& at, uint8_t alpha) {
+    if (e.opaque.w <= 0) {
+        SDL_SetTextureAlphaMod(e.texture, alpha);
         copy(e.texture, {0, 0, e.w, e.h}, at);
         return;
     }
-    // The rim blended, the opaque block inside it copied as it is.
-    auto piece = [&](SDL_Rect src) {
-        if (src.w <= 0 || src.h <= 0) return;
-        SDL_FRect dst{at.dst.x + src.x, at.dst.y + src.y, float(src.w), float(src.h)};
-        SDL_RenderCopyF(renderer_, e.texture, &src, &dst);
+    // Baked in parts only for unturned copies at full opacity.
+    auto part = [&](SDL_Texture* t, const SDL_Rect& where) {
+        if (!t) return;
+        SDL_Rect src{0, 0, where.w, where.h};
+        SDL_FRect dst{at.dst.x + where.x, at.dst.y + where.y, float(where.w), float(where.h)};
+        SDL_RenderCopyF(renderer_, t, &src, &dst);
     };
-    piece({0, 0, e.w, o.y});
-    piece({0, o.y + o.h, e.w, e.h - o.y - o.h});
-    piece({0, o.y, o.x, o.h});
-    piece({o.x + o.w, o.y, e.w - o.x - o.w, o.h});
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
-    piece(o);
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    part(e.texture, e.opaque);
+    for (size_t i = 0; i < e.rim.size(); ++i) part(e.rim[i], e.rimAt[i]);
 }
 
 void FrameRenderer::copy(SDL_Texture* texture, const SDL_Rect& src, const Placement& at) {

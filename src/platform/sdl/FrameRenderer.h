@@ -33,6 +33,8 @@ public:
     const std::string& error() const { return error_; }
     // The texts of this renderer, for what is drawn over the frame (the house ads).
     TextCache& texts();
+    // Textures made so far for sprites and texts: a frame that makes one allocates for it.
+    uint64_t texturesMade() const { return sheet_.bakes() + (text_ ? text_->rendered() : 0); }
 
 private:
     // Output pixels of a camera's view.
@@ -58,8 +60,8 @@ private:
     bool place(const eng::GameObject& obj, float w, float h, eng::Vec2 pivot, bool mirrorX, bool mirrorY,
                const Projection& p, Placement* out) const;
     void copy(SDL_Texture* texture, const SDL_Rect& src, const Placement& at);
-    // A baked sprite, unscaled; `opaqueTint` when its tint keeps opaque pixels opaque.
-    void copyBaked(const TextureCache::Entry& e, const Placement& at, bool opaqueTint);
+    // A baked sprite, unscaled, at the tint's opacity.
+    void copyBaked(const TextureCache::Entry& e, const Placement& at, uint8_t alpha);
     void noteError(const std::string& why);
 
     SDL_Renderer* renderer_;

@@ -47,6 +47,20 @@ SDL_Surface* argbView(SDL_Surface* s) {
     return SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, SDL_PIXELFORMAT_ARGB8888);
 }
 
+// A texture of part of `s`, copied unscaled.
+SDL_Texture* texture(SDL_Renderer* r, SDL_Surface* s, const SDL_Rect& part, SDL_BlendMode blend) {
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<uint8_t*>(s->pixels) + part.y * s->pitch + part.x * 4,
+                                                           part.w, part.h, 32, s->pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (!view) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, view);
+    SDL_FreeSurface(view);
+    if (t) {
+        SDL_SetTextureBlendMode(t, blend);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    }
+    return t;
+}
+
 SDL_Surface* argb(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
 
 uint32_t* rowOf(SDL_Surface* s, int y) {
@@ -219,15 +233,34 @@ SDL_Surface* SpriteSheet::bake(const eng::SpriteInfo* info, std::string_view nam
 }
 
 const TextureCache::Entry* SpriteSheet::baked(const eng::SpriteInfo* info, std::string_view name, int w, int h,
-                                              eng::Color tint, SDL_RendererFlip flip) {
-    TextureCache::Numbers key{w, h, (tint.r << 16) | (tint.g << 8) | tint.b, static_cast<int>(flip)};
+                                              eng::Color tint, SDL_RendererFlip flip, bool whole) {
+    TextureCache::Numbers key{w, h, (tint.r << 16) | (tint.g << 8) | tint.b, static_cast<int>(flip) | (whole ? 4 : 0)};
     if (const auto* e = baked_.find(name, key)) return e;
     SDL_Surface* s = bake(info, name, w, h, tint, flip);
     if (!s) return nullptr;
-    const SDL_Rect opaque = opaqueBlock(s);
-    SDL_Texture* t = texture(renderer_, s, SDL_ScaleModeNearest);
+    TextureCache::Entry e;
+    e.w = w;
+    e.h = h;
+    if (!whole) e.opaque = opaqueBlock(s);
+    if (e.opaque.w > 0) {
+        // Each part is its own texture with its own blending for good: switching a texture's blending
+        // between copies makes SDL set its copy up anew, with allocations, every time.
+        const SDL_Rect& o = e.opaque;
+        e.texture = texture(renderer_, s, o, SDL_BLENDMODE_NONE);
+        e.rimAt = {SDL_Rect{0, 0, w, o.y}, SDL_Rect{0, o.y + o.h, w, h - o.y - o.h}, SDL_Rect{0, o.y, o.x, o.h},
+                   SDL_Rect{o.x + o.w, o.y, w - o.x - o.w, o.h}};
+        for (size_t i = 0; i < e.rim.size(); ++i)
+            if (e.rimAt[i].w > 0 && e.rimAt[i].h > 0) e.rim[i] = texture(renderer_, s, e.rimAt[i], SDL_BLENDMODE_BLEND);
+    } else {
+        e.texture = texture(renderer_, s, SDL_ScaleModeNearest);
+    }
     SDL_FreeSurface(s);
-    return t ? baked_.insert(name, key, t, w, h, opaque) : nullptr;
+    if (!e.texture) {
+        for (SDL_Texture* t : e.rim)
+            if (t) SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    return baked_.insert(name, key, e);
 }
 
 SpriteSheet::Source SpriteSheet::source(const eng::SpriteInfo* info, std::string_view name) {

@@ -39,8 +39,10 @@ public:
     // The sprite at w×h pixels (each at most kMaxBaked) in its colour times `tint` (alpha aside), mirrored as
     // `flip` says, for an unscaled, unmirrored copy: SDL's software renderer makes a mirrored copy of the
     // pixels at every mirrored draw. `info` is null for a name the resources do not know.
+    // Unless `whole`, a sprite with a large opaque middle comes as that block and the rim around it (see
+    // TextureCache::Entry), for copies at full opacity; `whole` keeps it in one blended texture.
     const TextureCache::Entry* baked(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint,
-                                     SDL_RendererFlip flip = SDL_FLIP_NONE);
+                                     SDL_RendererFlip flip = SDL_FLIP_NONE, bool whole = true);
 
     struct Source {
         SDL_Texture* texture = nullptr;
@@ -52,6 +54,8 @@ public:
 
     void endFrame();
     size_t bakedCount() const { return baked_.size(); }
+    // Sprites baked since the sheet was made; a frame that bakes one makes a texture.
+    uint64_t bakes() const { return baked_.inserted(); }
 
 private:
     bool inAtlas(const eng::SpriteInfo* info) const { return info && atlas_ && info->atlasW > 0 && info->atlasH > 0; }
