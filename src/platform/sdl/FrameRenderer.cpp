@@ -191,12 +191,14 @@ void FrameRenderer::copyBaked(const TextureCache::Entry& e, const Placement& at,
         SDL_Rect src{0, 0, where.w, where.h};
         SDL_FRect dst{at.dst.x + where.x, at.dst.y + where.y, float(where.w), float(where.h)};
         SDL_RenderCopyF(renderer_, t, &src, &dst);
+        if (record_) record_->push_back({t, src, dst, 0, {}, SDL_FLIP_NONE});
     };
     part(e.texture, e.opaque);
     for (size_t i = 0; i < e.rim.size(); ++i) part(e.rim[i], e.rimAt[i]);
 }
 
 void FrameRenderer::copy(SDL_Texture* texture, const SDL_Rect& src, const Placement& at) {
+    if (record_) record_->push_back({texture, src, at.dst, at.angle, at.centre, at.flip});
     if (at.angle == 0 && at.flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, texture, &src, &at.dst);
     else

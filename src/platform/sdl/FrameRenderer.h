@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DrawList.h"
 #include "Letterbox.h"
@@ -33,6 +34,17 @@ public:
     const std::string& error() const { return error_; }
     // The texts of this renderer, for what is drawn over the frame (the house ads).
     TextCache& texts();
+    // One texture copy as the frame made it, for a yardstick that makes the same copies through SDL alone.
+    struct Copy {
+        SDL_Texture* texture;
+        SDL_Rect src;
+        SDL_FRect dst;
+        double angle;
+        SDL_FPoint centre;
+        SDL_RendererFlip flip;
+    };
+    // While set, every copy of the frames drawn is added to `out`.
+    void recordCopies(std::vector<Copy>* out) { record_ = out; }
     // Textures made so far for sprites and texts: a frame that makes one allocates for it.
     uint64_t texturesMade() const { return sheet_.bakes() + (text_ ? text_->rendered() : 0); }
 
@@ -72,6 +84,7 @@ private:
     std::string error_;
     SDL_Rect frameRect_{};
     // What the target shows now, to tell whether the next frame changes it.
+    std::vector<Copy>* record_ = nullptr;
     bool drawnValid_ = false;
     uint64_t drawnSignature_ = 0;
     int drawnW_ = 0, drawnH_ = 0;

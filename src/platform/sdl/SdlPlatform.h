@@ -35,6 +35,7 @@ public:
 
     eng::Services services(eng::Store& store);
     eng::FrameDrawer& drawer() { return *window_; }
+    const SdlWindow& window() const { return *window_; }
     SdlInput& input() { return input_; }
     SdlAudio& audio() { return *audio_; }
     SdlDevice& device() { return device_; }
