@@ -1,12 +1,21 @@
 // plovrin: the desktop game.
+#include <algorithm>
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "characters/CharacterCatalogue.h"
+#include "characters/MaquinaDePersonagens.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SessionRecorder.h"
 #include "platform/store/SqliteStore.h"
@@ -19,11 +28,38 @@ namespace {
 
 constexpr const char* kVersion = "Plovrin 0.1";
 
+// The save in the user's data folder. Without HOME (a service, a bare shell) the folder comes from the
+// user's account, so the same player finds the same save; only when there is none does it go to the current
+// folder, and the terminal says so.
 std::string defaultStorePath() {
-    char* folder = SDL_GetPrefPath("Plovrin", "Plovrin");
-    std::string path = folder ? std::string(folder) + "plovrin.db" : "plovrin.db";
-    SDL_free(folder);
-    return path;
+    if (char* folder = SDL_GetPrefPath("Plovrin", "Plovrin")) {
+        std::string path = std::string(folder) + "plovrin.db";
+        SDL_free(folder);
+        return path;
+    }
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) {
+        std::filesystem::path folder = std::filesystem::path(pw->pw_dir) / ".local/share/Plovrin/Plovrin";
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (!ec) return (folder / "plovrin.db").string();
+    }
+    std::fprintf(stderr, "plovrin: no home folder for the save; it is plovrin.db in the current folder\n");
+    return "plovrin.db";
+}
+
+// SIGHUP (the terminal closed) ends the game the way SIGTERM does: the loop stops and the save closes cleanly.
+volatile std::sig_atomic_t hungUp = 0;
+void onHangUp(int) { hungUp = 1; }
+
+// A number the options take must be a real number; CLI11's range check lets NaN through.
+std::string finiteNumber(std::string& s) {
+    double v = 0;
+    try {
+        v = std::stod(s);
+    } catch (...) {
+        return {};  // CLI11 reports what is not a number
+    }
+    return std::isfinite(v) ? std::string() : "must be a finite number";
 }
 
 }  // namespace
@@ -33,13 +69,16 @@ int main(int argc, char** argv) {
     std::string storePath, recordPath;
     plat::SdlOptions options;
     app.set_version_flag("--version", kVersion);
-    app.add_option("--store", storePath, "the save file (default: plovrin.db in the user's data folder)");
+    app.add_option("--store", storePath, "the save file (default: plovrin.db in the user's data folder)")
+        ->check([](const std::string& v) { return v.empty() ? std::string("the save file name is empty") : std::string(); });
     app.add_option("--window", "window size in pixels, WxH (default 1280x720)")
         ->check([&](const std::string& s) -> std::string {
             int w = 0, h = 0;
             char x = 0, extra = 0;
             if (std::sscanf(s.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 1 || h < 1)
                 return "expected WxH, like 1280x720";
+            if (w > plat::SdlWindow::kMaxSide || h > plat::SdlWindow::kMaxSide)
+                return "at most " + std::to_string(plat::SdlWindow::kMaxSide) + " pixels a side";
             options.width = w;
             options.height = h;
             return {};
@@ -47,8 +86,8 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", options.verbose, "print the game's log");
     app.add_flag("--accelerated", options.accelerated, "draw through the graphics driver (more memory, less CPU)");
     app.add_option("--record", recordPath, "write the session as a scenario script that plovrin-sim replays");
-    app.add_option("--ad-fill", options.ads.fillRate, "chance that a house ad loads, 0 to 1 (default 1)")->check(CLI::Range(0.0, 1.0));
-    app.add_option("--ad-delay", options.ads.loadDelay, "seconds a house ad takes to load (default 0.5)")->check(CLI::Range(0.0, 60.0));
+    app.add_option("--ad-fill", options.ads.fillRate, "chance that a house ad loads, 0 to 1 (default 1)")->check(CLI::Range(0.0, 1.0))->check(CLI::Validator(finiteNumber, "FINITE"));
+    app.add_option("--ad-delay", options.ads.loadDelay, "seconds a house ad takes to load (default 0.5)")->check(CLI::Range(0.0, 60.0))->check(CLI::Validator(finiteNumber, "FINITE"));
     CLI11_PARSE(app, argc, argv);
 
     std::string error;
@@ -58,10 +97,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::unique_ptr<eng::Store> store = plat::openSqliteStore(storePath.empty() ? defaultStorePath() : storePath, &platform->device());
+    // A coin put in the machine whose draw the last session never wrote (killed or closed mid-round) comes back.
+    if (MaquinaDePersonagens::ReturnUnplayedCoin(*store)) platform->device().log("machine: the coin of an unfinished draw is back in the wallet");
 
     // The house ads promote the game's own characters.
-    std::vector<std::string> promos;
-    for (auto& c : CharacterCatalogue::characters()) promos.emplace_back(c.menuName.empty() ? c.name : c.menuName);
+    std::vector<plat::LocalAdNetwork::Promo> promos;
+    for (auto& c : CharacterCatalogue::characters()) {
+        if (c.prizeSprite.empty()) continue;
+        std::string name(c.menuName.empty() ? c.name : c.menuName);
+        std::replace(name.begin(), name.end(), '\n', ' ');
+        promos.push_back({std::move(name), std::string(c.prizeSprite)});
+    }
     platform->ads().setPromos(std::move(promos));
 
     eng::Engine engine(platform->services(*store));
@@ -72,14 +118,11 @@ int main(int argc, char** argv) {
 #endif
     platform->audio().addClips(engine.resources());
     registerScenes(engine);
+    // A scene whose wiring is broken says so once in the log rather than failing silently.
+    engine.checkScenesAsTheyLoad(true);
 
     // Space and Enter tap the road where its tap area is.
-    platform->input().setTapPoint([&engine]() {
-        if (eng::GameObject* tap = engine.find("TapArea"))
-            if (auto* c = tap->get<eng::Collider>()) return engine.worldToScreen({c->worldCenter().x, c->worldCenter().y, 0});
-        eng::Vec2 size = engine.screen().size();
-        return eng::Vec2{size.x / 2, size.y / 2};
-    });
+    platform->input().setTapPoint([&engine]() { return keyTapPoint(engine); });
 
     plat::SessionRecorder recorder;
     if (!recordPath.empty() && !recorder.open(recordPath, &error)) {
@@ -90,8 +133,9 @@ int main(int argc, char** argv) {
         recorder.start(platform->seedUsed(), engine.clock().now(), engine.screen().deviceOrientation(),
                        options.ads.fillRate >= 1.0, options.ads.fillRate >= 1.0);
     launchGame(engine);
+    std::signal(SIGHUP, onHangUp);
     int closes = 0, earns = 0;
-    while (!platform->quitRequested()) {
+    while (!platform->quitRequested() && !hungUp) {
         platform->pumpEvents();
         float dt = platform->frameTime();
         if (recorder.active()) {

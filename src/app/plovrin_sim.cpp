@@ -10,10 +10,13 @@
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays Plovrin headless from scenario scripts and checks what happened."};
+    app.footer("The script language is described in the README. Among the checks, 'expect layout [W H]' draws the\n"
+               "frame as the window would and fails when a touch area leaves the visible frame or two texts overlap.");
     std::string storePath;
     bool dump = false;
     std::vector<std::string> scripts;
-    app.add_option("--store", storePath, "use (and keep) a SQLite store at FILE; without it the store lives in memory");
+    app.add_option("--store", storePath, "use (and keep) a SQLite store at FILE; without it the store lives in memory")
+        ->check([](const std::string& s) { return s.empty() ? std::string("the store file name is empty") : std::string(); });
     app.add_flag("--dump", dump, "print the final state as JSON when the scripts end");
     std::string writeLog;
     app.add_option("--write-log", writeLog, "test aid: append every store write to FILE before it is made")->group("Testing");
@@ -50,5 +53,11 @@ int main(int argc, char** argv) {
     sim::Outcome result = session.run(lines, &where);
     if (result.code) std::cerr << where << ": " << result.message << "\n";
     if (dump) session.dump(std::cout);
+    // A run whose writes did not all reach its save file did not do what it was asked, whatever it checked.
+    if (int lost = session.store().unsavedWrites(); lost > 0) {
+        std::cerr << storePath << ": " << lost << " store write" << (lost == 1 ? "" : "s")
+                  << " did not reach the file (" << session.store().notKept() << ")\n";
+        if (result.code == 0) return 3;
+    }
     return result.code;
 }

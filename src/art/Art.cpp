@@ -27,35 +27,6 @@ bool hasManifest(const fs::path& dir) {
     return fs::is_regular_file(dir / "manifest.json", ec);
 }
 
-eng::AnimProperty propertyOf(const std::string& name) {
-    static const std::pair<const char*, eng::AnimProperty> kNames[] = {
-        {"PosX", eng::AnimProperty::PosX},     {"PosY", eng::AnimProperty::PosY},
-        {"PosZ", eng::AnimProperty::PosZ},     {"ScaleX", eng::AnimProperty::ScaleX},
-        {"ScaleY", eng::AnimProperty::ScaleY}, {"Angle", eng::AnimProperty::Angle},
-        {"ColorR", eng::AnimProperty::ColorR}, {"ColorG", eng::AnimProperty::ColorG},
-        {"ColorB", eng::AnimProperty::ColorB}, {"ColorA", eng::AnimProperty::ColorA}};
-    for (auto& [n, p] : kNames)
-        if (name == n) return p;
-    return eng::AnimProperty::ColorA;
-}
-
-eng::AnimationClip clipOf(const json& j) {
-    eng::AnimationClip c;
-    c.name = j.at("n").get<std::string>();
-    c.length = j.at("len").get<float>();
-    c.loop = j.at("loop").get<bool>();
-    for (const auto& k : j.at("keys")) c.sprites.push_back({k.at(0).get<float>(), k.at(1).get<std::string>()});
-    if (auto it = j.find("tracks"); it != j.end())
-        for (const auto& t : *it) {
-            eng::AnimTrack track{propertyOf(t.at("p").get<std::string>()), t.value("c", std::string()), {}};
-            for (const auto& k : t.at("k")) track.keys.push_back({k.at(0).get<float>(), k.at(1).get<float>()});
-            c.tracks.push_back(std::move(track));
-        }
-    if (auto it = j.find("events"); it != j.end())
-        for (const auto& e : *it) c.events.push_back({e.at(0).get<float>(), e.at(1).get<std::string>()});
-    return c;
-}
-
 bool readFile(const fs::path& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -101,9 +72,12 @@ bool registerArt(eng::Resources& resources, const std::string& dir, std::string*
             info.atlasH = s.at("h").get<int>();
             info.size = {s.at("sw").get<float>(), s.at("sh").get<float>()};
             info.pivot = {s.at("px").get<float>(), s.at("py").get<float>()};
+            if (auto w = s.find("words"); w != s.end())
+                for (const auto& x : *w)
+                    info.words.push_back({x.at(0).get<std::string>(), x.at(1).get<float>(), x.at(2).get<float>(),
+                                          x.at(3).get<float>(), x.at(4).get<float>()});
             resources.addSprite(std::move(info));
         }
-        for (const auto& c : m.at("clips")) resources.addClip(clipOf(c));
         const size_t total = static_cast<size_t>(packBytes) / sizeof(int16_t);
         for (const auto& a : audio.at("clips")) {
             const auto offset = a.at("off").get<size_t>();

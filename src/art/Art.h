@@ -14,7 +14,7 @@ namespace art {
 std::string findArtDirectory();
 
 // Fills the resources from the art in `dir`: every sprite with its atlas rect, size and pivot, the atlas
-// image, every animation clip, every sound and music track by name with its length and samples.
+// image, every sound and music track by name with its length and samples. Clips are the game's own.
 // False (and why, in `error`) when the art cannot be read; the resources may then hold part of it.
 bool registerArt(eng::Resources& resources, const std::string& dir, std::string* error = nullptr);
 

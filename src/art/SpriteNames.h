@@ -38,26 +38,17 @@ inline constexpr std::string_view kWorldSprites[] = {
 inline constexpr std::string_view kButtons[] = {
     "Play", "PausePlay", "HomeB", "Back", "SSoundOn", "SSoundOff", "Maquina", "VideoBonus", "VideoResurect",
     "Certo", "Errado", "Options", "Trofeus", "LeaderBoard", "MultiPlay", "Credits", "BSite", "BFiveStar",
-    "Disclaimer", "CharacterButton", "Sair", "Mais100", "PlayPrize", "Resume", "Share"};
+    "Disclaimer", "CharacterButton", "Sair", "Mais100", "PlayPrize", "Resume", "Share", "SharePill"};
 inline constexpr std::string_view kInterfaceSprites[] = {
     "Board", "PlacaPlovrin", "PlacaPlay", "PlacaMultiPlay", "PlacaFrutas", "PauseBoard", "QuitBoard",
-    "ContinueBoard", "AchievementBoard", "YouLose", "TutorialPlovrin", "TutorialGameOver", "CoinIcon", "Lock",
+    "ContinueBoard", "AchievementBoard", "YouLose", "TutorialPlovrin", "TutorialGameOver", "MachineHint", "CoinIcon", "Lock",
     "Burro", "Bronze", "Prata", "Ouro", "Platina", "LogoBurro", "LogoBronze", "LogoPrata", "LogoGold", "LogoPlatina",
     "PlacaTraseiraTrofeu", "TrophyRow", "PlacaTrofeuBloqueada", "LogoBloqueado", "MedalBurro", "MedalBronze",
     "MedalPrata", "MedalOuro", "MedalPlatina", "GoldCoin", "MarkOn", "MarkOff", "MarkOffPressed", "BoardPressed",
-    "MachineBody", "Braco", "Garra", "GarraDireita", "GarraEsquerda", "Joystick", "RodaDentada", "Moeda",
+    "MachineBody", "MachineGlass", "Braco", "Garra", "GarraDireita", "GarraEsquerda", "Joystick", "RodaDentada", "Moeda",
     "BotaoVermelho", "BotaoAzul", "Laranja", "Cizento", "Sol", "Nuvem",
     "DailyPanel", "TabuaDaily", "TabuaDailyLit", "Trevo", "Feito", "PremioMisterio", "Pressed",
-    "ZantorqLogo", "ZantorqD", "ZantorqTeeth", "LoadingBack", "LoadingSheep", "RotationCover"};
-
-// Animation clips besides the characters' own.
-inline constexpr std::string_view kClips[] = {
-    "VehicleDrive", "VehicleBlowUp", "VehicleBlowDown", "CarOnFire", "ArrowPulse", "CoinSpin",
-    "Rosa", "Hearts", "Ice", "Rainbow", "RainbowGroth", "ReverseRainbowGroth", "Shine", "GokuAura", "ThunderPika",
-    "ThunderFrank", "Fire", "NinjaPuff", "BolaAreia", "MusicNotes", "MinecraftBox", "ClipBalon", "GOKU",
-    "RightLeftWing", "RightRightWing", "ButterflyLeftWing", "ButterflyRightWing", "AsaFlap", "RollRight",
-    "RollUporDown", "CameraShake", "Confetti", "CoinBurst", "TrevoParado", "TrevoRoda", "PremioDaily3", "InsertCoin", "Moeda Roda", "Roda A Roda",
-    "Roda Inverso", "ZantorqSplash", "Loading", "PopUpSlide"};
+    "ZantorqLogo", "ZantorqD", "ZantorqTeeth", "LoadingBack", "LoadingSheep", "RotationCover", "TutorialArrow"};
 
 // Sounds besides the characters' shouts and prize sounds.
 inline constexpr std::string_view kSounds[] = {"Death", "CatchFruits", "CatchCoins", "Click", "Victory", "Mascar",

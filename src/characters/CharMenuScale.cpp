@@ -40,15 +40,15 @@ void CharMenuScale::describe(eng::FieldVisitor& v) {
     v.field("CurrentLockLabel", CurrentLockLabel);
     v.ref("CharName", CharName);
     v.ref("CharName1", CharName1);
-    v.field("SomDeMovimento", SomDeMovimento);
+    v.sound("SomDeMovimento", SomDeMovimento);
     v.op("ChangeCharacter", [this] { ChangeCharacter(); });
 }
 
 void CharMenuScale::awake() {
     eng::Engine& e = engine();
     if (eng::GameObject* p = e.find("PlayerScript")) ThePlayerScript = p->get<PlayerScript>();
-    e.store().setInt("Normal Sheep", 1);
-    e.store().setInt("Random", 1);
+    e.store().setInt(CharacterCatalogue::byNumber(0).name, 1);
+    e.store().setInt(CharacterCatalogue::kRandom, 1);
     Personagem = gameObject().name();
     ImScaledUp = false;
     ImScaledDown = true;
@@ -58,11 +58,10 @@ void CharMenuScale::awake() {
 
 bool CharMenuScale::Owned() const { return IsCharacterOwned(engine().store(), gameObject().name()); }
 
-bool CharMenuScale::HasWings() const { return Personagem == "Butterfly" || Personagem == "Fairy"; }
+bool CharMenuScale::HasWings() const { return CharacterCatalogue::rowOrDefault(Personagem).hasWingsInMenu(); }
 
 float CharMenuScale::GrowFactor() const {
-    const bool big = Personagem == "Dinosaur" || Personagem == "Chess Horse" || Personagem == "Barcelos Cock";
-    return big ? 2.0f : 4.0f;
+    return CharacterCatalogue::rowOrDefault(Personagem).powers.bigInMenu ? 2.0f : 4.0f;
 }
 
 void CharMenuScale::ChangeCharacter() {
@@ -72,7 +71,7 @@ void CharMenuScale::ChangeCharacter() {
     // The plain sheep keeps the controller's own clips.
     if (c->animationSet.empty()) return;
     ChangeAnimator(AnimationSet(c->animationSet));
-    if (Personagem == "Butterfly")
+    if (c->powers.facesUpInMenu)
         if (auto* a = gameObject().get<eng::Animator>()) a->setInteger("Animation", 1);
 }
 
@@ -127,7 +126,7 @@ void CharMenuScale::EnterCentre() {
 
     if (Owned()) {
         Look(kOwnedCentre, true);
-        if (Personagem == "Butterfly")
+        if (CharacterCatalogue::rowOrDefault(Personagem).powers.facesUpInMenu)
             if (auto* a = self.get<eng::Animator>()) a->play("Up");
         ShowObject(PlayButton, true);
         if (auto* b = PlayButton.get()) b->sprite = Play;

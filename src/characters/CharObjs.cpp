@@ -12,9 +12,9 @@ namespace {
 
 void CharObjs::describe(eng::FieldVisitor& v) {
     v.field("DontDoItAgain", DontDoItAgain);
-    v.field("NumbersSound", NumbersSound);
-    v.field("GoSound", GoSound);
-    v.field("Kame", Kame);
+    v.sound("NumbersSound", NumbersSound);
+    v.sound("GoSound", GoSound);
+    v.sound("Kame", Kame);
     v.op("NEXTRAINBOW", [this] { NEXTRAINBOW(); });
     v.op("DESTROY", [this] { DESTROY(); });
     v.op("DESTROYandSTARTGAME", [this] { DESTROYandSTARTGAME(); });

@@ -2,6 +2,7 @@
 
 #include "SwipeFeel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "characters/CharacterCatalogue.h"
@@ -25,7 +26,7 @@ void CharSwipe::describe(eng::FieldVisitor& v) {
     v.ref("NumeroDeChar", NumeroDeChar);
     v.ref("NumeroDeChar1", NumeroDeChar1);
     v.ref("AchievementPopUp", AchievementPopUp);
-    eng::describeRefs(v, "AchievementObject", AchievementObject);
+    eng::describeRefs(v, "AchievementObject", AchievementObject, true);
     v.op("ContaChars", [this] { ContaChars(); });
 }
 
@@ -59,6 +60,7 @@ void CharSwipe::update() {
     if (input.pointerDown()) PressStep();
     if (input.pointerHeld() && Press) DragStep();
     if (input.pointerUp()) ReleaseStep();
+    KeyStep();
     Movement();
 }
 
@@ -104,6 +106,25 @@ void CharSwipe::ReleaseStep() {
     Press = false;
     DistanciaXInicio = 0;
     DistanciaXFim = 0;
+}
+
+void CharSwipe::KeyStep() {
+    eng::Input& input = engine().input();
+    const eng::Vec2 wheel = input.wheel();
+    // Right, and the wheel turned down or to the right, bring the next item to the centre.
+    int step = 0;
+    if (input.keyPressed(eng::Key::Right) || wheel.y < 0 || wheel.x > 0) ++step;
+    if (input.keyPressed(eng::Key::Left) || wheel.y > 0 || wheel.x < 0) --step;
+    if (step == 0 || Press || shared().HUDManager.InPause) return;
+    const int lastSlot = static_cast<int>(-kLastX / kItemSpacing);
+    // A step still gliding counts as made: a second key goes on from where the first one lands.
+    const bool gliding = Change && !shared().CharSwipe.IMoved;
+    const float from = gliding ? DragSide : gameObject().localPosition().x;
+    const int here = static_cast<int>(std::lround(-from / kItemSpacing));
+    DragSide = -kItemSpacing * static_cast<float>(std::clamp(here + step, 0, lastSlot));
+    DragSpeed = kTapSpeed;
+    Change = true;
+    shared().CharSwipe.IMoved = false;
 }
 
 void CharSwipe::Movement() {

@@ -40,5 +40,7 @@ private:
     void PressStep();
     void DragStep();
     void ReleaseStep();
+    // The arrow keys and the mouse wheel step one item, as a tap does, and land on an item.
+    void KeyStep();
     void Movement();
 };

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "state/CharacterTable.h"
 #include "progression/AchievementFire.h"
 
 namespace eng {
@@ -11,28 +12,18 @@ class Engine;
 class Store;
 }
 
-// One row of the character catalogue. An empty asset or prize text means the character has none.
-struct CharacterEntry {
-    int number;                 // catalogue number 0..51; -1 for "Random"
-    std::string_view name;      // identity everywhere, and the ownership key
-    std::string_view menuName;  // shown under the carousel item
-    std::string_view prizeText; // shown when the machine gives it
-    std::string_view killKey;
-    int slot;                   // place in the carousel
-    std::string_view animationSet;  // PlayerScript slot: up, down, right, run over clips
-    std::string_view prizeSprite;   // slot in the machine and the daily bonus
-    std::string_view prizeSound;    // machine slot played when the claw catches it
-};
-
 namespace CharacterCatalogue {
 
-inline constexpr int kCharacters = 52;       // numbered 0..51; "Random" is extra
+inline constexpr int kCharacters = CharacterTable::kCharacters;
 inline constexpr int kFirstObtainable = 1;   // the machine's draws and the daily bonus's gifts
 inline constexpr int kLastObtainable = 49;
-inline constexpr std::string_view kRandom = "Random";
+inline constexpr std::string_view kRandom = CharacterTable::kRows.back().name;
 
 // The 52 characters in catalogue order, then "Random".
 std::span<const CharacterEntry> all();
+// The row of a character; for a name without a row, one whose every column holds the default, so behaviour that
+// reads a column gets the default.
+const CharacterEntry& rowOrDefault(std::string_view name);
 // Characters 0..51 only.
 std::span<const CharacterEntry> characters();
 const CharacterEntry& byNumber(int number);  // 0..51
@@ -42,7 +33,10 @@ inline bool isObtainable(const CharacterEntry& c) {
     return c.number >= kFirstObtainable && c.number <= kLastObtainable;
 }
 // Owned whatever the store says.
-inline bool isAlwaysOwned(std::string_view name) { return name == "GoldSheep" || name == "Money Leecher"; }
+inline bool isAlwaysOwned(std::string_view name) {
+    const CharacterEntry* c = byName(name);
+    return c && c->powers.alwaysOwned;
+}
 
 }  // namespace CharacterCatalogue
 

@@ -3,21 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "state/CharacterTable.h"
 #include "PlayerCharacterData.h"
 
-// The objects a character brings into the run scene besides its looks.
-enum class RunExtra : unsigned char {
-    None,
-    NightGradient,   // the ghost's darkness, which follows it forward
-    Goku,            // the transformation, its effect and a camera shake
-    NyanRainbow,     // the rainbow trail starts (in every scene)
-    Rollout,         // the fat sheep's rolling body
-    ButterflyWings,
-    FairyWings,
-    BlindShadow,     // the shadow that warns of traffic ahead
-};
-
-// One row of the dressing table: how a character looks and sounds and what it brings.
+// One character's dressing, read from the character table: the player fields that hold its looks and
+// sounds, and what it brings.
 struct DressingRow {
     std::string_view character;
     AnimSet PlayerCharacterData::*look;          // null: the controller's own clips
@@ -30,3 +20,5 @@ struct DressingRow {
 std::span<const DressingRow> DressingTable();
 // Null for a name without a row: the player then stays as the scene made it.
 const DressingRow* DressingOf(std::string_view character);
+// The player field that holds the sound of this name; null for none.
+std::string PlayerCharacterData::*SoundField(std::string_view name);

@@ -5,7 +5,7 @@
 #include "state/SharedVariables.h"
 
 void ConfetisScript::describe(eng::FieldVisitor& v) {
-    v.field("Victory", Victory);
+    v.sound("Victory", Victory);
     v.field("auxiliar", auxiliar);
 }
 

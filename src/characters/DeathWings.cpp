@@ -3,27 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "CharacterCatalogue.h"
+
 namespace {
-struct Group {
-    std::string_view characters[13];  // unused places stay empty
-    WingOffsets at;
-};
-
-const Group kGroups[] = {
-    {{"Red Hood Girl", "EGGame", "MJ", "Dragon", "Paper Airplane", "Clip", "Fairy", "The Death", "Jiggly",
-      "Uni Clown", "Snowman", "Sheep Craft", "Money Leecher"},
-     {{0.05f, 0.2f, 0.1f}, {-0.05f, 0.2f, 0.1f}}},
-    {{"Stickman", "Motto Sheep", "Wolf"}, {{0, 0.2f, 0.1f}, {0, 0.2f, 0.1f}}},
-    {{"Chess Horse", "Frankenstein"}, {{0, 0.5f, 0.1f}, {0, 0.5f, 0.1f}}},
-    {{"Blind"}, {{0, 0.35f, 0.1f}, {0, 0.35f, 0.1f}}},
-    {{"Penguin Jim"}, {{0.05f, 0, 0.1f}, {-0.05f, 0, 0.1f}}},
-    {{"Dinosaur"}, {{0.2f, 0.8f, 0.1f}, {-0.2f, 0.8f, 0.1f}}},
-    {{"Barcelos Cock"}, {{0.1f, 0.4f, 0.1f}, {-0.1f, 0.4f, 0.1f}}},
-    {{"Car"}, {{0.3f, 0.3f, 0.1f}, {-0.3f, 0.3f, 0.1f}}},
-    {{"Space Sheep"}, {{0.1f, 0.05f, 0.1f}, {-0.1f, 0.05f, 0.1f}}},
-};
-constexpr WingOffsets kEveryOther{{0.1f, 0.05f, 0.01f}, {-0.1f, 0.05f, 0.01f}};
-
 constexpr std::string_view kNokiaCars[] = {"Carro_Up(Clone)",     "Carro_Down(Clone)",  "Carrinha_Down(Clone)",
                                            "Carrinha_Up(Clone)",  "Pickup_Down(Clone)", "Pickup_Up(Clone)",
                                            "Jeep_Down(Clone)",    "Jeep_Up(Clone)"};
@@ -32,10 +14,26 @@ bool isSmallCar(std::string_view touched) {
 }
 }  // namespace
 
+WingOffsets DeathWingOffsets(DeathWings wings) {
+    switch (wings) {
+        case DeathWings::Head: return {{0.05f, 0.2f, 0.1f}, {-0.05f, 0.2f, 0.1f}};
+        case DeathWings::Above: return {{0, 0.2f, 0.1f}, {0, 0.2f, 0.1f}};
+        case DeathWings::High: return {{0, 0.5f, 0.1f}, {0, 0.5f, 0.1f}};
+        case DeathWings::Shoulders: return {{0, 0.35f, 0.1f}, {0, 0.35f, 0.1f}};
+        case DeathWings::Sides: return {{0.05f, 0, 0.1f}, {-0.05f, 0, 0.1f}};
+        case DeathWings::Crest: return {{0.2f, 0.8f, 0.1f}, {-0.2f, 0.8f, 0.1f}};
+        case DeathWings::Comb: return {{0.1f, 0.4f, 0.1f}, {-0.1f, 0.4f, 0.1f}};
+        case DeathWings::Roof: return {{0.3f, 0.3f, 0.1f}, {-0.3f, 0.3f, 0.1f}};
+        case DeathWings::Turning: return {{0.1f, 0.05f, 0.1f}, {-0.1f, 0.05f, 0.1f}};
+        case DeathWings::Usual:
+        case DeathWings::None:
+        case DeathWings::OnVehicle: break;
+    }
+    return {{0.1f, 0.05f, 0.01f}, {-0.1f, 0.05f, 0.01f}};
+}
+
 WingOffsets DeathWingOffsets(std::string_view character) {
-    for (const Group& g : kGroups)
-        if (!character.empty() && std::ranges::find(g.characters, character) != std::end(g.characters)) return g.at;
-    return kEveryOther;
+    return DeathWingOffsets(CharacterCatalogue::rowOrDefault(character).powers.wings);
 }
 
 WingOffsets NokiaWingOffsets(std::string_view touched) {

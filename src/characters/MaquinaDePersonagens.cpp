@@ -5,6 +5,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "state/SharedVariables.h"
+#include "engine/Saturate.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ const std::string kBackward = "Roda Inverso";
 const std::string kInsertCoin = "InsertCoin";
 const std::string kCoinSpins = "Moeda Roda";
 
+constexpr int kCoinPrice = 100;  // what one draw costs; the touch dispatcher takes it from the wallet
 constexpr float kSteerSpeed = 10;
 constexpr float kToStartSpeed = 5;
 constexpr float kClawSpeed = 10;
@@ -103,7 +105,7 @@ void MaquinaDePersonagens::describe(eng::FieldVisitor& v) {
     v.ref("PlayNormal", PlayNormal);
     v.ref("CaixaDaMaquina", CaixaDaMaquina);
     v.ref("AchievementPopUp", AchievementPopUp);
-    eng::describeRefs(v, "AchievementObject", AchievementObject);
+    eng::describeRefs(v, "AchievementObject", AchievementObject, true);
     v.field("Laranja", Laranja);
     v.field("Cizento", Cizento);
     v.field("BotaoVermelho", BotaoVermelho);
@@ -160,6 +162,7 @@ void MaquinaDePersonagens::MeterMoeda() {
     ++stage();
     if (auto* box = CaixaDaMaquina.get()) box->setEnabled(false);
     MetiMoeda = true;
+    engine().store().setInt(kCoinInKey, 1);
     show(SairBotao, false);
 }
 
@@ -200,11 +203,20 @@ void MaquinaDePersonagens::RandomChar() {
         engine().random().range(CharacterCatalogue::kFirstObtainable, CharacterCatalogue::kLastObtainable));
     VerificaRepetido = IsCharacterOwned(store, prize.name);
     if (!VerificaRepetido) GrantCharacter(store, prize.name);
+    // The coin has bought its draw.
+    if (store.getInt(kCoinInKey) == 1) store.setInt(kCoinInKey, 0);
     shared().MaquinaDePersonagens.Personagem = std::string(prize.name);
     if (eng::GameObject* p = Premio.get())
         if (auto* sr = p->get<eng::SpriteRenderer>()) sr->sprite = std::string(prize.prizeSprite);
     CharName = std::string(prize.prizeText);
     AuxSound = std::string(prize.prizeSound);
+}
+
+bool MaquinaDePersonagens::ReturnUnplayedCoin(eng::Store& store) {
+    if (store.getInt(kCoinInKey) != 1) return false;
+    store.setInt("Carteira", eng::addSat(store.getInt("Carteira"), kCoinPrice));
+    store.setInt(kCoinInKey, 0);
+    return true;
 }
 
 void MaquinaDePersonagens::ContaChars() { CountCharactersAndFire(*this); }
@@ -364,7 +376,7 @@ std::array<eng::TextMesh*, 5> MaquinaDePersonagens::MessageTexts() const {
 void MaquinaDePersonagens::Reveal() {
     eng::Store& store = engine().store();
     if (store.getInt("gambling_addict") != 1) {
-        const int draws = store.getInt("Times_Using_Gambling_Machine") + 1;
+        const int draws = eng::addSat(store.getInt("Times_Using_Gambling_Machine"), 1);
         store.setInt("Times_Using_Gambling_Machine", draws);
         if (draws >= kGamblingDraws) FireAchievement(*this, "Gambling_Addict");
     }

@@ -4,6 +4,7 @@
 
 #include "engine/Collider.h"
 #include "engine/Component.h"
+#include "engine/Services.h"
 #include "engine/Ref.h"
 #include "engine/Renderers.h"
 #include "progression/AchievementFire.h"
@@ -63,6 +64,11 @@ public:
     void PosicaoJoyStick(int Lado);
     void CarregarNoBotao();
     void RandomChar();
+
+    // The coin put in stays on record ("MoedaNaMaquina" = 1) until its draw is written: a game killed or
+    // closed in between gives the coin back on the next launch.
+    static constexpr std::string_view kCoinInKey = "MoedaNaMaquina";
+    static bool ReturnUnplayedCoin(eng::Store& store);
     void ContaChars();
     void ResetMaquina();
     void SetPlayNormal();

@@ -43,20 +43,21 @@ void PlayerCharacterData::describeCharacterData(eng::FieldVisitor& v) {
             n.assign(s.name).append("[").append(std::to_string(i)).append("]");
             v.field(n, (this->*s.member)[i]);
         }
-    for (const auto& s : kSounds) v.field(s.name, this->*s.member);
+    for (const auto& s : kSounds) v.sound(s.name, this->*s.member);
     for (const auto& t : kTemplates) v.ref(t.name, this->*t.member);
-    v.field("Wood", Wood);
-    v.field("Sushi", Sushi);
-    v.field("Rize", Rize);
+    v.sprite("Wood", Wood);
+    v.sprite("Sushi", Sushi);
+    v.sprite("Rize", Rize);
     v.ref("CameraShake", CameraShake);
-    v.ref("CreatedButterflyLeftWing", CreatedButterflyLeftWing);
-    v.ref("CreatedButterflyRightWing", CreatedButterflyRightWing);
-    v.ref("CreatedFairyLeftWing", CreatedFairyLeftWing);
-    v.ref("CreatedFairyRightWing", CreatedFairyRightWing);
-    v.ref("TempShadow", TempShadow);
-    v.ref("FatSheepRollout", FatSheepRollout);
-    v.ref("CreatedSpaceLeftWing", CreatedSpaceLeftWing);
-    v.ref("CreatedSpaceRightWing", CreatedSpaceRightWing);
-    v.ref("temptemptemp", temptemptemp);
+    // Made while playing, for the characters that have them.
+    v.optionalRef("CreatedButterflyLeftWing", CreatedButterflyLeftWing);
+    v.optionalRef("CreatedButterflyRightWing", CreatedButterflyRightWing);
+    v.optionalRef("CreatedFairyLeftWing", CreatedFairyLeftWing);
+    v.optionalRef("CreatedFairyRightWing", CreatedFairyRightWing);
+    v.optionalRef("TempShadow", TempShadow);
+    v.optionalRef("FatSheepRollout", FatSheepRollout);
+    v.optionalRef("CreatedSpaceLeftWing", CreatedSpaceLeftWing);
+    v.optionalRef("CreatedSpaceRightWing", CreatedSpaceRightWing);
+    v.optionalRef("temptemptemp", temptemptemp);
     v.field("RightRainbow", RightRainbow);
 }

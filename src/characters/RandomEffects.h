@@ -2,14 +2,10 @@
 #include <string>
 #include <string_view>
 
+#include "state/CharacterTable.h"
 #include "PlayerCharacterData.h"
 
-// The effects some characters scatter now and then while a run is scored.
-enum class RandomEffect : unsigned char {
-    Roses, Hearts, Ice, CameraShake, ThunderPika, ThunderFrank, ClipBalon, GokuAura, DragonFire, Rainbow,
-    BolaAreia, MusicNotes, MinecraftBox,
-};
-
+// A character's random effect, read from the character table, with the player field of its sound.
 struct RandomEffectRow {
     std::string_view character;
     int chance;                               // 1 in `chance` per frame; 0: no draw, the effect has its own rule

@@ -24,7 +24,7 @@ public:
 
     void onDisable() override;
     void describe(FieldVisitor& v) override {
-        v.field("clip", clip);
+        v.sound("clip", clip);
         v.field("loop", loop);
         v.field("volume", volume);
     }

@@ -1,6 +1,10 @@
 #pragma once
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Fields.h"
 
@@ -33,6 +37,17 @@ public:
     // True for game behaviours, which take the per-frame and contact steps.
     virtual bool isBehaviour() const { return false; }
 
+    // References a scene needs wired although the behaviour describes them as optional, because other scenes
+    // leave them empty; the scene check holds the scene to them.
+    template <class Names>
+    void requireRefs(const Names& names) {
+        required_.insert(required_.end(), std::begin(names), std::end(names));
+    }
+    void requireRefs(std::initializer_list<std::string_view> names) { requireRefs<decltype(names)>(names); }
+    bool requiresRef(std::string_view name) const {
+        return std::find(required_.begin(), required_.end(), name) != required_.end();
+    }
+
     // Steps. Awake: when the object first becomes active (inside the call that creates it). Start: before the
     // first frame in which the component is enabled. Update: every frame while enabled.
     virtual void awake() {}
@@ -55,6 +70,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableNotified_ = false;  // onEnable ran and onDisable has not yet
+    std::vector<std::string> required_;
 };
 
 // CRTP helper that gives a component its type name and copy.

@@ -5,6 +5,7 @@
 #include "Animation.h"
 #include "AudioSource.h"
 #include "Ref.h"
+#include "SceneCheck.h"
 
 namespace eng {
 
@@ -69,6 +70,13 @@ void Engine::buildScene(const std::string& name) {
     beginBuild();
     if (it != scenes_.end()) it->second(*this);
     endBuild();
+    checkDue_ = checkScenes_;
+}
+
+void Engine::logSceneProblems() {
+    checkDue_ = false;
+    for (const std::string& problem : checkScene(*this))
+        if (reported_.insert(activeScene_ + ": " + problem).second) services_.device->log("scene check: " + activeScene_ + ": " + problem);
 }
 
 // ---- objects --------------------------------------------------------------------------------------------
@@ -386,6 +394,7 @@ void Engine::step(float dt) {
     runContacts();
     runAnimation();
     runDestroys();
+    if (checkDue_) logSceneProblems();  // the scene has had its first frame: what it finds by name is wired
     if (!pendingScene_.empty()) {
         std::string next;
         next.swap(pendingScene_);

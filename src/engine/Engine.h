@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -102,6 +103,9 @@ public:
     bool sceneLoadPending() const { return !pendingScene_.empty(); }
     // Destroys every object, kept ones included, and forgets the active scene: a fresh process.
     void reset();
+    // After each scene's first frame, run the scene check (SceneCheck.h) and log what it finds, each line once
+    // per launch. For the window: a broken wire then says so instead of failing silently.
+    void checkScenesAsTheyLoad(bool on) { checkScenes_ = on; }
 
     // Objects. Objects made while a scene builds or a template is copied get their Awake when that call ends;
     // components added to a live object later wake at once.
@@ -230,6 +234,10 @@ private:
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
     std::string activeScene_;
     std::string pendingScene_;
+    bool checkScenes_ = false;
+    bool checkDue_ = false;
+    std::set<std::string, std::less<>> reported_;
+    void logSceneProblems();
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;

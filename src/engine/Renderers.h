@@ -19,7 +19,7 @@ public:
     View view = View::World;
 
     void describe(FieldVisitor& v) override {
-        v.field("sprite", sprite);
+        v.sprite("sprite", sprite);
         v.field("color", color);
         v.field("flipX", flipX);
         v.field("flipY", flipY);
@@ -38,12 +38,46 @@ public:
     TextAnchor anchor = TextAnchor::Center;
     int sortingOrder = 0;
     View view = View::Hud;
+    // Widest a line may be drawn, in world units at scale 1; a longer line is drawn smaller to fit. 0: any.
+    float maxWidth = 0;
 
     void describe(FieldVisitor& v) override {
         v.field("text", text);
         v.field("color", color);
         v.field("characterSize", characterSize);
+        v.field("maxWidth", maxWidth);
     }
 };
+
+// An axis-aligned rectangle in world units.
+struct Rect {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool empty() const { return right <= left || top <= bottom; }
+    Rect intersect(const Rect& o) const;
+};
+
+// Clips what its object and every object under it draw to a rectangle, as a scrolled list is clipped to its
+// panel: `size` world units at scale 1, centred `offset` from the object, never turned. A mask under another
+// mask clips to both.
+class RectMask : public ComponentOf<RectMask> {
+public:
+    static constexpr std::string_view kTypeName = "RectMask";
+    Vec2 size{1, 1};
+    Vec2 offset{};
+
+    RectMask() = default;
+    RectMask(Vec2 size_, Vec2 offset_ = {}) : size(size_), offset(offset_) {}
+    void describe(FieldVisitor& v) override {
+        v.field("sizeX", size.x);
+        v.field("sizeY", size.y);
+        v.field("offsetX", offset.x);
+        v.field("offsetY", offset.y);
+    }
+};
+
+class GameObject;
+// The world rectangle the enabled masks over `obj` (its own included) clip its drawing to; false when no mask
+// clips it. An empty rectangle means nothing of it shows.
+bool maskedArea(const GameObject& obj, Rect* out);
 
 }  // namespace eng

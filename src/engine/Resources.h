@@ -12,10 +12,17 @@
 namespace eng {
 
 struct SpriteInfo {
+    // Words painted into the image, for checks of what a screen shows; the box is in fractions of the image
+    // from its top-left and may pass its edges when the words do not fit.
+    struct Words {
+        std::string text;
+        float x0, y0, x1, y1;
+    };
     std::string name;
     Vec2 size{1, 1};          // world units at scale 1
     Vec2 pivot{0.5f, 0.5f};   // fraction of the size
     int atlasX = 0, atlasY = 0, atlasW = 0, atlasH = 0;  // pixels in the atlas; 0 size: not in an atlas
+    std::vector<Words> words;
 };
 
 struct AudioClipInfo {

@@ -31,6 +31,11 @@ public:
     };
     // Everything stored, by key; for dumps and tests.
     virtual std::vector<Entry> entries() = 0;
+
+    // Why progress is not reaching the save right now, in a few words for the screen; empty while it is.
+    virtual std::string notKept() const { return {}; }
+    // Writes of this launch that are held in memory only, because the save could not take them.
+    virtual int unsavedWrites() const { return 0; }
 };
 
 // The local calendar and time of day.
@@ -69,6 +74,9 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// Keys the game reads besides Back; Space and Enter arrive as taps.
+enum class Key : uint8_t { Left, Right };
+
 // Input state of the current frame.
 class Input {
 public:
@@ -80,6 +88,9 @@ public:
     virtual bool pointerUp() const = 0;       // went up this frame
     virtual Vec2 pointerPosition() const = 0; // screen pixels
     virtual bool backPressed() const = 0;     // the Back key went down this frame
+    virtual bool keyPressed(Key key) const = 0;  // went down this frame (held keys do not repeat)
+    // Mouse-wheel steps turned this frame: x to the right, y away from the user.
+    virtual Vec2 wheel() const = 0;
 };
 
 enum class Orientation : uint8_t { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, AutoRotation };
@@ -118,6 +129,8 @@ public:
     virtual void openUrl(std::string_view url) = 0;
     virtual void quit() = 0;
     virtual void log(std::string_view line) = 0;
+    // Puts a line of text on the system clipboard; false when the device has none or it refused.
+    virtual bool copyText(std::string_view text) = 0;
 };
 
 class Audio {

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "progression/DailyWeek.h"
 #include "shell/HUDManager.h"
+#include "engine/Saturate.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ void DailyQuests::PayCoins(int board, int amount) {
         hud->Moedas(amount, true);
     } else {  // no display to animate; the coins are the player's all the same
         eng::Store& store = engine().store();
-        store.setInt("Carteira", store.getInt("Carteira") + amount);
+        store.setInt("Carteira", eng::addSat(store.getInt("Carteira"), amount));
     }
 }
 
@@ -267,7 +268,7 @@ void DailyQuests::describe(eng::FieldVisitor& v) {
     v.field("AuxiliarDoTerceiroDiaEmCasoDeCoins", AuxiliarDoTerceiroDiaEmCasoDeCoins);
     v.ref("TheHUDManager", TheHUDManager);
     v.ref("AchievementPopUp", AchievementPopUp);
-    eng::describeRefs(v, "AchievementObject", AchievementObject);
+    eng::describeRefs(v, "AchievementObject", AchievementObject, true);
     v.op("CarregaBonus", [this] { CarregaBonus(); });
     v.op("PersonagemRandom", [this] { PersonagemRandom(); });
     v.op("ContaChars", [this] { ContaChars(); });

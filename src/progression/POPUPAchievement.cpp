@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "progression/ClassAchievementPOPUP.h"
 #include "state/SharedVariables.h"
+#include "engine/Saturate.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ void POPUPAchievement::ChangePopUp(const std::string& Logo, std::string_view Tit
         setText(parts->ValorMoeda, value);
         setText(parts->ValorMoeda1, value);
     }
-    store.setInt("Contador_Achievement_GodSheep", store.getInt("Contador_Achievement_GodSheep", 0) + 1);
-    store.setInt("Carteira", store.getInt("Carteira", 0) + paid);
+    store.setInt("Contador_Achievement_GodSheep", eng::addSat(store.getInt("Contador_Achievement_GodSheep", 0), 1));
+    store.setInt("Carteira", eng::addSat(store.getInt("Carteira", 0), paid));
     if (auto* hud = engine().find("HUDManager")) hud->sendMessage("UpdateMoedaHud");
 }
 

@@ -7,7 +7,9 @@
 
 using eng::Orientation;
 
-void GameEngine::describe(eng::FieldVisitor& v) {
+void GameEngine::describe(eng::FieldVisitor& visitor) {
+    // In every scene; each wires the parts it shows and requires those it needs.
+    eng::SceneWiring v(visitor);
     v.ref("Player", Player);
     v.ref("TransformMovCamera", TransformMovCamera);
     v.ref("MovCamera", MovCamera);

@@ -11,6 +11,7 @@
 #include "shell/HUDManager.h"
 #include "state/SharedVariables.h"
 #include "state/Layers.h"
+#include "engine/Saturate.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void PlayerScript::onTriggerEnter(eng::Collider& other) {
 void PlayerScript::VehicleDeath(eng::GameObject& vehicle) {
     auto& p = shared().PlayerScript;
     DeathFeedback();
-    if (p.Personagem == "Ninja Sheep")
+    if (Powers().puffs)
         if (auto* sr = gameObject().get<eng::SpriteRenderer>()) sr->color = {255, 255, 255, 255};
     p.Dead = true;
     SetAnimation(3);
@@ -78,7 +79,7 @@ void PlayerScript::DeathStatistics(eng::GameObject& vehicle) {
     const int points = shared().HUDManager.Points;
 
     if (const VehicleKind* kind = kindOf(vehicle.name()); kind && store.getInt(kind->achievement) != 1) {
-        int n = store.getInt(kind->counter) + 1;
+        int n = eng::addSat(store.getInt(kind->counter), 1);
         store.setInt(kind->counter, n);
         if (n > 9) FireAchievement(*this, kind->operation);
     }
@@ -86,7 +87,7 @@ void PlayerScript::DeathStatistics(eng::GameObject& vehicle) {
     if (store.getInt("beat_zero") != 1 && points == 0) FireAchievement(*this, "Beat_Zero");
 
     if (store.getInt("genosheep") != 1) {
-        int n = store.getInt("Times_Kill") + 1;
+        int n = eng::addSat(store.getInt("Times_Kill"), 1);
         store.setInt("Times_Kill", n);
         if (n > 99) FireAchievement(*this, "Genosheep");
     }
@@ -95,7 +96,7 @@ void PlayerScript::DeathStatistics(eng::GameObject& vehicle) {
         if (const CharacterEntry* c = CharacterCatalogue::byName(shared().PlayerScript.Personagem))
             if (store.getInt(c->killKey) != 1) {
                 store.setInt(c->killKey, 1);
-                store.setInt("Number_roadkill", store.getInt("Number_roadkill") + 1);
+                store.setInt("Number_roadkill", eng::addSat(store.getInt("Number_roadkill"), 1));
             }
         if (store.getInt("Number_roadkill") >= 30) FireAchievement(*this, "Roadkill");
     }
@@ -113,7 +114,7 @@ void PlayerScript::GhostWindow() {
         store.setInt("Times_Kill_Ghost", 0);
         return;
     }
-    int n = store.getInt("Times_Kill_Ghost") + 1;
+    int n = eng::addSat(store.getInt("Times_Kill_Ghost"), 1);
     store.setInt("Times_Kill_Ghost", n);
     if (n > 9) FireAchievement(*this, "Ghost");
 }
@@ -138,7 +139,7 @@ void PlayerScript::UpdateCarteira() {
     // The wallet's own operation when the screen manager has it; otherwise the coin goes straight in.
     if (auto* hud = Hud(); hud && hud->callOperation("UpdateCarteira")) return;
     eng::Store& store = engine().store();
-    int coins = store.getInt("Carteira") + 10;
+    int coins = eng::addSat(store.getInt("Carteira"), 10);
     shared().HUDManager.ValorDasMoedas = coins;
     store.setInt("Carteira", coins);
 }

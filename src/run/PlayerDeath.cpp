@@ -10,6 +10,7 @@
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
 #include "world/CarScript.h"
+#include "engine/Saturate.h"
 
 namespace {
 // No ad service on "AdMob": no rewarded video to offer.
@@ -33,18 +34,18 @@ void PlayerScript::DeathFeedback() {
 }
 
 void PlayerScript::CountDeathForAds() {
-    MortePub += 1;
+    MortePub = eng::addSat(MortePub, 1);
     engine().store().setInt("ContagemPublicidade", MortePub);
 }
 
 void PlayerScript::PoeAsasChar(eng::GameObject& col) {
     eng::Engine& e = engine();
     eng::GameObject& self = gameObject();
-    const std::string& who = shared().PlayerScript.Personagem;
+    const DeathWings wings = Powers().wings;
     const eng::Vec3 at = self.position();
     eng::GameObject* right = AsaDireita.get();
     eng::GameObject* left = AsaEsquerda.get();
-    if (who == "Nokia") {
+    if (wings == DeathWings::OnVehicle) {
         // The phone hands its death to what ran it over: the wings go there and the vehicle floats.
         const WingOffsets w = NokiaWingOffsets(col.name());
         const eng::Vec3 c = col.position();
@@ -52,9 +53,9 @@ void PlayerScript::PoeAsasChar(eng::GameObject& col) {
         if (left) e.instantiate(*left, c + w.left);
         if (col.name() != "PLAYER")
             if (auto* car = col.get<CarScript>()) car->NokiaBateu();
-    } else if (who != "Normal Sheep") {
-        const WingOffsets w = DeathWingOffsets(who);
-        if (who == "Space Sheep") {
+    } else if (wings != DeathWings::None) {
+        const WingOffsets w = DeathWingOffsets(wings);
+        if (wings == DeathWings::Turning) {
             // These wings turn with the figure.
             const float angle = self.angle();
             if (right) CreatedSpaceRightWing = &e.instantiate(*right, at + w.right, angle, &self);
@@ -144,8 +145,9 @@ void PlayerScript::EarlyRestart() {
 }
 
 void PlayerScript::AngelFloat() {
-    const std::string& who = shared().PlayerScript.Personagem;
-    if (who == "Space Sheep" || who == "Nokia" || who == "Normal Sheep") return;
+    // Only a figure that wears its own wings floats with them.
+    const DeathWings wings = Powers().wings;
+    if (wings == DeathWings::Turning || wings == DeathWings::OnVehicle || wings == DeathWings::None) return;
     eng::GameObject& self = gameObject();
     eng::Vec3 at = self.position();
     const float step = 0.3f * engine().deltaTime();

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "PlayerScript.h"
+#include "characters/CharacterCatalogue.h"
 #include "characters/RandomEffects.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
@@ -33,14 +34,21 @@ bool isPose(const std::string& state) {
 }
 }  // namespace
 
+const CharacterPowers& PlayerScript::Powers() {
+    // The character is settled for the scene; the lookup is redone only when the name changes.
+    const std::string& who = shared().PlayerScript.Personagem;
+    if (!row_ || row_->name != who) row_ = &CharacterCatalogue::rowOrDefault(who);
+    return row_->powers;
+}
+
 void PlayerScript::HookEveryFrame() {
-    if (shared().PlayerScript.Personagem != "Space Sheep") return;
+    if (!Powers().spins) return;
     eng::GameObject& self = gameObject();
     self.setAngle(self.angle() - 30 * engine().deltaTime());
 }
 
 void PlayerScript::HookTapLock() {
-    if (shared().PlayerScript.Personagem != "Goku Sheep") return;
+    if (Powers().extra != RunExtra::Goku) return;
     if (eng::Animator* a = anim.get(); a && a->currentState() == kGokuTransform) shared().PlayerScript.Anda = false;
 }
 
@@ -65,29 +73,27 @@ void PlayerScript::TurnWings(eng::ObjectRef& left, eng::ObjectRef& right, const 
 }
 
 void PlayerScript::HookHopStart() {
-    const std::string& who = shared().PlayerScript.Personagem;
+    const CharacterPowers& me = Powers();
     eng::GameObject& self = gameObject();
-    if (who == "Butterfly") {
+    if (me.puffs) NinjaPuffs();
+    if (me.effect == RandomEffect::Ice) TimeToNextRandomObjs = 0.02f;  // the hop leaves a dense trail
+    if (me.extra == RunExtra::ButterflyWings) {
         FlapWings(CreatedButterflyLeftWing, CreatedButterflyRightWing, "RightLeftWing", "RightRightWing");
-    } else if (who == "Ghost Sheep") {
+    } else if (me.extra == RunExtra::NightGradient) {
         // The darkness follows the ghost forward, never back.
         if (eng::GameObject* night = NightGradient.get(); night && self.position().x > night->position().x) {
             eng::Vec3 at = night->position();
             at.x = self.position().x;
             night->setPosition(at);
         }
-    } else if (who == "Fairy") {
+    } else if (me.extra == RunExtra::FairyWings) {
         FlapWings(CreatedFairyLeftWing, CreatedFairyRightWing, "RightLeftWing", "RightRightWing");
         if (FirstTime)
             if (eng::GameObject* left = CreatedFairyLeftWing.get()) left->translate({0, 0, -1});
-    } else if (who == "Nyan Sheep") {
+    } else if (me.extra == RunExtra::NyanRainbow) {
         Spawn(DirectionDown ? RainbowGroth : ReverseRainbowGroth, {0, 0, 1.1f});
-    } else if (who == "Ninja Sheep") {
-        NinjaPuffs();
-    } else if (who == "Fat Sheep") {
+    } else if (me.extra == RunExtra::Rollout) {
         playState(FatSheepRollout, "RollRight");
-    } else if (who == "Iced Sheep" || who == "Snowman") {
-        TimeToNextRandomObjs = 0.02f;  // the hop leaves a dense trail
     }
 }
 
@@ -107,7 +113,7 @@ void PlayerScript::NinjaPuffs() {
 }
 
 void PlayerScript::HookHopSparkle() {
-    if (shared().PlayerScript.Personagem != "Fairy") return;
+    if (Powers().extra != RunExtra::FairyWings) return;
     eng::GameObject* t = Shine.get();
     const eng::Vec3 at = gameObject().position();
     if (!t || at.x == -4) return;
@@ -120,31 +126,31 @@ void PlayerScript::HookHopSparkle() {
 }
 
 void PlayerScript::HookArrival() {
-    const std::string& who = shared().PlayerScript.Personagem;
+    const CharacterPowers& me = Powers();
     eng::GameObject& self = gameObject();
-    if (who == "Butterfly") {
+    if (me.puffs)
+        if (auto* sr = self.get<eng::SpriteRenderer>()) sr->color = {255, 255, 255, 255};
+    if (me.extra == RunExtra::ButterflyWings) {
         FlapWings(CreatedButterflyLeftWing, CreatedButterflyRightWing, "ButterflyLeftWing", "ButterflyRightWing");
         TurnWings(CreatedButterflyLeftWing, CreatedButterflyRightWing, ButterflyLeftWing, ButterflyRightWing);
-    } else if (who == "Fairy") {
+    } else if (me.extra == RunExtra::FairyWings) {
         FlapWings(CreatedFairyLeftWing, CreatedFairyRightWing, "ButterflyLeftWing", "ButterflyRightWing");
         TurnWings(CreatedFairyLeftWing, CreatedFairyRightWing, FairyLeftWing, FairyRightWing);
         const float z = self.position().z - 1;
         setZ(CreatedFairyLeftWing, z);
         setZ(CreatedFairyRightWing, z);
-    } else if (who == "Blind") {
+    } else if (me.extra == RunExtra::BlindShadow) {
         // The warning area lies ahead of the walk.
         if (eng::GameObject* shadow = TempShadow.get())
             if (auto* box = shadow->get<eng::BoxCollider>())
                 box->offset = DirectionDown ? eng::Vec2{2, -0.7f} : eng::Vec2{2, 0.4f};
-    } else if (who == "Ninja Sheep") {
-        if (auto* sr = self.get<eng::SpriteRenderer>()) sr->color = {255, 255, 255, 255};
-    } else if (who == "Fat Sheep") {
+    } else if (me.extra == RunExtra::Rollout) {
         playState(FatSheepRollout, "RollUporDown");
     }
 }
 
 void PlayerScript::HookWalking() {
-    if (shared().PlayerScript.Personagem != "Drunk Sheep" || Switch) return;
+    if (!Powers().sways || Switch) return;
     const float walked = shared().GameEngine.Speed * engine().deltaTime();
     gameObject().translate({walked * (DirectionRight ? 0.5f : -0.5f), 0, 0});
     DirectionTime -= walked;

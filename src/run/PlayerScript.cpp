@@ -21,7 +21,9 @@ bool oneOf(std::string_view who, std::initializer_list<std::string_view> names) 
 }
 }  // namespace
 
-void PlayerScript::describe(eng::FieldVisitor& v) {
+void PlayerScript::describe(eng::FieldVisitor& visitor) {
+    // In every scene; each wires the parts it shows and requires those it needs.
+    eng::SceneWiring v(visitor);
     v.ref("TheHUDManager", TheHUDManager);
     v.ref("PlayerTransform", PlayerTransform);
     v.ref("anim", anim);
@@ -46,15 +48,15 @@ void PlayerScript::describe(eng::FieldVisitor& v) {
     v.field("DirectionRight", DirectionRight);
     v.field("DirectionTime", DirectionTime);
     v.ref("AchievementPopUp", AchievementPopUp);
-    eng::describeRefs(v, "AchievementObject", AchievementObject);
+    eng::describeRefs(v, "AchievementObject", AchievementObject, true);
     v.ref("Continue", Continue);
     v.ref("CharSelectButton", CharSelectButton);
     v.ref("YOULOSE", YOULOSE);
-    v.field("Death", Death);
-    v.field("CatchFruits", CatchFruits);
-    v.field("CatchCoins", CatchCoins);
-    v.field("SheepWalking", SheepWalking);
-    v.field("SecoundSound", SecoundSound);
+    v.sound("Death", Death);
+    v.sound("CatchFruits", CatchFruits);
+    v.sound("CatchCoins", CatchCoins);
+    v.sound("SheepWalking", SheepWalking);
+    v.sound("SecoundSound", SecoundSound);
     v.field("LastUp", LastUp);
     v.field("LastDown", LastDown);
     v.field("LastRight", LastRight);
@@ -105,7 +107,7 @@ void PlayerScript::awake() {
     Passos = 0;
     MortePub = store.getInt("ContagemPublicidade");
 
-    p.Personagem = store.getString("LastGameCharacter", "Normal Sheep");
+    p.Personagem = store.getString("LastGameCharacter", std::string(CharacterTable::kRows[0].name));
     ChangeCharacter();
 
     if (eng::GameObject* hud = e.find("HUDManager")) TheHUDManager = hud->get<HUDManager>();
@@ -246,17 +248,17 @@ void PlayerScript::FireArrivalAchievements() {
 }
 
 void PlayerScript::WalkingShout() {
-    const std::string& who = shared().PlayerScript.Personagem;
+    const ShoutRule rule = Powers().shoutRule;
     const bool soundOn = shared().HUDManager.SoundOn == 1;
-    if (oneOf(who, {"Uni Clown", "Stickman", "Paper Airplane", "Snowman", "Hello Sheepy", "Dragon", "Clip"})) return;
+    if (rule == ShoutRule::Silent) return;
 
-    if (oneOf(who, {"Fairy", "Robo Sheep", "Money Leecher", "Butterfly", "Iced Sheep"})) {
+    if (rule == ShoutRule::EverySecond || rule == ShoutRule::EverySecondAndSecondSound) {
         // The shout on every second hop; the fairy says its second sound in between.
         if (soundOn) {
             if (Passos == 1) {
                 PlaySound(SheepWalking);
             } else {
-                if (who == "Fairy") PlaySound(SecoundSound);
+                if (rule == ShoutRule::EverySecondAndSecondSound) PlaySound(SecoundSound);
                 Passos = 2;
             }
         }
@@ -264,12 +266,12 @@ void PlayerScript::WalkingShout() {
         return;
     }
 
-    const bool ninja = who == "Ninja Sheep";
+    const bool ninja = rule == ShoutRule::WithPuff;
     if (Passos < 1 && soundOn) {
         if (ninja) {
             PlaySound(SecoundSound);
             PlaySound(SheepWalking);
-        } else if (oneOf(who, {"Penguin Jim", "EGGame", "Wolf", "MJ"})) {
+        } else if (rule == ShoutRule::EitherSound) {
             PlaySound(engine().random().range(0, 1) == 0 ? SheepWalking : SecoundSound);
         } else {
             PlaySound(SheepWalking);

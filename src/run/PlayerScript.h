@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "characters/CharacterDressing.h"
+#include "characters/RandomEffects.h"
 #include "progression/AchievementFire.h"
 
 class HUDManager;
@@ -79,6 +80,8 @@ private:
     void FireArrivalAchievements();
 
     // Dressing and the character hooks, at their moments of the per-frame step.
+    const CharacterPowers& Powers();  // the character table's row of the character being played
+    const CharacterEntry* row_ = nullptr;
     void BringRunObjects(RunExtra extra);
     void RestartCameraShake();
     void HookEveryFrame();

@@ -18,24 +18,6 @@ using eng::Vec3;
 constexpr float kItemScale = 0.45f;
 constexpr float kBigItemScale = 0.9f;  // the three that only double at the centre
 
-// The preview plays the player's four poses; "Up" is the pose the butterfly shows at the centre.
-void addPreviewAnimation(eng::Resources& r) {
-    if (!r.controller("CharMenuPreview")) {
-        eng::AnimatorController ctl;
-        ctl.name = "CharMenuPreview";
-        ctl.states = {{"SheepRight", "SheepRight"}, {"SheepDown", "SheepDown"}, {"SheepUp", "SheepUp"},
-                      {"roadkill", "roadkill"}, {"Up", "SheepUp"}};
-        ctl.parameters = {{"Animation", 2}};
-        r.addController(ctl);
-    }
-    if (!r.controller("CharMenuWings")) {
-        eng::AnimatorController wings;
-        wings.name = "CharMenuWings";
-        wings.states = {{"Flap", "AsaFlap"}};
-        r.addController(wings);
-    }
-}
-
 struct CentreParts {
     eng::SpriteRenderer* playButton;
     std::array<eng::TextMesh*, 5> lockLabels;
@@ -86,18 +68,17 @@ void addWings(eng::Engine& e, eng::GameObject& item, std::string_view who) {
 
 void addItem(eng::Engine& e, eng::GameObject& strip, const CharacterEntry& c, const CentreParts& centre,
              PlayerScript& player) {
-    const std::string set = c.animationSet.empty() ? "Sheep" : std::string(c.animationSet);
+    const std::string set(CharacterTable::lookOf(c));
     eng::GameObject& item = kit::sprite(e, std::string(c.name), set + "_Right1",
                                         {CharSwipe::kItemSpacing * static_cast<float>(c.slot), 0, 0}, eng::View::Hud,
                                         &strip);
-    const bool big = c.name == "Dinosaur" || c.name == "Chess Horse" || c.name == "Barcelos Cock";
-    const float scale = big ? kBigItemScale : kItemScale;
+    const float scale = c.powers.bigInMenu ? kBigItemScale : kItemScale;
     item.setLocalScale({scale, scale, 1});
     auto& anim = item.add<eng::Animator>();
     anim.controller = e.resources().controller("CharMenuPreview");
     anim.setEnabled(false);
     item.add<eng::AudioSource>();
-    if (c.name == "Butterfly" || c.name == "Fairy") addWings(e, item, c.name);
+    if (c.hasWingsInMenu()) addWings(e, item, c.name);
 
     auto& menu = item.add<CharMenuScale>();
     menu.ThePlayerScript = &player;
@@ -115,7 +96,6 @@ void addItem(eng::Engine& e, eng::GameObject& strip, const CharacterEntry& c, co
 }  // namespace
 
 void buildCharSelection(eng::Engine& e) {
-    addPreviewAnimation(e.resources());
     // The screen manager and the dispatcher come first: the dispatcher looks at a touch before the carousel
     // does, so a button can take the touch from it.
     kit::MenuScene scene = kit::menuScene(e, kit::BackButton::Pause);
@@ -123,7 +103,7 @@ void buildCharSelection(eng::Engine& e) {
 
     // The selection screen's player only lends its looks to the preview.
     eng::GameObject& playerObj = e.create("PlayerScript");
-    playerObj.add<eng::Animator>();
+    playerObj.add<eng::Animator>().controller = e.resources().controller("PlayerSheep");
     auto& player = playerObj.add<PlayerScript>();
     player.AchievementPopUp = &popUp;
 

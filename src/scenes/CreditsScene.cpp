@@ -11,6 +11,7 @@ void buildCredits(eng::Engine& e) {
     picture.setLocalScale({1.25f, 1.25f, 1});
     kit::text(e, "CreditosTexto", "Made with love\nby the herd", {0, 0, -0.1f}, 0.5f, &picture);
     hud.ImagemCreditos = &picture;
-    hud.BotaoWeb = &kit::button(e, "BSite", "BSite", {-4, 1.4f, -1}, kit::kLinkLayer, {2.2f, 1.2f});
-    hud.BotaoEstrela = &kit::button(e, "BFiveStar", "BFiveStar", {-4, -1.4f, -1}, kit::kLinkLayer, {2.2f, 1.2f});
+    // The two links say where they lead: the makers' site, and the store page to rate the game.
+    hud.BotaoWeb = &kit::button(e, "BSite", "BSite", {-4, 1.4f, -1}, kit::kLinkLayer, {2.5f, 0.9f});
+    hud.BotaoEstrela = &kit::button(e, "BFiveStar", "BFiveStar", {-4, -1.4f, -1}, kit::kLinkLayer, {2.5f, 0.9f});
 }

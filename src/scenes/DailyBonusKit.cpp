@@ -21,41 +21,6 @@ constexpr eng::Color kUnlitShadow{170, 170, 170, 255};
 constexpr eng::Color kUnlitFruit{255, 255, 255, 70};
 constexpr Vec3 kShadowOffset{0.03f, -0.03f, 0.01f};
 
-// The clover idles until the panel is tapped, then spins; the third day's prize bobs once it is given. The
-// drawn clips play where the art has them.
-void addDailyAnimations(eng::Resources& r) {
-    if (r.controller("Trevo")) return;
-    if (!r.clip("TrevoParado")) {
-        eng::AnimationClip still;
-        still.name = "TrevoParado";
-        r.addClip(still);
-    }
-    if (!r.clip("TrevoRoda")) {
-        eng::AnimationClip spin;
-        spin.name = "TrevoRoda";
-        spin.length = 0.6f;
-        spin.tracks = {{eng::AnimProperty::Angle, "", {{0, 0}, {0.6f, -360}}}};
-        r.addClip(spin);
-    }
-    eng::AnimatorController clover;
-    clover.name = "Trevo";
-    clover.states = {{"TrevoParado", "TrevoParado"}, {"TrevoRoda", "TrevoRoda"}};
-    r.addController(clover);
-
-    if (!r.clip("PremioDaily3")) {
-        eng::AnimationClip bob;
-        bob.name = "PremioDaily3";
-        bob.length = 0.8f;
-        bob.tracks = {{eng::AnimProperty::ScaleX, "", {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}},
-                      {eng::AnimProperty::ScaleY, "", {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}}};
-        r.addClip(bob);
-    }
-    eng::AnimatorController prize;
-    prize.name = "PremioDaily3";
-    prize.states = {{"PremioDaily3", "PremioDaily3"}};
-    r.addController(prize);
-}
-
 eng::SpriteRenderer* spriteOf(eng::GameObject& o) { return o.get<eng::SpriteRenderer>(); }
 
 // A label and its shadow copy just behind it, in their unlit colours.
@@ -88,10 +53,10 @@ eng::GameObject& burst(eng::Engine& e, const char* name) {
 
 DailyQuests& dailyBonusPanel(eng::Engine& e, HUDManager& hud, eng::GameObject* popUp, eng::GameObject* burstLeft,
                              eng::GameObject* burstRight) {
-    addDailyAnimations(e.resources());
     eng::GameObject& panel = sprite(e, "DailyQuestMenu", "DailyPanel", {0, 0, -3});
     panel.setLayer(kBonusLayer);
-    panel.add<eng::BoxCollider>(eng::Vec2{14, 8});
+    // A touch anywhere on or around the panel takes the bonus; ten units wide still fits a portrait screen.
+    panel.add<eng::BoxCollider>(eng::Vec2{10, 8});
     auto& daily = panel.add<DailyQuests>();
     daily.TheHUDManager = &hud;
     daily.AchievementPopUp = popUp;

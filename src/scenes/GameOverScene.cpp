@@ -12,17 +12,41 @@
 #include "shell/oClick.h"
 
 namespace {
-eng::TextMesh* line(eng::Engine& e, const char* name, eng::Vec3 at, eng::Color colour) {
-    eng::GameObject& t = kit::text(e, name, "", at, 0.7f);
-    t.get<eng::TextMesh>()->color = colour;
-    return t.get<eng::TextMesh>();
+// The score lines sit above the machine tutorial's board, which comes up to y = 0.6 in landscape.
+constexpr float kScoreY = 2.9f, kRecordY = 2.05f, kNewBestY = 1.3f;
+constexpr float kLineWidth = 8;
+
+eng::TextMesh* line(eng::Engine& e, const char* name, eng::Vec3 at, float size, eng::Color colour) {
+    eng::TextMesh* t = kit::text(e, name, "", at, size).get<eng::TextMesh>();
+    t->color = colour;
+    t->maxWidth = kLineWidth;
+    return t;
 }
 
-eng::GameObject& tutorialStep(eng::Engine& e, const char* name, const char* say) {
+constexpr eng::Color kInk{70, 45, 20, 255};
+
+// A tutorial board: dark words on the cream board, each kept within it.
+eng::GameObject& tutorialStep(eng::Engine& e, const char* name, const char* title, const char* say) {
+    constexpr float kWidth = 3.5f;
     eng::GameObject& t = e.createTemplate(name);
     t.add<eng::SpriteRenderer>().sprite = "TutorialGameOver";
     t.get<eng::SpriteRenderer>()->view = eng::View::Hud;
-    kit::text(e, std::string(name) + "Text", say, {0, 0, -0.1f}, 0.45f, &t);
+    auto words = [&](const std::string& what, const char* value, float y, float size) {
+        eng::TextMesh* m = kit::text(e, std::string(name) + what, value, {0, y, -0.1f}, size, &t).get<eng::TextMesh>();
+        m->color = kInk;
+        m->maxWidth = kWidth;
+    };
+    words("Title", title, 0.5f, 0.5f);
+    words("Text", say, -0.3f, 0.36f);
+    return t;
+}
+
+// The machine's hints: one dark line on a plain strip, so they say only what they say.
+eng::GameObject& machineHint(eng::Engine& e, const char* name, const char* say) {
+    eng::GameObject& t = e.createTemplate(name);
+    t.add<eng::SpriteRenderer>().sprite = "MachineHint";
+    t.get<eng::SpriteRenderer>()->view = eng::View::Hud;
+    kit::text(e, std::string(name) + "Text", say, {0, 0, -0.1f}, 0.36f, &t).get<eng::TextMesh>()->color = kInk;
     return t;
 }
 }  // namespace
@@ -35,10 +59,12 @@ void buildGameOver(eng::Engine& e) {
 
     constexpr eng::Color kWhite{255, 255, 255, 255};
     constexpr eng::Color kOutline{40, 40, 40, 255};
-    hud.Ponto = line(e, "Ponto", {0, 1.2f, -1}, kWhite);
-    hud.Ponto1 = line(e, "Ponto1", {0.04f, 1.16f, -0.9f}, kOutline);
-    hud.Record = line(e, "Record", {0, 0.2f, -1}, kWhite);
-    hud.Record1 = line(e, "Record1", {0.04f, 0.16f, -0.9f}, kOutline);
+    hud.Ponto = line(e, "Ponto", {0, kScoreY, -1}, 0.7f, kWhite);
+    hud.Ponto1 = line(e, "Ponto1", {0.04f, kScoreY - 0.04f, -0.9f}, 0.7f, kOutline);
+    hud.Record = line(e, "Record", {0, kRecordY, -1}, 0.6f, kWhite);
+    hud.Record1 = line(e, "Record1", {0.04f, kRecordY - 0.04f, -0.9f}, 0.6f, kOutline);
+    hud.NovoRecorde = line(e, "NovoRecorde", {0, kNewBestY, -1}, 0.5f, {255, 220, 40, 255});
+    hud.NovoRecorde1 = line(e, "NovoRecorde1", {0.04f, kNewBestY - 0.04f, -0.9f}, 0.5f, kOutline);
 
     eng::GameObject& board = kit::sprite(e, "PlacaPlay", "PlacaPlay", {0, -2.9f, -1});
     // The round play button sits at the board's right end, clear of its title; the whole board takes the touch.
@@ -53,9 +79,11 @@ void buildGameOver(eng::Engine& e) {
     hud.PublicidadeB = &kit::button(e, "Publicidade", "VideoBonus", {0, -4.24f, -1.2f}, kMenuLayer, {2.4f, 1});
     hud.PublicidadeB->setActive(false);
 
-    hud.TutorialGameOver = &tutorialStep(e, "TutorialGameOver", "You have 100 coins!\nTry the machine");
-    click.FirstMaquinaTutorial = &tutorialStep(e, "FirstMaquinaTutorial", "Put a coin in the slot");
-    click.SecondMaquinaTutorial = &tutorialStep(e, "SecondMaquinaTutorial", "Steer, then press the button");
+    // Shown only with 100 coins or more, so what it says holds for any such wallet.
+    hud.TutorialGameOver =
+        &tutorialStep(e, "TutorialGameOver", "TRY THE CLAW", "A play costs 100 coins:\ntouch CLAW below!");
+    click.FirstMaquinaTutorial = &machineHint(e, "FirstMaquinaTutorial", "Put a coin in the slot");
+    click.SecondMaquinaTutorial = &machineHint(e, "SecondMaquinaTutorial", "Steer, then press the button");
 
     MaquinaDePersonagens& machine = kit::machine(e, &board);
     click.MaquinaCompletaDasPersonagens = &machine.gameObject();

@@ -6,10 +6,13 @@
 #include "AchievementPopUpKit.h"
 #include "SceneKit.h"
 #include "characters/AnimacoesDaMaquina.h"
+#include "characters/CharacterCatalogue.h"
 #include "characters/MaquinaDePersonagens.h"
+#include "characters/PremioNaGarra.h"
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "shell/ChangeBack.h"
+#include "shell/LayoutSwitch.h"
 #include "state/Layers.h"
 
 namespace {
@@ -17,49 +20,8 @@ using eng::Vec3;
 
 constexpr float kCabinetScale = 0.3f;  // the arm's and claw's travel, in the machine's own units, fits the screen
 constexpr float kHiddenScale = 0.03f;
-
-eng::AnimationClip makeClip(std::string name, float length, bool loop) {
-    eng::AnimationClip c;
-    c.name = std::move(name);
-    c.length = length;
-    c.loop = loop;
-    return c;
-}
-
-bool hasEvent(const eng::AnimationClip& clip, std::string_view op) {
-    for (const auto& ev : clip.events)
-        if (ev.operation == op) return true;
-    return false;
-}
-
-// The coin's and the gears' clips and controllers. The art may draw the clips; the coin's insert clip must
-// still end by putting the coin away, so that event is added when the drawn clip lacks it.
-void addMachineAnimation(eng::Resources& r) {
-    if (!r.clip("Moeda Roda")) {
-        eng::AnimationClip spin = makeClip("Moeda Roda", 0.6f, true);
-        spin.tracks = {{eng::AnimProperty::ScaleX, "", {{0, 1.8f}, {0.3f, 0.3f}, {0.6f, 1.8f}}}};
-        r.addClip(spin);
-    }
-    eng::AnimationClip insert = makeClip("InsertCoin", 0.5f, false);
-    insert.tracks = {{eng::AnimProperty::PosY, "", {{0, 11}, {0.5f, 8.6f}}},
-                     {eng::AnimProperty::ScaleX, "", {{0, 1.8f}}}};
-    if (const eng::AnimationClip* drawn = r.clip("InsertCoin")) insert = *drawn;
-    if (!hasEvent(insert, "AnimacaoDaMoeda")) {
-        insert.events.push_back({insert.length, "AnimacaoDaMoeda"});
-        r.addClip(insert);
-    }
-    const std::array<std::pair<const char*, float>, 2> gears{{{"Roda A Roda", -360.0f}, {"Roda Inverso", 360.0f}}};
-    for (const auto& [name, turn] : gears)
-        if (!r.clip(name)) {
-            eng::AnimationClip c = makeClip(name, 1.0f, true);
-            c.tracks = {{eng::AnimProperty::Angle, "", {{0, 0}, {1, turn}}}};
-            r.addClip(c);
-        }
-    if (!r.controller("MaquinaMoeda"))
-        r.addController({"MaquinaMoeda", {{"Moeda Roda", "Moeda Roda"}, {"InsertCoin", "InsertCoin"}}, {}, {}});
-    if (!r.controller("MaquinaRoda"))
-        r.addController({"MaquinaRoda", {{"Roda A Roda", "Roda A Roda"}, {"Roda Inverso", "Roda Inverso"}}, {}, {}});
-}
+constexpr float kPortraitShift = 1;     // see machine()
+constexpr float kPortraitDrop = -0.35f;
 
 eng::GameObject& touchTarget(eng::Engine& e, const char* name, const char* look, Vec3 at, eng::Vec2 size,
                              eng::GameObject& parent) {
@@ -69,15 +31,17 @@ eng::GameObject& touchTarget(eng::Engine& e, const char* name, const char* look,
     return o;
 }
 
-// A text and its four outline copies, all filled alike by the machine.
-std::array<eng::TextMesh*, 5> outlinedText(eng::Engine& e, const std::string& name, Vec3 at, eng::GameObject& parent) {
+// A text and its four outline copies, all filled alike by the machine and laid out together.
+std::array<eng::TextMesh*, 5> outlinedText(eng::Engine& e, LayoutSwitch& layout, const std::string& name,
+                                           eng::Vec2 landscape, eng::Vec2 portrait, eng::GameObject& parent) {
     static constexpr std::array<eng::Vec2, 5> offsets{{{0, 0}, {0.01f, 0.01f}, {-0.01f, 0.01f}, {0.01f, -0.01f},
                                                       {-0.01f, -0.01f}}};
     std::array<eng::TextMesh*, 5> out{};
     for (size_t i = 0; i < offsets.size(); ++i) {
         std::string n = i == 0 ? name : name + std::to_string(i);
-        Vec3 p{at.x + offsets[i].x, at.y + offsets[i].y, at.z + (i == 0 ? 0 : 0.01f)};
-        eng::GameObject& t = kit::text(e, std::move(n), "", p, 0.22f, &parent);
+        // Just in front of the backdrop's sun and cloud, and behind the confetti.
+        eng::GameObject& t = kit::text(e, std::move(n), "", {0, 0, i == 0 ? -0.03f : -0.025f}, 0.22f, &parent);
+        layout.place(t, landscape + offsets[i], portrait + offsets[i]);
         out[i] = t.get<eng::TextMesh>();
         out[i]->color = i == 0 ? eng::Color{255, 255, 255, 255} : eng::Color{30, 30, 30, 255};
     }
@@ -102,8 +66,8 @@ eng::GameObject& look(eng::Engine& e, const char* name, const char* sprite, floa
 
 // The arm, the claw and the gears in the machine's own units (the arm travels from -6.1 to 11.8 and the claw
 // from -4.2 to -18.9), scaled into the cabinet's window.
-void cabinetParts(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& root) {
-    eng::GameObject& cabinet = e.create("MaquinaCabine", &root);
+void cabinetParts(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& body) {
+    eng::GameObject& cabinet = e.create("MaquinaCabine", &body);
     cabinet.setLocalPosition({-0.75f, 0, 0});
     cabinet.setLocalScale({kCabinetScale, kCabinetScale, 1});
 
@@ -111,7 +75,7 @@ void cabinetParts(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& root
     arm.setLocalPosition({-6.1f, 11, 0});
     look(e, "BracoLook", "Braco", 3, arm);
     eng::GameObject& claw = kit::sprite(e, "Garra", "Garra", {0, -4.2f, -0.1f}, eng::View::Hud, &arm);
-    claw.setLocalScale({3, 3, 1});
+    claw.setLocalScale({4, 4, 1});
     m.Braco = &arm;
     m.Garra = &claw;
     m.GarraDireita = &kit::sprite(e, "GarraDireita", "GarraDireita", {0.28f, -0.2f, 0}, eng::View::Hud, &claw);
@@ -121,19 +85,48 @@ void cabinetParts(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& root
     m.RodaDentadaVertical = &gear(e, "RodaDentadaVertical", {1.5f, 0.8f, -0.2f}, arm);
 }
 
-void controls(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& root) {
-    // The cabinet's front is the coin slot's touch target; its box sits over the slot at its top right.
-    eng::GameObject& front = kit::sprite(e, "ForeGround", "MachineBody", {0, -0.4f, 0.2f}, eng::View::Hud, &root);
+// Prizes heaped on the floor behind the glass, for the claw to dig into; only a look.
+void prizeHeap(eng::Engine& e, eng::GameObject& body) {
+    struct Heaped {
+        int number;
+        Vec3 at;
+        float angle;
+    };
+    static constexpr std::array<Heaped, 11> heap{{{7, {-2.2f, -2.05f, 0.08f}, 12}, {19, {-0.6f, -2.0f, 0.08f}, -8},
+                                                  {31, {1.0f, -2.05f, 0.08f}, 6}, {42, {2.5f, -2.0f, 0.08f}, -14},
+                                                  {3, {-2.9f, -2.55f, 0.05f}, -6}, {12, {-1.45f, -2.5f, 0.05f}, 10},
+                                                  {25, {0.1f, -2.55f, 0.05f}, -4}, {36, {1.7f, -2.5f, 0.05f}, 9},
+                                                  {47, {2.95f, -2.55f, 0.05f}, -10}, {15, {-0.75f, -2.75f, 0.04f}, 4},
+                                                  {28, {0.95f, -2.75f, 0.04f}, -7}}};
+    eng::GameObject& pile = e.create("PremiosNoVidro", &body);
+    for (const Heaped& h : heap) {
+        const std::string sprite(CharacterCatalogue::byNumber(h.number).prizeSprite);
+        eng::GameObject& p = kit::sprite(e, "PremioNoVidro", sprite.c_str(), h.at, eng::View::Hud, &pile);
+        p.setLocalScale({0.9f, 0.9f, 1});
+        p.setLocalAngle(h.angle);
+    }
+}
+
+// The cabinet: its body, the heap and the claw behind the glass, the glass, and on the front panel under the
+// glass, left to right: the prize chute, the joystick, the drop button and the coin slot.
+void cabinet(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& body) {
+    // The body is the coin slot's touch target; its box covers the slot and the coin hovering over it.
+    eng::GameObject& front = kit::sprite(e, "ForeGround", "MachineBody", {0, -0.4f, 0.2f}, eng::View::Hud, &body);
     front.setLocalScale({1.3f, 1.3f, 1});
     front.setLayer(kMachineLayer);
-    auto& slot = front.add<eng::BoxCollider>(eng::Vec2{1.23f, 1.38f});
-    slot.offset = {2.31f, 3.08f};
+    auto& slot = front.add<eng::BoxCollider>(eng::Vec2{1.0f, 1.7f});
+    slot.offset = {1.885f, -2.54f};
     m.CaixaDaMaquina = &slot;
+    // In front of the claw and of the prize it carries (-0.85), behind the panel's controls and the reveal.
+    kit::sprite(e, "Vidro", "MachineGlass", {0, 0.6f, -1.08f}, eng::View::Hud, &front);
 
-    // The coin drops from the slot's mouth into the cabinet.
-    eng::GameObject& mouth = e.create("RanhuraDaMoeda", &root);
-    mouth.setLocalPosition({3.29f, -2.4f, 0});
-    mouth.setLocalScale({0.6f, 0.6f, 1});
+    prizeHeap(e, body);
+    cabinetParts(e, m, body);
+
+    // The coin spins over the slot and drops into it.
+    eng::GameObject& mouth = e.create("RanhuraDaMoeda", &body);
+    mouth.setLocalPosition({2.5f, -3.75f, 0});
+    mouth.setLocalScale({0.1f, 0.1f, 1});
     eng::GameObject& coin = kit::sprite(e, "MoedaMaquina", "Moeda", {-0.49f, 11, -1.1f}, eng::View::Hud, &mouth);
     coin.setLocalScale({1.8f, 1.8f, 1});
     coin.add<eng::Animator>().controller = e.resources().controller("MaquinaMoeda");
@@ -141,36 +134,41 @@ void controls(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& root) {
     m.Moeda = &coin;
 
     // The stick is drawn upright; the machine turns the joystick to 270 degrees at rest.
-    eng::GameObject& stick = e.create("JoyStick", &root);
-    stick.setLocalPosition({-6.2f, -0.8f, -0.3f});
+    eng::GameObject& stick = e.create("JoyStick", &body);
+    stick.setLocalPosition({-0.625f, -4.05f, -0.9f});
     stick.setLayer(kMachineLayer);
-    stick.add<eng::BoxCollider>(eng::Vec2{1.8f, 1.8f});
+    stick.add<eng::BoxCollider>(eng::Vec2{1.4f, 1.4f});
     stick.setLocalAngle(270);
-    look(e, "JoyStickLook", "Joystick", 1, stick).setLocalAngle(90);
+    look(e, "JoyStickLook", "Joystick", 1.2f, stick).setLocalAngle(90);
     m.Joystick = &stick;
-    eng::GameObject& button = touchTarget(e, "Botoes", "BotaoAzul", {-6.2f, -3.2f, -0.3f}, {1.6f, 1.6f}, root);
+    eng::GameObject& button = touchTarget(e, "Botoes", "BotaoAzul", {0.8f, -4.1f, -0.9f}, {1.1f, 1.1f}, body);
+    button.setLocalScale({1.3f, 1.3f, 1});
     m.BotaoPress = button.get<eng::SpriteRenderer>();
 }
 
-void result(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& root) {
+// The reveal, over the whole screen: in landscape the texts sit left of the prize and the buttons round it; in
+// portrait the message is above the prize, the name below it and the three buttons in a row at the bottom.
+void result(eng::Engine& e, MaquinaDePersonagens& m, LayoutSwitch& layout, eng::GameObject& root) {
     eng::GameObject& prize = kit::sprite(e, "Premio", "", {-2.58f, 1.564f, -0.85f}, eng::View::Hud, &root);
     prize.setActive(false);
     m.Premio = &prize;
 
-    eng::GameObject& backdrop = kit::sprite(e, "Fundo", "Laranja", {0, 0, -0.5f}, eng::View::Hud, &root);
+    // In front of the cabinet's controls; the confetti (-1) falls in front of it.
+    eng::GameObject& backdrop = kit::sprite(e, "Fundo", "Laranja", {0, 0, -0.95f}, eng::View::Hud, &root);
     backdrop.setLocalScale({kHiddenScale, kHiddenScale, 1});
     m.Fundo = &backdrop;
     m.BackGround = backdrop.get<eng::SpriteRenderer>();
-    m.Sol = &kit::sprite(e, "Sol", "Sol", {0.33f, 0.25f, -0.1f}, eng::View::Hud, &backdrop);
-    m.Nuvem = &kit::sprite(e, "Nuvem", "Nuvem", {0.33f, 0.25f, -0.1f}, eng::View::Hud, &backdrop);
+    // Behind the prize, which the machine shows at (1, 0.75) at three times the backdrop's units.
+    m.Sol = &kit::sprite(e, "Sol", "Sol", {0.333f, 0.25f, -0.02f}, eng::View::Hud, &backdrop);
+    m.Nuvem = &kit::sprite(e, "Nuvem", "Nuvem", {0.333f, 0.25f, -0.02f}, eng::View::Hud, &backdrop);
     m.Sol->setActive(false);
     m.Nuvem->setActive(false);
     const std::array<eng::Ref<eng::TextMesh>*, 5> nameRefs{&m.NomeDaChar, &m.NomeDaChar1, &m.NomeDaChar2,
                                                            &m.NomeDaChar3, &m.NomeDaChar4};
     const std::array<eng::Ref<eng::TextMesh>*, 5> messageRefs{&m.GodOrBad, &m.GodOrBad1, &m.GodOrBad2,
                                                               &m.GodOrBad3, &m.GodOrBad4};
-    auto names = outlinedText(e, "NomeDaChar", {-1.3f, 0.1f, -0.2f}, backdrop);
-    auto messages = outlinedText(e, "GodOrBad", {-1.3f, 1.0f, -0.2f}, backdrop);
+    auto names = outlinedText(e, layout, "NomeDaChar", {-1.3f, 0.1f}, {0.333f, -1.05f}, backdrop);
+    auto messages = outlinedText(e, layout, "GodOrBad", {-1.3f, 1.0f}, {0.333f, 1.65f}, backdrop);
     for (size_t i = 0; i < names.size(); ++i) {
         *nameRefs[i] = names[i];
         *messageRefs[i] = messages[i];
@@ -182,16 +180,21 @@ void result(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& root) {
     confetti.setActive(false);
     m.Confetis = &confetti;
 
-    // Below the screen's sound button, which stays on while the machine is open.
-    m.SairBotao = &touchTarget(e, "Sair", "Sair", {-6.2f, 1.5f, -2}, {1.4f, 1.4f}, root);
-    eng::GameObject& play = touchTarget(e, "Play", "PlayPrize", {4.2f, -3.4f, -2}, {2.6f, 1.3f}, root);
+    // Landscape: the exit below the screen's sound button, left of the cabinet, play again and play right of
+    // it. Portrait: the three in a row under the cabinet, clear of the screen's own buttons at the top. Never
+    // over the cabinet's controls, whose boxes still take touches under the reveal.
+    m.SairBotao = &touchTarget(e, "Sair", "Sair", {0, 0, -2}, {1.4f, 1.4f}, root);
+    layout.place(*m.SairBotao.get(), {-6.2f, 1.5f}, {-3 + kPortraitShift, -6.6f});
+    eng::GameObject& play = touchTarget(e, "Play", "PlayPrize", {0, 0, -2}, {2.6f, 1.3f}, root);
+    layout.place(play, {6.2f, -1.6f}, {3 + kPortraitShift, -6.6f});
     auto& press = play.add<ChangeBack>();
     press.BackBotao = play.get<eng::SpriteRenderer>();
     press.BotaoPress = "PlayPrizePressed";
     press.BotaoUnpress = "PlayPrize";
     play.setActive(false);
     m.BotaoPlay = &play;
-    eng::GameObject& again = touchTarget(e, "Mais100", "Mais100", {0.6f, -3.4f, -2}, {2.6f, 1.3f}, root);
+    eng::GameObject& again = touchTarget(e, "Mais100", "Mais100", {0, 0, -2}, {2.6f, 1.3f}, root);
+    layout.place(again, {6.2f, 0.2f}, {0 + kPortraitShift, -6.6f});
     again.setActive(false);
     m.BotaoMaquina = &again;
 }
@@ -201,7 +204,6 @@ void result(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& root) {
 namespace kit {
 
 MaquinaDePersonagens& machine(eng::Engine& e, eng::GameObject* playNormal) {
-    addMachineAnimation(e.resources());
     eng::GameObject* popUp = e.findAny("AchievementPopUp");
     if (!popUp || !popUp->isTemplate()) popUp = &achievementPopUp(e);
 
@@ -211,9 +213,18 @@ MaquinaDePersonagens& machine(eng::Engine& e, eng::GameObject* playNormal) {
     root.add<eng::AudioSource>();
     m.AchievementPopUp = popUp;
     m.PlayNormal = playNormal;
-    controls(e, m, root);
-    cabinetParts(e, m, root);
-    result(e, m, root);
+    auto& carry = root.add<PremioNaGarra>();  // after the machine, so it follows the claw the machine moved
+    // In portrait the whole machine sits one unit left, so the prize, which the reveal shows one unit right
+    // of the machine's centre, is in the middle of the narrow screen; the cabinet moves back by as much. It
+    // also sits a little lower there, so its foot covers the screen's video button, which stays on behind it.
+    auto& layout = root.add<LayoutSwitch>();
+    layout.place(root, {0, 0}, {-kPortraitShift, kPortraitDrop});
+    eng::GameObject& body = e.create("MaquinaCorpo", &root);
+    layout.place(body, {0, 0}, {kPortraitShift, 0});
+    cabinet(e, m, body);
+    result(e, m, layout, root);
+    carry.Garra = m.Garra;
+    carry.Premio = m.Premio;
     root.setActive(false);
     return m;
 }

@@ -31,9 +31,20 @@ void buildMainMenu(eng::Engine& e) {
     eng::GameObject& multi = kit::sprite(e, "PlacaMultiPlay", "PlacaMultiPlay", {0, -2.2f, -1});
     kit::button(e, "MultiPlay", "MultiPlay", {kButtonX, 0, -0.1f}, kMenuLayer, {3, 1.1f}, &multi)
         .get<eng::BoxCollider>()->offset = {-kButtonX, 0};
-    kit::button(e, "Option", "Options", {-2, -1.6f, -0.1f}, kMenuLayer, {1.2f, 1.2f}, &multi);
-    kit::button(e, "Achievements", "Trofeus", {0, -1.6f, -0.1f}, kMenuLayer, {1.2f, 1.2f}, &multi);
-    kit::button(e, "LeaderBoard", "LeaderBoard", {2, -1.6f, -0.1f}, kMenuLayer, {1.2f, 1.2f}, &multi);
+    // Each small button has its name under it.
+    struct Small {
+        const char* name;
+        const char* sprite;
+        const char* label;
+        float x;
+    };
+    for (const Small& b : {Small{"Option", "Options", "Options", -2}, Small{"Achievements", "Trofeus", "Trophies", 0},
+                           Small{"LeaderBoard", "LeaderBoard", "Scores", 2}}) {
+        eng::GameObject& button = kit::button(e, b.name, b.sprite, {b.x, -1.6f, -0.1f}, kMenuLayer, {1.2f, 1.2f}, &multi);
+        eng::TextMesh* label =
+            kit::text(e, std::string(b.name) + " Label", b.label, {0, -0.68f, -0.1f}, 0.3f, &button).get<eng::TextMesh>();
+        label->maxWidth = 1.8f;
+    }
     hud.PlacaMultiPlay = &multi;
 
     hud.DanceSheep = &kit::sprite(e, "DanceSheep", "SheepRight", {5, -3, -1});

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "SceneKit.h"
+#include "engine/Collider.h"
 #include "Scenes.h"
 #include "shell/HUDManager.h"
 
@@ -12,28 +13,33 @@ void buildOptions(eng::Engine& e) {
 
     eng::GameObject& social = e.create("SocialPlace");
     social.setPosition({0, 0.8f, -1});
-    kit::button(e, "Disclaimer", "Disclaimer", {-1.2f, 0, -0.1f}, kit::kLinkLayer, {1.6f, 1.2f}, &social);
-    kit::button(e, "Share", "Share", {1.2f, 0, -0.1f}, kit::kMenuLayer, {1.6f, 1.2f}, &social);
+    kit::button(e, "Disclaimer", "Disclaimer", {-1.55f, 0, -0.1f}, kit::kLinkLayer, {2.9f, 0.9f}, &social);
+    kit::button(e, "Share", "SharePill", {1.3f, 0, -0.1f}, kit::kMenuLayer, {2.0f, 0.9f}, &social);
     hud.SocialPlace = &social;
 
-    // Each toggle has its label and a mark that shows while the option is on; marks start hidden.
+    // Each toggle is a row: its box, with a mark that shows while the option is on (marks start hidden), and
+    // the words saying what it does. The whole row takes the touch.
     struct Toggle {
         const char* name;
         const char* label;
-        float x;
+        float y;
         eng::ObjectRef HUDManager::*mark;
         const char* markName;
     };
     const std::array<Toggle, 3> toggles{{
-        {"Colision Box", "Boxes", -2.6f, &HUDManager::ColliderMarked, "ColliderMarked"},
-        {"Auto-Lock", "Rotate", 0, &HUDManager::AutoLockMarked, "AutoLockMarked"},
-        {"Notification", "Notify", 2.6f, &HUDManager::NotificationMarked, "NotificationMarked"},
+        {"Colision Box", "Show hit boxes", 0.85f, &HUDManager::ColliderMarked, "ColliderMarked"},
+        {"Auto-Lock", "Turn with the device", 0, &HUDManager::AutoLockMarked, "AutoLockMarked"},
+        {"Notification", "Notifications", -0.85f, &HUDManager::NotificationMarked, "NotificationMarked"},
     }};
+    constexpr float kBoxX = -2.3f, kRowWidth = 5.4f;
     eng::GameObject& prefs = e.create("PreferencePlace");
     prefs.setPosition({0, -1.95f, -1});
     for (const Toggle& t : toggles) {
-        eng::GameObject& b = kit::button(e, t.name, "MarkOff", {t.x, 0, -0.1f}, kit::kMenuLayer, {1.2f, 1.2f}, &prefs);
-        kit::text(e, std::string(t.name) + " Label", t.label, {0, -0.9f, -0.1f}, 0.4f, &b);
+        eng::GameObject& b = kit::button(e, t.name, "MarkOff", {kBoxX, t.y, -0.1f}, kit::kMenuLayer, {kRowWidth, 0.75f}, &prefs);
+        b.get<eng::BoxCollider>()->offset = {kRowWidth / 2 - 0.4f, 0};
+        eng::TextMesh* label = kit::text(e, std::string(t.name) + " Label", t.label, {0.5f, 0, -0.1f}, 0.42f, &b).get<eng::TextMesh>();
+        label->anchor = eng::TextAnchor::Left;
+        label->maxWidth = kRowWidth - 0.9f;
         eng::GameObject& mark = kit::sprite(e, t.markName, "MarkOn", {0, 0, -0.05f}, eng::View::Hud, &b);
         mark.setActive(false);
         hud.*t.mark = &mark;

@@ -20,55 +20,6 @@ using eng::Vec3;
 using eng::View;
 
 
-// The player's looks: one state per value of "Animation", each playing the clip of the same kind. The drawn
-// clips play where the art has them; a clip it lacks stands still on its pose.
-void addPlayerAnimation(eng::Resources& r) {
-    if (r.controller("PlayerSheep")) return;
-    for (const char* clip : {"SheepUp", "SheepDown", "SheepRight", "roadkill"}) {
-        if (r.clip(clip)) continue;
-        eng::AnimationClip c;
-        c.name = clip;
-        c.length = 0.4f;
-        c.sprites = {{0, clip}};
-        r.addClip(c);
-    }
-    eng::AnimatorController ctl;
-    ctl.name = "PlayerSheep";
-    ctl.states = {{"Right", "SheepRight"}, {"Down", "SheepDown"}, {"Up", "SheepUp"}, {"roadkill", "roadkill"},
-                  {"GOKU Early Transform", "GOKU Early Transform"}};
-    // The four poses follow "Animation" at once; the transformation plays through first.
-    const std::pair<const char*, int> poses[] = {{"Down", 0}, {"Up", 1}, {"Right", 2}, {"roadkill", 3}};
-    for (const auto& from : poses)
-        for (const auto& [to, value] : poses)
-            if (std::string_view(from.first) != to) ctl.transitions.push_back({from.first, to, "Animation", value});
-    for (auto [to, value] : poses)
-        ctl.transitions.push_back({"GOKU Early Transform", to, "Animation", value, value != 3});
-    ctl.parameters = {{"Animation", 2}};
-    r.addController(ctl);
-    ctl.transitions.clear();
-
-    // Sheep traffic walks with the same four states.
-    ctl.name = "SheepTraffic";
-    ctl.states = {{"SheepRight", "SheepRight"}, {"SheepDown", "SheepDown"}, {"SheepUp", "SheepUp"},
-                  {"roadkill", "roadkill"}};
-    ctl.transitions = {{"", "SheepDown", "Animation", 0}, {"", "SheepUp", "Animation", 1},
-                       {"", "SheepRight", "Animation", 2}, {"", "roadkill", "Animation", 3}};
-    r.addController(ctl);
-
-    eng::AnimatorController body;
-    body.name = "VehicleBody";
-    body.states = {{"Drive", "VehicleDrive"}, {"PUUU UP", "VehicleBlowUp"}, {"PUUU DOWN", "VehicleBlowDown"}};
-    r.addController(body);
-    for (const char* clip : {"VehicleDrive", "VehicleBlowUp", "VehicleBlowDown"}) {
-        if (r.clip(clip)) continue;
-        eng::AnimationClip c;
-        c.name = clip;
-        c.length = 0.5f;
-        c.loop = std::string_view(clip) == "VehicleDrive";
-        r.addClip(c);
-    }
-}
-
 // One vehicle template: a body with its paint layer, on the vehicle layer, tagged by direction. Walking
 // figures and arrows have no paint: their layer stays empty.
 eng::GameObject& vehicleTemplate(eng::Engine& e, const std::string& name, const std::string& look, bool down,
@@ -174,9 +125,18 @@ HUDManager& addHud(eng::Engine& e) {
     auto& music = obj.add<eng::AudioSource>();
     music.isMusic = true;
     music.loop = true;
+    // The run tutorial: road taps wait until the character button is touched, so it says so. Its board sits
+    // right of the pop-up's place, so it stays on the narrow portrait screen.
     eng::GameObject& tutorial = e.createTemplate("TutorialPlovrin");
-    tutorial.add<eng::SpriteRenderer>().sprite = "TutorialPlovrin";
-    tutorial.get<eng::SpriteRenderer>()->view = View::Hud;
+    eng::GameObject& board = kit::sprite(e, "TutorialPlovrinBoard", "TutorialPlovrin", {0.45f, 0, 0}, View::Hud, &tutorial);
+    constexpr eng::Color kInk{70, 45, 20, 255};
+    auto words = [&](const char* name, const char* value, float y, float size) {
+        eng::TextMesh* t = kit::text(e, name, value, {0, y, -0.1f}, size, &board).get<eng::TextMesh>();
+        t->color = kInk;
+        t->maxWidth = 3.6f;
+    };
+    words("TutorialPlovrinTitle", "PICK A CHARACTER", 0.5f, 0.42f);
+    words("TutorialPlovrinText", "Touch the sheep button\nto choose who runs", -0.3f, 0.34f);
     hud.TutorialPlovrin = &tutorial;
     return hud;
 }
@@ -192,10 +152,10 @@ void addScore(eng::Engine& e, HUDManager& hud, eng::GameObject& board) {
 
 void buildPlovrin(eng::Engine& e) {
     AddMissingCharacterResources(e.resources());
-    addPlayerAnimation(e.resources());
-    kit::Cameras cams = kit::cameras(e);
-    // The camera shake moves with the rig; traffic left 10.5 behind it is removed.
-    eng::GameObject& cameraShake = e.create("CameraShake", cams.rig);
+    // Rig, then shake, then camera: the rig follows the player and the shake's offset shows on top of it;
+    // traffic left 10.5 behind the shake is removed.
+    kit::Cameras cams = kit::cameras(e, kit::Shake::UnderRig);
+    eng::GameObject& cameraShake = *cams.shake;
     eng::GameObject& popUp = kit::achievementPopUp(e);
 
     HUDManager& hud = addHud(e);
@@ -211,12 +171,16 @@ void buildPlovrin(eng::Engine& e) {
     tap.setLayer(kTapLayer);
     tap.add<eng::BoxCollider>(eng::Vec2{20, 20});
 
-    // The character button rides with the coin counter, which keeps it on screen when the device turns.
+    // The character button rides with the coin counter, which keeps it on screen when the device turns; its
+    // touch area ends inside the narrow portrait screen.
     eng::GameObject& coins = *hud.LugarCoins.get();
     eng::GameObject& charButton =
-        kit::sprite(e, "CharacterButton", "CharacterButton", Vec3{6.4f, -3.8f, -1} - coins.position(), View::Hud, &coins);
+        kit::sprite(e, "CharacterButton", "CharacterButton", Vec3{6.2f, -3.8f, -1} - coins.position(), View::Hud, &coins);
     charButton.setLayer(kMachineLayer);
     charButton.add<eng::BoxCollider>(eng::Vec2{1.4f, 1.4f});
+    eng::GameObject& arrow = kit::sprite(e, "TutorialPlovrinSeta", "TutorialArrow", {-1.2f, 0, -0.1f}, View::Hud, &charButton);
+    arrow.setActive(false);
+    hud.TutorialPlovrinSeta = &arrow;
 
     eng::GameObject& youLose = e.createTemplate("YOULOSE");
     youLose.add<eng::SpriteRenderer>().sprite = "YouLose";

@@ -39,10 +39,12 @@ eng::GameObject& cover(eng::Engine& e, const std::string& name, const std::strin
 }
 }  // namespace
 
-Cameras cameras(eng::Engine& e) {
+Cameras cameras(eng::Engine& e, Shake shake) {
     eng::GameObject& rig = e.create("MovCamera");
     rig.setPosition({0, 0, -20});
-    auto& world = rig.add<eng::Camera>();
+    eng::GameObject* shaker = shake == Shake::UnderRig ? &e.create("CameraShake", &rig) : nullptr;
+    eng::GameObject& eye = shaker ? e.create("RunCamera", shaker) : rig;
+    auto& world = eye.add<eng::Camera>();
     world.view = eng::View::World;
     world.orthographicSize = 5;
     world.clears = true;
@@ -55,7 +57,7 @@ Cameras cameras(eng::Engine& e) {
     hud.orthographicSize = 5;
     hud.isMain = true;
     hud.depth = 1;
-    return {&rig, &world, &hud};
+    return {&rig, &world, &hud, shaker};
 }
 
 ::GameEngine& runDriver(eng::Engine& e, const Cameras& cams) {
@@ -115,6 +117,18 @@ eng::GameObject& loadingScreen(eng::Engine& e) {
     return t;
 }
 
+// What "Share" says it did, over everything else, with a shadow to read on any backdrop.
+eng::GameObject& shareNotice(eng::Engine& e) {
+    eng::GameObject& t = e.createTemplate("ShareNotice");
+    auto& line = t.add<eng::TextMesh>();
+    line.characterSize = 0.5f;
+    line.sortingOrder = 12;
+    eng::GameObject& shadow = text(e, "ShareNotice1", "", kShadowOffset, 0.5f, &t);
+    shadow.get<eng::TextMesh>()->color = kShadow;
+    shadow.get<eng::TextMesh>()->sortingOrder = 11;
+    return t;
+}
+
 eng::GameObject& blackScreen(eng::Engine& e) { return cover(e, "BlackScreen", "RotationCover"); }
 
 eng::GameObject& exitMenu(eng::Engine& e) {
@@ -124,7 +138,8 @@ eng::GameObject& exitMenu(eng::Engine& e) {
     t.get<eng::SpriteRenderer>()->view = eng::View::Hud;
     // The board's own touch area (which closes it) stops above the buttons, so "Certo" is the button's.
     t.add<eng::BoxCollider>(eng::Vec2{6, 2.4f}).offset = {0, 0.8f};
-    text(e, "ExitText", "Leave the game?", {0, 1, -0.1f}, 0.6f, &t);
+    // The board carries no title of its own: this line is its title.
+    text(e, "ExitText", "Leave the game?", {0, 0.9f, -0.1f}, 0.6f, &t).get<eng::TextMesh>()->maxWidth = 4.4f;
     button(e, "Certo", "Certo", {-1.2f, -1.2f, -0.1f}, kPopUpLayer, {1.6f, 1.2f}, &t);
     // The other button is part of the board's touch area: it only closes the pop-up.
     sprite(e, "Errado", "Errado", {1.2f, -1.2f, -0.1f}, eng::View::Hud, &t);
@@ -138,7 +153,7 @@ eng::GameObject& pausePopUp(eng::Engine& e) {
     t.add<eng::SpriteRenderer>().sprite = "PauseBoard";
     t.get<eng::SpriteRenderer>()->view = eng::View::Hud;
     t.add<eng::BoxCollider>(eng::Vec2{6, 4});
-    text(e, "PauseText", "Paused", {0, 1, -0.1f}, 0.7f, &t);
+    text(e, "PauseText", "Paused", {0, 0.9f, -0.1f}, 0.7f, &t).get<eng::TextMesh>()->maxWidth = 4.4f;
     sprite(e, "Resume", "Resume", {0, -0.8f, -0.1f}, eng::View::Hud, &t);
     return t;
 }
@@ -178,14 +193,19 @@ void furnish(eng::Engine& e, HUDManager& hud, const Cameras& cams, eng::GameObje
         hud.QuitPopup = &pausePopUp(e);
     }
 
-    // The texts are named apart from the machine's coin "Moeda", which scripts reach by name.
+    // The texts are named apart from the machine's coin "Moeda", which scripts reach by name. They start just
+    // right of the icon and grow away from it; in portrait the icon sits 2 from the screen's edge, so a count
+    // of five digits or more is drawn smaller to stay on it.
     eng::GameObject& coins = sprite(e, "LugarCoins", "CoinIcon", {5, 4, -1});
-    auto [moeda, moeda1] = shadowed(e, "MoedaTexto", {1.3f, 0, -0.1f}, 0.55f, &coins);
-    for (eng::TextMesh* t : {moeda, moeda1}) t->anchor = eng::TextAnchor::Right;
+    constexpr float kTextX = 0.38f, kWidest = 1.55f;
+    auto [moeda, moeda1] = shadowed(e, "MoedaTexto", {kTextX, 0, -0.1f}, 0.5f, &coins);
+    auto [variation, variation1] = shadowed(e, "VariacaoMoedaTexto", {kTextX, -0.6f, -0.1f}, 0.4f, &coins);
+    for (eng::TextMesh* t : {moeda, moeda1, variation, variation1}) {
+        t->anchor = eng::TextAnchor::Left;
+        t->maxWidth = kWidest;
+    }
     hud.Moeda = moeda;
     hud.Moeda1 = moeda1;
-    auto [variation, variation1] = shadowed(e, "VariacaoMoedaTexto", {1.3f, -0.7f, -0.1f}, 0.45f, &coins);
-    for (eng::TextMesh* t : {variation, variation1}) t->anchor = eng::TextAnchor::Right;
     hud.VariacaoMoeda = variation;
     hud.VariacaoMoeda1 = variation1;
     hud.LugarCoins = &coins;
@@ -195,6 +215,7 @@ oClick& dispatcher(eng::Engine& e, HUDManager& hud, eng::GameObject& achievement
     auto& click = e.create("oClick").add<oClick>();
     click.TheGameHUDManager = &hud;
     click.LoadingScreen = &loadingScreen(e);
+    click.ShareNotice = &shareNotice(e);
     click.AchievementPopUp = &achievementPopUp;
     return click;
 }

@@ -20,13 +20,17 @@ using ::kPopUpLayer;
 using ::kTapLayer;
 
 struct Cameras {
-    eng::GameObject* rig;      // the run camera's object, moved to follow the player
+    eng::GameObject* rig;      // the run camera's rig, moved to follow the player
     eng::Camera* world;        // the run camera
     eng::Camera* hud;          // the HUD camera: draws the interface and turns touches into points
+    eng::GameObject* shake = nullptr;  // between the rig and the run camera, when the scene shakes
 };
 
-// The two cameras every scene has: the run camera at z = -20 and the HUD camera on top of it.
-Cameras cameras(eng::Engine& e);
+enum class Shake { None, UnderRig };
+
+// The two cameras every scene has: the run camera at z = -20 and the HUD camera on top of it. With a shake,
+// the run camera hangs under "CameraShake" under the rig, so the shake's offset adds to the rig's follow.
+Cameras cameras(eng::Engine& e, Shake shake = Shake::None);
 
 // The run driver on its own object, wired to the cameras.
 GameEngine& runDriver(eng::Engine& e, const Cameras& cams);

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/Engine.h"
 
 // Registers every scene of the game with the engine.
@@ -10,6 +12,11 @@ void launchGame(eng::Engine& e);
 // Like a launch, but without the splash: only the objects a launch keeps for its whole life are made, as the
 // splash makes them. A scene load is expected next.
 void startWithoutSplash(eng::Engine& e);
+
+// Where Space and Enter tap, in screen pixels: the road's tap area in a run, else the screen's centre. None
+// while a pop-up holds the game (pause, quit, continue), so a key never presses a pop-up's button and never
+// waits to act on the run until it goes on.
+std::optional<eng::Vec2> keyTapPoint(eng::Engine& e);
 
 // Scene builders, one file each.
 void buildZantorq(eng::Engine& e);

@@ -19,14 +19,18 @@ namespace {
 using eng::Vec3;
 using eng::View;
 
-constexpr float kRowHeight = 2.45f;
-constexpr float kFirstRowY = 2.4f;
+// The list travels 102 between its ends, so this spacing brings the last row to where the first row starts.
+constexpr float kRowHeight = 102.0f / (TabelaTrofeus::kRows - 1);
+constexpr float kFirstRowY = 2.45f;
+constexpr float kTitleY = 4.2f;        // the title's landscape place
+constexpr float kPanelGap = 0.8f;      // from the title down to the top of the list's panel
+constexpr float kPanelHeight = 14.6f;  // down past the bottom of the screen in either layout
 constexpr eng::Color kShadow{0, 0, 0, 255};
 
-// What each row asks of the player, in the table's order.
+// What each row asks of the player, in the table's order; a long one takes two lines.
 constexpr std::array<std::string_view, TabelaTrofeus::kRows> kDescriptions{
     "Cross five lanes",
-    "Get run over without a single lane",
+    "Get run over\nwithout crossing a lane",
     "Get run over by cars 10 times",
     "Get run over by SUVs 10 times",
     "Get run over by vans 10 times",
@@ -35,8 +39,8 @@ constexpr std::array<std::string_view, TabelaTrofeus::kRows> kDescriptions{
     "Get run over by trucks 10 times",
     "Get run over by tankers 10 times",
     "Get run over 100 times",
-    "Get run over 10 more times within 40 seconds",
-    "Get 30 different characters run over",
+    "Get run over 10 more times\nwithin 40 seconds",
+    "Get 30 different characters\nrun over",
     "Cross 5 lanes in 10 seconds",
     "Cross 50 lanes in 30 seconds",
     "Cross 100 lanes in 75 seconds",
@@ -48,7 +52,7 @@ constexpr std::array<std::string_view, TabelaTrofeus::kRows> kDescriptions{
     "Cross 5000 lanes in all",
     "Cross 100000 lanes in all",
     "Meet the rarest random sheep",
-    "Hold a coin in the machine for 10 seconds",
+    "Hold a coin in the machine\nfor 10 seconds",
     "Take 15 prizes from the machine",
     "Own 10 characters",
     "Own 50 characters",
@@ -61,7 +65,7 @@ constexpr std::array<std::string_view, TabelaTrofeus::kRows> kDescriptions{
     "Pick up 10 coins in one run",
     "Collect a daily bonus",
     "Collect the third day's bonus",
-    "Collect daily bonuses on all seven weekdays",
+    "Collect daily bonuses\non all seven weekdays",
     "Rate the game",
     "Watch 5 bonus videos",
     "Visit every screen",
@@ -69,21 +73,25 @@ constexpr std::array<std::string_view, TabelaTrofeus::kRows> kDescriptions{
     "Unlock every other achievement",
 };
 
-// A text and its black shadow copy, named Name and Name1.
+// A text and its black shadow copy, named Name and Name1, both kept within `width`.
 eng::TextMesh* shadowed(eng::Engine& e, const std::string& name, const std::string& value, Vec3 pos, float size,
-                        eng::GameObject& parent, eng::TextMesh** shadow = nullptr) {
-    eng::GameObject& back = kit::text(e, name + "1", value, pos + Vec3{0.03f, -0.03f, 0.01f}, size, &parent);
-    back.get<eng::TextMesh>()->color = kShadow;
-    if (shadow) *shadow = back.get<eng::TextMesh>();
-    return kit::text(e, name, value, pos, size, &parent).get<eng::TextMesh>();
+                        eng::GameObject& parent, eng::TextMesh** shadow, float width) {
+    eng::TextMesh* back = kit::text(e, name + "1", value, pos + Vec3{0.03f, -0.03f, 0.01f}, size, &parent).get<eng::TextMesh>();
+    back->color = kShadow;
+    back->maxWidth = width;
+    if (shadow) *shadow = back;
+    eng::TextMesh* front = kit::text(e, name, value, pos, size, &parent).get<eng::TextMesh>();
+    front->maxWidth = width;
+    return front;
 }
 
 eng::SpriteRenderer* part(eng::Engine& e, const char* name, const char* look, Vec3 pos, eng::GameObject& row) {
     return kit::sprite(e, name, look, pos, View::Hud, &row).get<eng::SpriteRenderer>();
 }
 
-// One locked row: back plate, medal place, coin place, title, description, coins paid and progress. The row
-// is narrow enough for the portrait screen, medal and coin included.
+// One locked row: back plate with the medal place on its left and the coin place, coins paid and progress on its
+// right, title and description between. The row is narrow enough for the portrait screen, and each text is
+// kept to its part of the plate.
 eng::GameObject& row(eng::Engine& e, size_t i, eng::GameObject& list, GameEngine& driver) {
     const TabelaTrofeus::Row& r = TabelaTrofeus::Table()[i];
     const AchievementEntry* a = FindAchievement(r.key);
@@ -91,16 +99,21 @@ eng::GameObject& row(eng::Engine& e, size_t i, eng::GameObject& list, GameEngine
     obj.setLocalPosition({0, kFirstRowY - kRowHeight * static_cast<float>(i), -0.1f});
     auto& parts = obj.add<ClassAchievment>();
     parts.Fundo = part(e, "Fundo", "PlacaTrofeuBloqueada", {0, 0, 0}, obj);
-    parts.Fundo->gameObject().setLocalScale({0.9f, 1, 1});
-    parts.Logo = part(e, "Logo", "LogoBloqueado", {-4.3f, 0, -0.1f}, obj);
-    parts.Moeda = part(e, "Moeda", "", {3.9f, 0.35f, -0.1f}, obj);
-    shadowed(e, "Titulo", a ? std::string(a->title) : std::string(), {-0.6f, 0.45f, -0.1f}, 0.5f, obj);
+    parts.Fundo->gameObject().setLocalScale({1, 1.5f, 1});
+    parts.Logo = part(e, "Logo", "LogoBloqueado", {-3.35f, 0, -0.1f}, obj);
+    parts.Moeda = part(e, "Moeda", "", {3.1f, 0.4f, -0.1f}, obj);
+    constexpr float kMiddleX = -0.35f, kMiddleWidth = 4.9f;
+    constexpr float kRightX = 3.1f, kRightWidth = 1.4f;
+    shadowed(e, "Titulo", a ? std::string(a->title) : std::string(), {kMiddleX, 0.4f, -0.1f}, 0.45f, obj, nullptr,
+             kMiddleWidth);
     eng::TextMesh* descriptionShadow = nullptr;
-    eng::TextMesh* description =
-        shadowed(e, "Descricao", std::string(kDescriptions[i]), {-0.6f, -0.25f, -0.1f}, 0.32f, obj, &descriptionShadow);
-    shadowed(e, "Valor", a ? std::to_string(a->value * 10) : std::string(), {3.9f, -0.4f, -0.1f}, 0.35f, obj);
+    eng::TextMesh* description = shadowed(e, "Descricao", std::string(kDescriptions[i]), {kMiddleX, -0.35f, -0.1f},
+                                          0.3f, obj, &descriptionShadow, kMiddleWidth);
+    shadowed(e, "Valor", a ? std::to_string(a->value * 10) : std::string(), {kRightX, -0.4f, -0.1f}, 0.35f, obj,
+             nullptr, kRightWidth);
     eng::TextMesh* progressShadow = nullptr;
-    parts.Progresso = shadowed(e, "Progresso", "", {3.9f, 0.35f, -0.12f}, 0.35f, obj, &progressShadow);
+    parts.Progresso =
+        shadowed(e, "Progresso", "", {kRightX, 0.4f, -0.12f}, 0.3f, obj, &progressShadow, kRightWidth);
     parts.Progresso1 = progressShadow;
     if (r.name == "Joining_the_Herd") {
         driver.DescricaoJoiningTheHerd = description;
@@ -114,14 +127,20 @@ eng::GameObject& row(eng::Engine& e, size_t i, eng::GameObject& list, GameEngine
 void buildTrofeus(eng::Engine& e) {
     kit::MenuScene s = kit::menuScene(e);
     GameEngine& driver = *s.driver;
-    s.hud->TituloTxt = &kit::title(e, "Achievements", {0, 4.2f, -2});
+    eng::GameObject& title = kit::title(e, "Achievements", {0, kTitleY, -2});
+    s.hud->TituloTxt = &title;
 
     // The finger grabs the list anywhere on the screen; the list itself scrolls under it.
     eng::GameObject& area = e.create("ScrollArea");
     area.setLayer(kTapLayer);
     area.add<eng::BoxCollider>(eng::Vec2{20, 20});
 
-    eng::GameObject& list = e.create("Trofeus");
+    // The list's panel hangs under the title, so the list starts below the title in either layout; the panel
+    // sits at the origin in landscape and clips the rows to the space under the title and the top buttons.
+    eng::GameObject& panel = e.create("PainelTrofeus", &title);
+    panel.setLocalPosition({0, -kTitleY, 2});
+    panel.add<eng::RectMask>(eng::Vec2{20, kPanelHeight}, eng::Vec2{0, kTitleY - kPanelGap - kPanelHeight / 2});
+    eng::GameObject& list = e.create("Trofeus", &panel);
     list.setLocalPosition({0, 0, 0});
     auto& table = list.add<TabelaTrofeus>();
     for (size_t i = 0; i < table.Rows.size(); ++i) table.Rows[i] = &row(e, i, list, driver);

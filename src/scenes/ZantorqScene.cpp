@@ -7,32 +7,6 @@
 #include "shell/ZantorqStart.h"
 #include "state/DontDestroyVariables.h"
 
-namespace {
-// The logo timeline: its events call the splash's steps in order.
-void addTimeline(eng::Resources& r) {
-    if (r.controller("ZantorqTimeline")) return;
-    eng::AnimationClip clip;
-    clip.name = "ZantorqIntro";
-    clip.length = 2.5f;
-    clip.loop = false;
-    clip.events = {{0.2f, "SetSom"}, {0.6f, "DestroiD"}, {1.8f, "ApareceZantorq"}, {2.0f, "PassaMenu"}};
-    r.addClip(clip);
-    eng::AnimationClip chew;
-    chew.name = "ZantorqChew";
-    chew.length = 2.5f;
-    chew.loop = false;
-    chew.events = {{1.4f, "DestroiDentes"}};
-    r.addClip(chew);
-    eng::AnimatorController ctl;
-    ctl.name = "ZantorqTimeline";
-    ctl.states = {{"Intro", "ZantorqIntro", 1.0f}};
-    r.addController(ctl);
-    ctl.name = "ZantorqChewTimeline";
-    ctl.states = {{"Chew", "ZantorqChew", 1.0f}};
-    r.addController(ctl);
-}
-}  // namespace
-
 void buildLaunchObjects(eng::Engine& e) {
     e.create("DontDestroyVariables").add<DontDestroyVariables>();
     auto& ads = e.create("AdMob").add<Admobe>();
@@ -42,7 +16,6 @@ void buildLaunchObjects(eng::Engine& e) {
 }
 
 void buildZantorq(eng::Engine& e) {
-    addTimeline(e.resources());
     buildLaunchObjects(e);
     kit::Cameras cams = kit::cameras(e);
     cams.world->background = {255, 255, 255, 255};

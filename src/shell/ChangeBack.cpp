@@ -4,8 +4,8 @@
 
 void ChangeBack::describe(eng::FieldVisitor& v) {
     v.ref("BackBotao", BackBotao);
-    v.field("BotaoPress", BotaoPress);
-    v.field("BotaoUnpress", BotaoUnpress);
+    v.sprite("BotaoPress", BotaoPress);
+    v.sprite("BotaoUnpress", BotaoUnpress);
     v.field("TimePress", TimePress);
     v.field("BottomPress", BottomPress);
     v.op("PressFirst", [this] { PressFirst(); });

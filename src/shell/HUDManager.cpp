@@ -5,29 +5,18 @@
 #include <utility>
 
 #include "ads/Admobe.h"
+#include "characters/CharacterCatalogue.h"
 #include "engine/Engine.h"
 #include "state/DataChange.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
+#include "engine/Saturate.h"
 
 namespace {
-// Characters that bring their own run music; everyone else runs to "Background".
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kRunMusic{{
-    {"Nyan Sheep", "Nyan Cat"},
-    {"Motto Sheep", "Moto"},
-    {"Snowman", "Snowman"},
-    {"MJ", "Beat it"},
-    {"16bits Sheep", "Sheep16bits"},
-    {"Uni Clown", "UniClown"},
-    {"Car", "CarSheep"},
-    {"Cowboy Sheep", "Cowboy"},
-    {"Barcelos Cock", "Cock"},
-}};
-
+// Characters may bring their own run music; everyone else runs to "Background".
 std::string_view runMusicFor(std::string_view character) {
-    for (auto& [name, clip] : kRunMusic)
-        if (name == character) return clip;
-    return "Background";
+    const std::string_view music = CharacterCatalogue::rowOrDefault(character).powers.music;
+    return music.empty() ? "Background" : music;
 }
 
 // Distance milestones: the score at which each fires, its key and its unlock operation.
@@ -50,17 +39,22 @@ void setBoth(eng::Ref<eng::TextMesh>& a, eng::Ref<eng::TextMesh>& b, const std::
 }
 }  // namespace
 
-void HUDManager::describe(eng::FieldVisitor& v) {
+void HUDManager::describe(eng::FieldVisitor& visitor) {
+    // In every scene; each wires the parts it shows and requires those it needs.
+    eng::SceneWiring v(visitor);
     v.ref("PontosA", PontosA);
     v.ref("PontosP1", PontosP1);
     v.ref("Ponto", Ponto);
     v.ref("Ponto1", Ponto1);
     v.ref("Record", Record);
     v.ref("Record1", Record1);
+    v.ref("NovoRecorde", NovoRecorde);
+    v.ref("NovoRecorde1", NovoRecorde1);
+    v.ref("TutorialPlovrinSeta", TutorialPlovrinSeta);
     v.field("InGameBackgroundMusic", InGameBackgroundMusic);
     v.ref("TutorialPlovrin", TutorialPlovrin);
     v.ref("AchievementPopUp", AchievementPopUp);
-    eng::describeRefs(v, "AchievementObject", AchievementObject);
+    eng::describeRefs(v, "AchievementObject", AchievementObject, true);
     v.op("UpdateInGameScore", [this] { UpdateInGameScore(); });
     v.op("ResetPoints", [this] { ResetPoints(); });
     v.op("ParaMusicaRoadKill", [this] { ParaMusicaRoadKill(); });
@@ -192,16 +186,24 @@ void HUDManager::RunSceneSetUp() {
     SetScoreTexts();
 
     eng::Store& store = e.store();
+    shared().HUDManager.HiScoreAtRunStart = store.getInt("HiScore");
     if (store.getInt("Tutorial3") == 0 && store.getInt("Tutorial2") == 1) {
         shared().GameEngine.Tutorial3Showing = true;
         if (auto* t = TutorialPlovrin.get()) e.instantiate(*t, {-3.2f, 0.2f, -1.1f});
+        // Taps on the road do nothing until the character button is touched, so the arrow shows where to go.
+        if (auto* arrow = TutorialPlovrinSeta.get()) arrow->setActive(true);
     }
 }
 
 void HUDManager::GameOverTexts() {
     eng::Store& store = engine().store();
     setBoth(Ponto, Ponto1, "Lines: " + std::to_string(store.getInt("Score")));
-    setBoth(Record, Record1, "Record: " + std::to_string(store.getInt("HiScore")));
+    const int best = store.getInt("HiScore");
+    setBoth(Record, Record1, "Record: " + std::to_string(best));
+    // The run that just ended beat the best score it started with (a tie is no new best).
+    const int before = shared().HUDManager.HiScoreAtRunStart;
+    const bool beaten = before >= 0 && best > before && store.getInt("Score") == best;
+    setBoth(NovoRecorde, NovoRecorde1, beaten ? "New best!" : "");
 }
 
 void HUDManager::SetScoreTexts() { setBoth(PontosA, PontosP1, std::to_string(shared().HUDManager.Points)); }
@@ -225,7 +227,7 @@ void HUDManager::UpdateInGameScore() {
         FireAchievement(*this, "Around_World");
     // A milestone fired just now has written its key already.
     if (!(store.getInt("five_hundred_mile") == 1 && store.getInt("around_world") == 1))
-        store.setInt("Number_of_Lanes", lanes + 1);
+        store.setInt("Number_of_Lanes", eng::addSat(lanes, 1));
 }
 
 void HUDManager::update() {

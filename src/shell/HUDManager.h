@@ -19,6 +19,8 @@ public:
     eng::Ref<eng::TextMesh> PontosA, PontosP1;
     eng::Ref<eng::TextMesh> Ponto, Ponto1;
     eng::Ref<eng::TextMesh> Record, Record1;
+    eng::Ref<eng::TextMesh> NovoRecorde, NovoRecorde1;  // "New best!" when the last run beat the best score
+    eng::ObjectRef TutorialPlovrinSeta;                 // the arrow at the character button, shown with the run tutorial
     std::string InGameBackgroundMusic;  // audio clip resource name; empty: silent
     eng::ObjectRef TutorialPlovrin;
     eng::ObjectRef AchievementPopUp;

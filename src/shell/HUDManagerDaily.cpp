@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "shell/HUDManager.h"
 #include "state/SharedVariables.h"
+#include "engine/Saturate.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void HUDManager::DailyRunIconsStep() {
 
 void HUDManager::UpdateDaily() {
     const int n = ValorDosDailys;
-    ValorDosDailys = n + 1;
+    ValorDosDailys = eng::addSat(n, 1);
     std::array<eng::ObjectRef*, 5> icons{&Daily1, &Daily2, &Daily3, &Daily4, &Daily5};
     if (n >= 0 && n < kFruitsADay)
         if (eng::GameObject* o = icons[static_cast<size_t>(n)]->get())

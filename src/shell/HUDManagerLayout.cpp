@@ -84,8 +84,8 @@ void HUDManager::describeLayout(eng::FieldVisitor& v) {
     v.ref("BlackScreen", BlackScreen);
     v.ref("ToEraseBlackScreen", ToEraseBlackScreen);
     v.ref("Sound", Sound);
-    v.field("SSoundOn", SSoundOn);
-    v.field("SSoundOff", SSoundOff);
+    v.sprite("SSoundOn", SSoundOn);
+    v.sprite("SSoundOff", SSoundOff);
     v.ref("Back", Back);
     v.ref("PausePlay", PausePlay);
     v.ref("HomeB", HomeB);

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "shell/HUDManager.h"
 #include "state/SharedVariables.h"
+#include "engine/Saturate.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ constexpr eng::Color kGain{0, 255, 0, 255};
 constexpr eng::Color kSpend{255, 0, 0, 255};
 constexpr eng::Color kShadow{0, 0, 0, 255};
 
-std::string whole(float v) { return std::to_string(std::lround(v)); }
+// The animated count is a float: it never shows more than the wallet can hold.
+std::string whole(float v) { return std::to_string(std::clamp(std::lround(v), -2147483648L, 2147483647L)); }
 
 std::string signedAmount(bool gain, const std::string& amount) { return (gain ? "+ " : "- ") + amount; }
 
@@ -63,12 +65,12 @@ void HUDManager::Moedas(int valor, bool Positivo) {
     VariacaoValorMoedasPositivo = Positivo;
     TranparenciaDaVariacao = 255;
     ShowVariation(signedAmount(Positivo, std::to_string(valor)), TranparenciaDaVariacao);
-    store.setInt("Carteira", Positivo ? wallet + valor : wallet - valor);
+    store.setInt("Carteira", Positivo ? eng::addSat(wallet, valor) : eng::subSat(wallet, valor));
 }
 
 void HUDManager::UpdateCarteira() {
     int& coins = shared().HUDManager.ValorDasMoedas;
-    coins = engine().store().getInt("Carteira", 0) + 10;
+    coins = eng::addSat(engine().store().getInt("Carteira", 0), 10);
     ShowWallet(std::to_string(coins));
     engine().store().setInt("Carteira", coins);
 }

@@ -6,10 +6,10 @@
 #include "state/SharedVariables.h"
 
 void ZantorqStart::describe(eng::FieldVisitor& v) {
-    v.ref("BackLogo", BackLogo);
+    v.optionalRef("BackLogo", BackLogo);  // the chewing teeth have no logo of their own
     v.ref("DZantorq", DZantorq);
     v.ref("Mastigar", Mastigar);
-    v.field("Mascar", Mascar);
+    v.sound("Mascar", Mascar);
     v.op("DestroiD", [this] { DestroiD(); });
     v.op("ApareceZantorq", [this] { ApareceZantorq(); });
     v.op("DestroiDentes", [this] { DestroiDentes(); });

@@ -12,8 +12,13 @@
 
 namespace {
 constexpr eng::Vec3 kLoadingScreenAt{0, 0, -19};
-constexpr eng::Vec3 kFirstTutorialAt{0.77f, 0, 0};
-constexpr eng::Vec3 kSecondTutorialAt{0.8f, -0.35f, 0};
+// The machine's hints, over the lower glass by the slot and by the controls; in front of every part of the
+// open machine (it sits at -6, its reveal reaches -9) and behind the screen's pop-ups.
+constexpr eng::Vec3 kFirstTutorialAt{0.3f, -1.3f, -9.5f};
+constexpr eng::Vec3 kSecondTutorialAt{0, -1.3f, -9.5f};
+constexpr float kShareNoticeAbove = 1.15f;  // the notice's line sits this far above the share button
+constexpr float kShareNoticeZ = -18;
+constexpr float kShareNoticeSeconds = 2.5f;
 
 Admobe* adService(eng::Engine& e) {
     eng::GameObject* admob = e.find("AdMob");
@@ -23,7 +28,9 @@ Admobe* adService(eng::Engine& e) {
 bool tutorialShowing() { return shared().GameEngine.Tutorial2Showing || shared().GameEngine.Tutorial3Showing; }
 }  // namespace
 
-void oClick::describe(eng::FieldVisitor& v) {
+void oClick::describe(eng::FieldVisitor& visitor) {
+    // In every scene; each wires the parts it shows and requires those it needs.
+    eng::SceneWiring v(visitor);
     v.ref("TheGameHUDManager", TheGameHUDManager);
     v.ref("MaquinaCompletaDasPersonagens", MaquinaCompletaDasPersonagens);
     v.ref("TheDailyQuests", TheDailyQuests);
@@ -31,16 +38,18 @@ void oClick::describe(eng::FieldVisitor& v) {
     v.ref("PlayFirstTheMultiplayerPopUp", PlayFirstTheMultiplayerPopUp);
     v.ref("FirstMaquinaTutorial", FirstMaquinaTutorial);
     v.ref("SecondMaquinaTutorial", SecondMaquinaTutorial);
-    v.ref("FirstMaquinaTutorial1", FirstMaquinaTutorial1);
-    v.ref("SecondMaquinaTutorial1", SecondMaquinaTutorial1);
-    v.ref("rewardAuxObject", rewardAuxObject);
+    v.optionalRef("FirstMaquinaTutorial1", FirstMaquinaTutorial1);  // made while playing
+    v.optionalRef("SecondMaquinaTutorial1", SecondMaquinaTutorial1);
+    v.optionalRef("rewardAuxObject", rewardAuxObject);
     v.field("NumeroDeRodasPublicidade", NumeroDeRodasPublicidade);
     v.ref("ExplosaoMoedaPubDireita", ExplosaoMoedaPubDireita);
     v.ref("ExplosaoMoedaPubEsquerda", ExplosaoMoedaPubEsquerda);
     v.field("JoyStickPress", JoyStickPress);
     v.field("DistanciaXInicio", DistanciaXInicio);
     v.ref("AchievementPopUp", AchievementPopUp);
-    eng::describeRefs(v, "AchievementObject", AchievementObject);
+    eng::describeRefs(v, "AchievementObject", AchievementObject, true);
+    v.ref("ShareNotice", ShareNotice);
+    v.ref("ShareNotice1", ShareNotice1);
     v.field("Handled", Handled);
     v.op("RewardVideoGame", [this] { RewardVideoGame(); });
     v.op("PublicidadeCarregada", [this] { PublicidadeCarregada(); });
@@ -58,6 +67,8 @@ void oClick::update() {
     if (engine().input().pointerDown()) TouchBegin();
     Joystick();
     if (engine().input().pointerUp()) TouchEnd();
+    // A hop asked for and not yet started when a pop-up took the run is dropped, not made at resume.
+    if (Paused()) shared().PlayerScript.Anda = false;
 }
 
 void oClick::LoadWithLoadingScreen(std::string_view sceneName) {
@@ -175,6 +186,10 @@ void oClick::MenuButtons(eng::GameObject& hit) {
     static constexpr auto noTutorial2 = [](const oClick& c) {
         return !c.Paused() && !shared().GameEngine.Tutorial2Showing;
     };
+    static constexpr auto machineOpen = [](const oClick& c) {
+        const eng::GameObject* machine = c.MaquinaCompletaDasPersonagens.get();
+        return machine && machine->activeInHierarchy();
+    };
     static constexpr auto noDaily = [](const oClick& c) {
         auto* hud = c.TheGameHUDManager.get();
         return !c.Paused() && !(hud && hud->AuxiliarDailys);
@@ -191,14 +206,12 @@ void oClick::MenuButtons(eng::GameObject& hit) {
         {"Option", free, &oClick::Option},
         {"Play", noTutorial2, &oClick::Play},
         {"MultiPlay", free, &oClick::MultiPlay},
-        // The bonus video button stays on behind an open machine; a touch there belongs to the machine.
+        // The bonus video button stays on behind an open machine, and turning the device lays the machine
+        // button out again behind it; a touch there belongs to the machine's panel.
         {"Publicidade",
-         [](const oClick& c) {
-             const eng::GameObject* machine = c.MaquinaCompletaDasPersonagens.get();
-             return noDaily(c) && !shared().GameEngine.Tutorial2Showing && !(machine && machine->activeInHierarchy());
-         },
+         [](const oClick& c) { return noDaily(c) && !shared().GameEngine.Tutorial2Showing && !machineOpen(c); },
          &oClick::Publicidade},
-        {"Maquina", noDaily, &oClick::Maquina},
+        {"Maquina", [](const oClick& c) { return noDaily(c) && !machineOpen(c); }, &oClick::Maquina},
         {"Colision Box", free, &oClick::ColisionBox},
         {"Auto-Lock", free, &oClick::AutoLock},
         {"Notification", free, &oClick::Notification},
@@ -231,7 +244,27 @@ void oClick::TutorialPopUp(eng::GameObject&) {
     if (auto* hud = TheGameHUDManager.get()) hud->FullScreenDesactive();
 }
 
-void oClick::Share(eng::GameObject& hit) { Press(hit); }
+// On a desktop, sharing is a line with the score on the clipboard, ready to paste; the notice says so.
+void oClick::Share(eng::GameObject& hit) {
+    Press(hit);
+    eng::Engine& e = engine();
+    const std::string best = std::to_string(e.store().getInt("HiScore"));
+    const std::string line = e.activeScene() == scene::GameOver
+                                 ? "I scored " + std::to_string(e.store().getInt("Score")) + " in Plovrin! My best is " + best + "."
+                                 : "My best score in Plovrin is " + best + "!";
+    const std::string said = e.device().copyText(line) ? "Score copied to the clipboard" : "Could not copy the score";
+    const eng::GameObject* notice = ShareNotice.get();
+    if (!notice) return;
+    DestroyIfThere(ShareNotice1);
+    eng::GameObject& shown = e.instantiate(*notice, {0, hit.position().y + kShareNoticeAbove, kShareNoticeZ});
+    auto say = [&said](eng::GameObject& o) {
+        if (auto* t = o.get<eng::TextMesh>()) t->text = said;
+    };
+    say(shown);
+    for (eng::GameObject* c : shown.children()) say(*c);
+    ShareNotice1 = &shown;
+    e.destroy(shown, kShareNoticeSeconds);
+}
 
 void oClick::Creditos(eng::GameObject& hit) {
     Press(hit);

@@ -36,6 +36,8 @@ public:
     float DistanciaXInicio = 0;
     eng::ObjectRef AchievementPopUp;
     AchievementSlots AchievementObject;
+    eng::ObjectRef ShareNotice;   // template: says what "Share" did; its texts are its own and its children's
+    eng::ObjectRef ShareNotice1;  // the notice on screen, if any
 
     bool Handled = false;  // lives for one touch-begin frame
 

@@ -25,6 +25,8 @@ public:
     void setString(std::string_view key, std::string_view value) override;
     bool has(std::string_view key) override { return inner_->has(key); }
     std::vector<Entry> entries() override { return inner_->entries(); }
+    std::string notKept() const override { return inner_->notKept(); }
+    int unsavedWrites() const override { return inner_->unsavedWrites(); }
 
 private:
     void append(char kind, std::string_view key, const std::string& value);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -80,6 +81,7 @@ const std::map<std::string, Shape, std::less<>>& commands() {
         {"tap", {2, 2}},      {"touch", {1, 1}},   {"down", {2, 2}},    {"drag", {2, 2}},    {"up", {0, 0}},
         {"back", {0, 0}},     {"invoke", {2, 2}},  {"expect", {1, 1000}}, {"screenshot", {1, 3}}, {"clear", {0, 0}},
         {"dump", {0, 0}},
+        {"key", {1, 1}},      {"wheel", {2, 2}},
     };
     return m;
 }
@@ -91,6 +93,7 @@ const std::map<std::string, Shape, std::less<>>& expectations() {
         {"angle", {2, 3}},  {"text", {2, 2}},        {"color", {5, 5}},  {"sprite", {2, 2}},  {"anim", {3, 3}},
         {"state", {2, 2}},  {"played", {1, 2}},      {"vibrated", {1, 1}}, {"opened", {1, 1}}, {"quit", {0, 0}},
         {"log", {1, 1}},    {"shown", {2, 2}},       {"orientation", {1, 1}}, {"allowed", {4, 4}},
+        {"layout", {0, 2}}, {"copied", {1, 1}}, {"notice", {1, 1}},
     };
     return m;
 }
@@ -106,11 +109,35 @@ std::string count(const std::string& what, Shape s, size_t got) {
 }
 
 std::string needNumbers(const std::vector<std::string>& a, size_t from, size_t to, bool integer = false) {
-    for (size_t i = from; i < to && i < a.size(); ++i)
+    for (size_t i = from; i < to && i < a.size(); ++i) {
         if (integer ? !isInt(a[i]) : !isNumber(a[i]))
             return "'" + a[i] + "' is not " + (integer ? "an integer" : "a number");
+        double v = 0;
+        std::from_chars(a[i].data(), a[i].data() + a[i].size(), v);
+        if (!std::isfinite(v)) return "'" + a[i] + "' is not a finite number";
+    }
     return {};
 }
+
+// A number of the right kind between lo and hi: frame counts, times and sizes are bounded so that no line
+// can keep the runner busy for ever or ask for more than it can draw.
+std::string needInRange(const std::string& v, double lo, double hi, const char* what, bool integer = false) {
+    if (auto e = needNumbers({v}, 0, 1, integer); !e.empty()) return e;
+    double x = 0;
+    std::from_chars(v.data(), v.data() + v.size(), x);
+    if (x < lo || x > hi) {
+        std::ostringstream m;
+        m << "'" << v << "' is out of range for " << what << " (" << lo << " to " << hi << ")";
+        return m.str();
+    }
+    return {};
+}
+
+constexpr double kMaxSeconds = 3600;  // one hour of game time in one line
+constexpr double kMinDt = 1e-6, kMaxDt = 1;  // a recorded window frame can be half a millisecond
+constexpr double kMaxFrames = 1000000;
+constexpr double kMaxPicture = 8192;  // pixels a side
+constexpr double kIntMin = -2147483648.0, kIntMax = 2147483647.0;
 
 std::string oneOf(const std::string& v, std::initializer_list<const char*> options, const char* what) {
     for (auto* o : options)
@@ -132,7 +159,7 @@ std::string checkCondition(const std::vector<std::string>& a, size_t at, const c
     const size_t b = at + 1;
     if (c == "store") {
         if (auto e = oneOf(a[b], {"int", "float", "string"}, "kind"); !e.empty()) return e;
-        if (a[b] == "int" && !isInt(a[b + 2])) return "'" + a[b + 2] + "' is not an integer";
+        if (a[b] == "int") return needInRange(a[b + 2], kIntMin, kIntMax, "an int", true);
         if (a[b] == "float") return needNumbers(a, b + 2, a.size());
         if (a[b] != "float" && a.size() > b + 3) return "only floats take a tolerance";
     }
@@ -153,6 +180,10 @@ std::string checkCondition(const std::vector<std::string>& a, size_t at, const c
     }
     if (c == "orientation")
         return oneOf(a[b], {"portrait", "landscape-left", "landscape-right", "portrait-upside-down", "face-up"}, "orientation");
+    if (c == "layout") {
+        if (a.size() == b + 1) return std::string(verb) + " layout takes no size, or a width and a height";
+        return needNumbers(a, b, a.size(), true);
+    }
     if (c == "allowed")
         for (size_t i = b; i < a.size(); ++i)
             if (a[i] != "0" && a[i] != "1") return "allowed rotations are 0 or 1, got '" + a[i] + "'";
@@ -171,6 +202,7 @@ std::string checkLine(const Line& line) {
         std::vector<std::string> cond(a.begin(), a.end());
         if (cond.size() >= 3 && cond[cond.size() - 2] == "max") {
             if (!isNumber(cond.back())) return "'" + cond.back() + "' is not a number of seconds";
+            if (auto e = needInRange(cond.back(), 0, kMaxSeconds, "seconds"); !e.empty()) return e;
             cond.resize(cond.size() - 2);
         }
         return checkCondition(cond, 1, "until");
@@ -179,8 +211,8 @@ std::string checkLine(const Line& line) {
         return count(c, it->second, got);
     if (c == "store") {
         if (auto e = oneOf(a[1], {"int", "float", "string"}, "kind"); !e.empty()) return e;
-        if (a[1] == "int" && !isInt(a[3])) return "'" + a[3] + "' is not an integer";
-        if (a[1] == "float" && !isNumber(a[3])) return "'" + a[3] + "' is not a number";
+        if (a[1] == "int") return needInRange(a[3], kIntMin, kIntMax, "an int", true);
+        if (a[1] == "float") return needNumbers(a, 3, 4);
     }
     if (c == "clock") {
         int y, mo, d, h, mi, s;
@@ -200,11 +232,16 @@ std::string checkLine(const Line& line) {
         return oneOf(a[2], {"fill", "nofill"}, "fill");
     }
     if (c == "move") return needNumbers(a, 2, 5);
-    if (c == "dt" || c == "seconds" || c == "tap" || c == "down" || c == "drag") return needNumbers(a, 1, a.size());
-    if (c == "frames") return needNumbers(a, 1, 2, true);
+    if (c == "dt") return needInRange(a[1], kMinDt, kMaxDt, "dt");
+    if (c == "seconds") return needInRange(a[1], 0, kMaxSeconds, "seconds");
+    if (c == "tap" || c == "down" || c == "drag") return needNumbers(a, 1, a.size());
+    if (c == "frames") return needInRange(a[1], 0, kMaxFrames, "frames", true);
+    if (c == "key") return oneOf(a[1], {"left", "right", "space"}, "key");
+    if (c == "wheel") return needNumbers(a, 1, a.size());
     if (c == "screenshot") {
         if (got == 2) return "screenshot takes a file, or a file and a width and a height";
-        return needNumbers(a, 2, a.size(), true);
+        for (size_t i = 2; i < a.size(); ++i)
+            if (auto e = needInRange(a[i], 1, kMaxPicture, "a picture side", true); !e.empty()) return e;
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "LayoutCheck.h"
 #include "LoggingStore.h"
 #ifdef PLOVRIN_HAVE_ART
 #include "art/Art.h"
@@ -12,10 +13,15 @@
 #include "Values.h"
 #include "engine/Animation.h"
 #include "platform/store/MemoryStore.h"
+#include "platform/store/ProgressNotice.h"
 #include "platform/store/SqliteStore.h"
+#include "characters/MaquinaDePersonagens.h"
 #include "scenes/Scenes.h"
 #include "state/SharedVariables.h"
+#include <optional>
 #ifdef PLOVRIN_HAVE_SDL
+
+#include "characters/CharacterCatalogue.h"
 #include "platform/sdl/Screenshot.h"
 #endif
 
@@ -54,12 +60,10 @@ float wrapAngle(double a) {
 Session::Session(const std::string& storePath, const std::string& writeLog, bool art) {
     if (storePath.empty())
         store_ = std::make_unique<plat::MemoryStore>();
-    else {
-        // What the store says about the player's file goes to the terminal too.
-        platform_.recorder.echoLog = true;
-        store_ = plat::openSqliteStore(storePath, &platform_.recorder);
-        platform_.recorder.echoLog = false;
-    }
+    else
+        store_ = plat::openSqliteStore(storePath, &platform_.recorder);  // says what it did on stderr itself
+    // As the game does at launch: a coin whose draw the last session never wrote goes back to the wallet.
+    MaquinaDePersonagens::ReturnUnplayedCoin(*store_);
     if (!writeLog.empty()) store_ = std::make_unique<LoggingStore>(std::move(store_), writeLog);
     engine_ = std::make_unique<eng::Engine>(platform_.services(*store_));
 #ifdef PLOVRIN_HAVE_ART
@@ -88,6 +92,15 @@ Outcome Session::frames(int n) {
         if (auto r = randomError(); r.code) return r;
     }
     return Outcome::ok();
+}
+
+// A wait is frames of dt each: bounded so that a tiny dt cannot make one line run for hours.
+Outcome Session::boundedWait(double seconds) const {
+    constexpr double kMaxFramesAWait = 10000000;
+    const double n = seconds / dt_;
+    if (n <= kMaxFramesAWait) return Outcome::ok();
+    return Outcome::error(fmt(seconds) + " s at dt " + fmt(dt_) + " would be " + fmt(n) + " frames (at most " +
+                          fmt(kMaxFramesAWait) + ")");
 }
 
 Outcome Session::ensureLaunched() {
@@ -290,12 +303,28 @@ Outcome Session::checkCondition(const std::vector<std::string>& a, size_t at, Ch
         out.got = v.empty() ? "no log lines" : "last log line \"" + v.back() + "\"";
         return Outcome::ok();
     }
+    if (c == "notice") {
+        // The window's notice that progress is not being saved, or "none".
+        std::string shown = plat::progressNotice(*store_);
+        if (shown.empty()) shown = "none";
+        out.expected = "notice \"" + arg(0) + "\"";
+        out.holds = shown == arg(0);
+        out.got = "\"" + shown + "\"";
+        return Outcome::ok();
+    }
     if (c == "shown") {
         auto kind = arg(0) == "interstitial" ? eng::AdKind::Interstitial : eng::AdKind::Rewarded;
         int n = platform_.ads.shown(kind);
         out.expected = arg(1) + " " + arg(0) + " ads shown";
         out.got = std::to_string(n);
         out.holds = n == static_cast<int>(num(arg(1)));
+        return Outcome::ok();
+    }
+    if (c == "copied") {
+        auto& v = platform_.recorder.copied;
+        out.expected = "copied \"" + arg(0) + "\"";
+        out.holds = std::find(v.begin(), v.end(), arg(0)) != v.end();
+        out.got = v.empty() ? "nothing copied" : "last copied \"" + v.back() + "\"";
         return Outcome::ok();
     }
     if (c == "orientation") {
@@ -310,6 +339,19 @@ Outcome Session::checkCondition(const std::vector<std::string>& a, size_t at, Ch
         auto bit = [](bool v) { return v ? std::string("1") : std::string("0"); };
         out.got = "allowed " + bit(r.portrait) + " " + bit(r.portraitUpsideDown) + " " + bit(r.landscapeLeft) + " " + bit(r.landscapeRight);
         out.holds = out.got == out.expected;
+        return Outcome::ok();
+    }
+    if (c == "layout") {
+        eng::Vec2 frame = engine_->screen().size();
+        int w = has(1) ? static_cast<int>(num(arg(0))) : static_cast<int>(frame.x);
+        int h = has(1) ? static_cast<int>(num(arg(1))) : static_cast<int>(frame.y);
+        std::vector<std::string> faults;
+        std::string why;
+        if (!layoutFaults(*engine_, w, h, faults, &why)) return Outcome::error("layout: " + why);
+        out.expected = "a clean layout at " + std::to_string(w) + "x" + std::to_string(h);
+        out.holds = faults.empty();
+        out.got = std::to_string(faults.size()) + (faults.size() == 1 ? " fault" : " faults");
+        for (auto& f : faults) out.got += "\n  " + f;
         return Outcome::ok();
     }
 
@@ -495,6 +537,7 @@ Outcome Session::runLine(const Line& line) {
         return frames(n);
     }
     if (c == "seconds") {
+        if (auto r = boundedWait(num(a[1])); r.code) return r;
         double until = engine_->time() + num(a[1]) - 1e-9;
         while (engine_->time() < until)
             if (auto r = frames(1); r.code) return r;
@@ -507,6 +550,7 @@ Outcome Session::runLine(const Line& line) {
             maxSeconds = num(cond.back());
             cond.resize(cond.size() - 2);
         }
+        if (auto r = boundedWait(maxSeconds); r.code) return r;
         double deadline = engine_->time() + maxSeconds - 1e-9;
         Check check;
         while (true) {
@@ -547,7 +591,24 @@ Outcome Session::runLine(const Line& line) {
         return frames(1);
     }
     if (c == "back") {
-        if (!adCovers()) input.pressBack();
+        // On a phone the Back key closes the ad on screen; otherwise the game hears it.
+        if (adCovers()) platform_.ads.close();
+        else input.pressBack();
+        return frames(1);
+    }
+    if (c == "key" && a[1] == "space") {
+        // Space taps as in the window: the road, unless the game refuses keys now.
+        std::optional<eng::Vec2> at = adCovers() ? std::nullopt : keyTapPoint(*engine_);
+        if (at) input.pointerGoesDown(*at);
+        if (auto r = frames(1); r.code) return r;
+        if (at) input.pointerGoesUp();
+        return frames(1);
+    }
+    if (c == "key" || c == "wheel") {
+        if (!adCovers()) {
+            if (c == "key") input.pressKey(a[1] == "left" ? eng::Key::Left : eng::Key::Right);
+            else input.turnWheel({static_cast<float>(num(a[1])), static_cast<float>(num(a[2]))});
+        }
         return frames(1);
     }
     if (c == "invoke") {
@@ -567,7 +628,22 @@ Outcome Session::runLine(const Line& line) {
         int w = a.size() > 3 ? static_cast<int>(num(a[2])) : 1280;
         int h = a.size() > 3 ? static_cast<int>(num(a[3])) : 720;
         std::string why;
-        if (!saveScreenshot(*engine_, a[1], w, h, &why)) return Outcome::error("screenshot failed: " + why);
+        // An ad on screen is drawn over the game as the window draws it, with a character the script can
+        // foresee: the one after the count of ads shown.
+        std::optional<plat::LocalAdNetwork::Overlay> card;
+        if (adCovers()) {
+            auto& ads = platform_.ads;
+            int shown = ads.shown(eng::AdKind::Interstitial) + ads.shown(eng::AdKind::Rewarded);
+            const CharacterEntry& c = CharacterCatalogue::byNumber(
+                CharacterCatalogue::kFirstObtainable + shown % (CharacterCatalogue::kLastObtainable - CharacterCatalogue::kFirstObtainable + 1));
+            std::string name(c.menuName);
+            std::replace(name.begin(), name.end(), '\n', ' ');
+            card = plat::LocalAdNetwork::card(ads.onScreenKind(), {name, std::string(c.prizeSprite)},
+                                              ads.earnedOnScreen() ? 1e9 : ads.secondsOnScreen(),
+                                              plat::LocalAdNetwork::Settings{}.rewardSeconds);
+        }
+        if (!saveScreenshot(*engine_, a[1], w, h, &why, card ? &*card : nullptr))
+            return Outcome::error("screenshot failed: " + why);
         return Outcome::ok();
 #else
         return Outcome::error("this runner was built without the window platform, so it cannot draw");

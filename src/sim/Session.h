@@ -50,6 +50,7 @@ private:
     Outcome pointerAt(const std::string& x, const std::string& y, eng::Vec2& screen);
     Outcome frames(int n);
     Outcome ensureLaunched();
+    Outcome boundedWait(double seconds) const;
     Outcome randomError();
     bool adCovers() const;
 

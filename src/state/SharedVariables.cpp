@@ -16,6 +16,7 @@ void SharedVariables::describe(eng::FieldVisitor& v) {
     v.field("HUDManager.ValorDasMoedas", HUDManager.ValorDasMoedas);
     v.field("HUDManager.SoundOn", HUDManager.SoundOn);
     v.field("HUDManager.InPause", HUDManager.InPause);
+    v.field("HUDManager.HiScoreAtRunStart", HUDManager.HiScoreAtRunStart);
     v.field("PlayerScript.Personagem", PlayerScript.Personagem);
     v.field("PlayerScript.Dead", PlayerScript.Dead);
     v.field("PlayerScript.Anda", PlayerScript.Anda);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Fields.h"
+#include "state/CharacterTable.h"
 
 // The game's class-wide variables: they live for the whole process, outlive every scene, and are never saved
 // by themselves. They are gathered here, grouped by the class that owns each, so that a launch can put them all
@@ -25,9 +26,10 @@ struct SharedVariables {
         int ValorDasMoedas = 0;
         int SoundOn = 0;
         bool InPause = false;
+        int HiScoreAtRunStart = -1;  // the best score as this launch's last run began; -1 before any run
     } HUDManager;
     struct {
-        std::string Personagem = "Normal Sheep";
+        std::string Personagem{CharacterTable::kRows[0].name};
         bool Dead = false;
         bool Anda = false;
         float ContinueX = 0;

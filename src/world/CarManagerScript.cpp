@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "characters/CharacterCatalogue.h"
 #include "engine/Engine.h"
 #include "state/SharedVariables.h"
 
@@ -35,9 +36,12 @@ constexpr Band kBands[] = {{395, kBand395}, {295, kBand295}, {195, kBand195},
 constexpr std::string_view kKindNames[] = {"Pickup", "Carro", "Jeep", "Carrinha", "Bus", "Cisterna", "Camiao"};
 constexpr std::string_view kSkinNames[] = {"", "Jelly", "Paper"};
 
+Traffic trafficOf(const std::string& who) { return CharacterCatalogue::rowOrDefault(who).powers.traffic; }
+
 // Characters with their own traffic: only one-slot vehicles of their special pair.
 bool specialTraffic(const std::string& who) {
-    return who == "Where's Sheep" || who == "Space Sheep" || who == "Car" || who == "16bits Sheep";
+    const Traffic t = trafficOf(who);
+    return t != Traffic::Cars && t != Traffic::JellyCars && t != Traffic::PaperCars;
 }
 }  // namespace
 
@@ -135,7 +139,7 @@ void CarManagerScript::Create_Cars() {
     } else if (x == -2.25f) {
         CarIteration = 5;
     } else {
-        if (shared().PlayerScript.Personagem == "Random") RandomSheepCoin();
+        if (CharacterCatalogue::rowOrDefault(shared().PlayerScript.Personagem).powers.sheepCoins) RandomSheepCoin();
         else RandomCoin();
         CarIteration = ChoosePattern();
     }
@@ -187,19 +191,21 @@ void CarManagerScript::PutCar(int RandTruck, float sign) {
 }
 
 CarManagerScript::Skin CarManagerScript::CharacterSkin() const {
-    const std::string& who = shared().PlayerScript.Personagem;
-    if (who == "Jelly Sheep") return Jelly;
-    if (who == "Paper Sheep") return Paper;
-    return Regular;
+    switch (trafficOf(shared().PlayerScript.Personagem)) {
+        case Traffic::JellyCars: return Jelly;
+        case Traffic::PaperCars: return Paper;
+        default: return Regular;
+    }
 }
 
 eng::ObjectRef* CarManagerScript::SpecialTemplate(bool down) {
-    const std::string& who = shared().PlayerScript.Personagem;
-    if (who == "Where's Sheep") return down ? &WhereSheepDown : &WhereSheepUp;
-    if (who == "Car") return down ? &SheepDown : &SheepUp;
-    if (who == "Space Sheep") return down ? &AsteroidDown : &AsteroidUp;
-    if (who == "16bits Sheep") return down ? &Car16BitDown : &Car16BitUp;
-    return nullptr;
+    switch (trafficOf(shared().PlayerScript.Personagem)) {
+        case Traffic::WhereSheep: return down ? &WhereSheepDown : &WhereSheepUp;
+        case Traffic::Sheep: return down ? &SheepDown : &SheepUp;
+        case Traffic::Asteroids: return down ? &AsteroidDown : &AsteroidUp;
+        case Traffic::PixelCars: return down ? &Car16BitDown : &Car16BitUp;
+        default: return nullptr;
+    }
 }
 
 void CarManagerScript::ChooseCarType() {
@@ -222,8 +228,8 @@ void CarManagerScript::TrataCarObject() {
     eng::GameObject* t = TempCarType.get();
     if (!t) return;
     eng::Engine& e = engine();
-    const std::string& who = shared().PlayerScript.Personagem;
-    if (who == "Where's Sheep" || who == "Car") {
+    const Traffic traffic = trafficOf(shared().PlayerScript.Personagem);
+    if (traffic == Traffic::WhereSheep || traffic == Traffic::Sheep) {
         e.instantiate(*t, {CoordenateX, CoordenadeY + 0.4f, 0});
         e.instantiate(*t, {CoordenateX, CoordenadeY - 0.4f, 0});
     } else {

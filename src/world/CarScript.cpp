@@ -1,5 +1,6 @@
 #include "CarScript.h"
 
+#include "characters/CharacterCatalogue.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "run/PlayerScript.h"
@@ -10,21 +11,26 @@ constexpr float kLaneLength = 28.8f;
 constexpr float kHalfLane = 14.4f;
 constexpr float kLeftBehind = 10.5f;
 
-// Characters whose traffic is made of sheep: no paint, no body animation to freeze.
-bool sheepTraffic(const std::string& who) { return who == "Where's Sheep" || who == "Car"; }
+const CharacterPowers& powersOf(const std::string& who) { return CharacterCatalogue::rowOrDefault(who).powers; }
+
+// Traffic made of sheep: no paint, no body animation to freeze.
+bool sheepTraffic(const std::string& who) {
+    const Traffic t = powersOf(who).traffic;
+    return t == Traffic::WhereSheep || t == Traffic::Sheep;
+}
 }  // namespace
 
 void CarScript::describe(eng::FieldVisitor& v) {
     v.field("DirectionDown", DirectionDown);
-    v.ref("Carro", Carro);
+    v.optionalRef("Carro", Carro);  // arrows and walking figures have no body to animate
     v.ref("CorCarro", CorCarro);
     static constexpr std::array<std::string_view, 7> names{"CorCarro1", "CorCarro2", "CorCarro3", "CorCarro4",
                                                            "CorCarro5", "CorCarro6", "CorCarro7"};
-    for (size_t i = 0; i < names.size(); ++i) v.field(names[i], CorCarroSprites[i]);
+    for (size_t i = 0; i < names.size(); ++i) v.sprite(names[i], CorCarroSprites[i]);
     v.field("IterationHole", IterationHole);
     v.ref("CarOnFire", CarOnFire);
-    v.ref("ThePlayer", ThePlayer);
-    v.ref("ThePlayerTransform", ThePlayerTransform);
+    v.optionalRef("ThePlayer", ThePlayer);  // found by the creation step
+    v.optionalRef("ThePlayerTransform", ThePlayerTransform);
     v.field("NokiaBate", NokiaBate);
     v.field("AngelMoveUp", AngelMoveUp);
     v.field("AngelUp", AngelUp);
@@ -37,7 +43,7 @@ void CarScript::describe(eng::FieldVisitor& v) {
 void CarScript::start() {
     eng::Engine& e = engine();
     const std::string& who = shared().PlayerScript.Personagem;
-    if (who == "Nokia") {
+    if (powersOf(who).wings == DeathWings::OnVehicle) {
         NokiaBate = false;
         AngelMoveUp = true;
     }
@@ -47,7 +53,7 @@ void CarScript::start() {
     sheep_ = sheepTraffic(who);
     if (sheep_) {
         // The sheep walk the way they drive; "Where's Sheep" hides among sheep that look like it.
-        if (who == "Where's Sheep")
+        if (powersOf(who).traffic == Traffic::WhereSheep)
             if (eng::GameObject* player = ThePlayer.get())
                 if (auto* looks = player->get<PlayerScript>()) ChangeAnimator(looks->WallySheep);
         if (auto* a = gameObject().get<eng::Animator>()) a->setInteger("Animation", DirectionDown ? 0 : 1);
@@ -59,7 +65,7 @@ void CarScript::start() {
 void CarScript::CarroCor() {
     const std::string& who = shared().PlayerScript.Personagem;
     if (sheepTraffic(who)) return;
-    int colour = engine().random().range(1, who == "16bits Sheep" ? 7 : 4);
+    int colour = engine().random().range(1, powersOf(who).traffic == Traffic::PixelCars ? 7 : 4);
     if (auto* paint = CorCarro.get()) paint->sprite = CorCarroSprites[colour - 1];
 }
 

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "characters/CharacterCatalogue.h"
 #include "engine/Engine.h"
 #include "state/SharedVariables.h"
 
@@ -33,17 +34,27 @@ constexpr Stage kCowboy[] = {{1, S::Deserto, S::Asfalto},  {2, S::Asfalto, S::As
                              {10, S::Terra, S::Deserto},   {11, S::Deserto, S::Deserto}, {16, S::Deserto, S::Pantano},
                              {17, S::Pantano, S::Pantano}, {22, S::Pantano, S::Neve},    {23, S::Neve, S::Neve}};
 
-std::span<const Stage> stagesOf(const std::string& who) {
-    if (who == "Snowman") return kSnowman;
-    if (who == "Penguin Jim") return kPenguin;
-    if (who == "Cowboy Sheep") return kCowboy;
+Road roadOf(const std::string& who) { return CharacterCatalogue::rowOrDefault(who).powers.road; }
+
+std::span<const Stage> stagesOf(Road road) {
+    switch (road) {
+        case Road::FromSnow: return kSnowman;
+        case Road::FromSnowToSwamp: return kPenguin;
+        case Road::FromDesert: return kCowboy;
+        case Road::Space: return {};  // the space road never changes
+        case Road::Usual: break;
+    }
     return kUsual;
 }
 
-S startOf(const std::string& who) {
-    if (who == "Snowman" || who == "Penguin Jim") return S::Neve;
-    if (who == "Cowboy Sheep") return S::Deserto;
-    if (who == "Space Sheep") return S::Espaco;
+S startOf(Road road) {
+    switch (road) {
+        case Road::FromSnow:
+        case Road::FromSnowToSwamp: return S::Neve;
+        case Road::FromDesert: return S::Deserto;
+        case Road::Space: return S::Espaco;
+        case Road::Usual: break;
+    }
     return S::Asfalto;
 }
 }  // namespace
@@ -55,24 +66,24 @@ void CenariosManager::describe(eng::FieldVisitor& v) {
     v.ref("Estrada4", Estrada4);
     v.ref("Estrada5", Estrada5);
     v.ref("Estrada6", Estrada6);
-    v.field("PrimeiroAsfalto", PrimeiroAsfalto);
-    v.field("PrimeiraNeve", PrimeiraNeve);
-    v.field("PrimeiroDeserto", PrimeiroDeserto);
-    v.field("PrimeiroSpace", PrimeiroSpace);
-    v.field("Asfalto", Asfalto);
-    v.field("Gravila", Gravila);
-    v.field("Terra", Terra);
-    v.field("Deserto", Deserto);
-    v.field("Pantano", Pantano);
-    v.field("Neve", Neve);
-    v.field("Espaco", Espaco);
-    v.field("AsfaltoGravila", AsfaltoGravila);
-    v.field("GravilaTerra", GravilaTerra);
-    v.field("TerraDeserto", TerraDeserto);
-    v.field("DesertoPantano", DesertoPantano);
-    v.field("PantanoNeve", PantanoNeve);
-    v.field("NeveAsfalto", NeveAsfalto);
-    v.field("DesertoAsfalto", DesertoAsfalto);
+    v.sprite("PrimeiroAsfalto", PrimeiroAsfalto);
+    v.sprite("PrimeiraNeve", PrimeiraNeve);
+    v.sprite("PrimeiroDeserto", PrimeiroDeserto);
+    v.sprite("PrimeiroSpace", PrimeiroSpace);
+    v.sprite("Asfalto", Asfalto);
+    v.sprite("Gravila", Gravila);
+    v.sprite("Terra", Terra);
+    v.sprite("Deserto", Deserto);
+    v.sprite("Pantano", Pantano);
+    v.sprite("Neve", Neve);
+    v.sprite("Espaco", Espaco);
+    v.sprite("AsfaltoGravila", AsfaltoGravila);
+    v.sprite("GravilaTerra", GravilaTerra);
+    v.sprite("TerraDeserto", TerraDeserto);
+    v.sprite("DesertoPantano", DesertoPantano);
+    v.sprite("PantanoNeve", PantanoNeve);
+    v.sprite("NeveAsfalto", NeveAsfalto);
+    v.sprite("DesertoAsfalto", DesertoAsfalto);
     v.field("RetornosDoMapa", RetornosDoMapa);
     v.ref("CameraTransform", CameraTransform);
 }
@@ -107,7 +118,7 @@ const std::string* CenariosManager::Between(Surface from, Surface to) const {
 
 void CenariosManager::start() {
     RetornosDoMapa = 1;
-    const S first = startOf(shared().PlayerScript.Personagem);
+    const S first = startOf(roadOf(shared().PlayerScript.Personagem));
     const std::string* startTile[] = {&PrimeiroAsfalto, nullptr, nullptr, &PrimeiroDeserto, nullptr, &PrimeiraNeve,
                                       &PrimeiroSpace};
     SetTile(0, *startTile[static_cast<int>(first)]);
@@ -121,14 +132,11 @@ void CenariosManager::update() {
     if (!camera || camera->position().x < self.position().x + kJumpBehind) return;
     self.setPosition({self.position().x + kJump, 0, 10});
 
-    const std::string& who = shared().PlayerScript.Personagem;
-    if (who != "Space Sheep")
-        for (const Stage& st : stagesOf(who)) {
-            if (st.at != RetornosDoMapa) continue;
-            const std::string* between = st.from == st.to ? nullptr : Between(st.from, st.to);
-            for (int i = 0; i < 6; ++i)
-                SetTile(i, i < 3 ? Full(st.from) : i == 3 && between ? *between : Full(st.to));
-            break;
-        }
+    for (const Stage& st : stagesOf(roadOf(shared().PlayerScript.Personagem))) {
+        if (st.at != RetornosDoMapa) continue;
+        const std::string* between = st.from == st.to ? nullptr : Between(st.from, st.to);
+        for (int i = 0; i < 6; ++i) SetTile(i, i < 3 ? Full(st.from) : i == 3 && between ? *between : Full(st.to));
+        break;
+    }
     RetornosDoMapa += 1;
 }

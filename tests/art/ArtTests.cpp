@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "art/Art.h"
-#include "art/Looks.h"
 #include "art/SpriteNames.h"
 #include "characters/CharacterCatalogue.h"
 #include "engine/Resources.h"
+#include "scenes/Clips.h"
 
 namespace {
 
@@ -40,6 +40,7 @@ protected:
     static void SetUpTestSuite() {
         resources = new eng::Resources;
         ASSERT_TRUE(art::registerArt(*resources, PLOVRIN_TEST_ART_DIR, &error)) << error;
+        AddGameClips(*resources);  // the game's clips, to show the art's frames
         atlas = new Png(readPng(resources->atlasImage()));
     }
     static void TearDownTestSuite() {
@@ -62,7 +63,7 @@ std::vector<std::string> missing(const List& names, auto exists) {
 TEST_F(Art, EveryCharacterHasItsFourClipsAndItsPrizePicture) {
     std::vector<std::string> absent;
     for (const auto& c : CharacterCatalogue::all()) {
-        for (const auto& clip : art::animationSetClips(c.animationSet)) {
+        for (const auto& clip : CharacterTable::poseClips(c.animationSet)) {
             const eng::AnimationClip* a = resources->clip(clip);
             if (!a) {
                 absent.push_back(clip);
@@ -79,7 +80,6 @@ TEST_F(Art, EveryCharacterHasItsFourClipsAndItsPrizePicture) {
 
 TEST_F(Art, EveryListedNameExists) {
     auto sprite = [&](const std::string& s) { return resources->sprite(s) != nullptr; };
-    auto clip = [&](const std::string& s) { return resources->clip(s) != nullptr; };
     auto sound = [&](const std::string& s) { return resources->audioClip(s) && resources->pcm(s); };
     std::vector<std::string> vehicles;
     for (auto skin : n::kVehicleSkins)
@@ -105,7 +105,6 @@ TEST_F(Art, EveryListedNameExists) {
         {"world", missing(n::kWorldSprites, sprite)},
         {"buttons", missing(buttons, sprite)},
         {"interface", missing(n::kInterfaceSprites, sprite)},
-        {"clips", missing(n::kClips, clip)},
         {"sounds", missing(n::kSounds, sound)},
         {"shouts", missing(n::kShouts, sound)},
         {"music", missing(n::kMusic, sound)},
@@ -161,3 +160,24 @@ TEST_F(Art, OneShotsEndInSilence) {
 }
 
 }  // namespace
+
+// Boards whose title the game writes over them carry no lettering of their own, so no title is said twice;
+// a board that does carry one shows its white letters.
+TEST_F(Art, BoardsTitledByTheGameCarryNoLettering) {
+    auto whitePixels = [](const eng::SpriteInfo& s) {
+        int n = 0;
+        for (int y = s.atlasY; y < s.atlasY + s.atlasH; ++y)
+            for (int x = s.atlasX; x < s.atlasX + s.atlasW; ++x) {
+                const uint8_t* p = &atlas->rgba[(static_cast<size_t>(y) * atlas->w + x) * 4];
+                if (p[3] == 255 && std::min({p[0], p[1], p[2]}) >= 245) ++n;
+            }
+        return n;
+    };
+    for (const char* name : {"PauseBoard", "QuitBoard", "TutorialPlovrin", "TutorialGameOver"}) {
+        const eng::SpriteInfo* s = resources->sprite(name);
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_EQ(whitePixels(*s), 0) << name;
+    }
+    ASSERT_NE(resources->sprite("PlacaPlay"), nullptr);
+    EXPECT_GT(whitePixels(*resources->sprite("PlacaPlay")), 20);
+}

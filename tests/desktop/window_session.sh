@@ -6,17 +6,7 @@
 set -uo pipefail
 game=$1
 sim=$2
-for tool in Xvfb xdotool sqlite3; do command -v $tool >/dev/null || { echo "needs $tool (scripts/setup)"; exit 1; }; done
-# Under the sanitizers, the window's system libraries (X11 and the drivers SDL opens and closes) leave a few
-# bytes at exit that no suppression can name; the game's own leaks are checked by every other test.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-dir=$(mktemp -d)
-display=:$((90 + RANDOM % 800))
-Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$dir"' EXIT
-export DISPLAY=$display
-sleep 1
+. "$(dirname "$0")/xvfb.sh" xdotool sqlite3
 # A player past the first runs: a death ends the run on the game-over screen.
 "$sim" --store "$dir/start.db" - <<'SIM'
 store int baby_steps 1

@@ -26,6 +26,24 @@ check bad_clock 2 "bad_clock.sim:1: clock wants" $'clock 2026-13-01 10:00:00\n'
 check failed_expect 1 "failed_expect.sim:3: expected scene \"gameover\", got \"Plovrin\"" $'scene Plovrin\n\nexpect scene gameover\nexpect scene Plovrin\n'
 check failed_until 1 "failed_until.sim:2: expected scene \"gameover\" within 0.5 s" $'scene Plovrin\nuntil scene gameover max 0.5\n'
 
+# Numbers that would keep the runner busy for ever, draw what cannot be drawn or wrap round are refused
+# before anything runs.
+check seconds_inf 2 "seconds_inf.sim:1: 'inf' is not a finite number" $'seconds inf\n'
+check until_inf 2 "until_inf.sim:2: 'inf' is not a finite number" $'scene Plovrin\nuntil scene gameover max inf\n'
+check until_nan 2 "until_nan.sim:1: 'nan' is not a finite number" $'until scene gameover max nan\n'
+check until_long 2 "until_long.sim:1: '1e9' is out of range for seconds (0 to 3600)" $'until scene gameover max 1e9\n'
+check dt_inf 2 "dt_inf.sim:1: 'inf' is not a finite number" $'dt inf\n'
+check dt_huge 2 "dt_huge.sim:1: '1e30' is out of range for dt (1e-06 to 1)" $'dt 1e30\n'
+check dt_nan 2 "dt_nan.sim:1: 'nan' is not a finite number" $'dt nan\nseconds 1\n'
+check dt_tiny 2 "dt_tiny.sim:1: '1e-30' is out of range for dt" $'dt 1e-30\n'
+check wait_tiny_dt 2 "wait_tiny_dt.sim:2: 3600 s at dt 1e-06 would be 3.6e+09 frames" $'dt 0.000001\nseconds 3600\n'
+check seconds_negative 2 "seconds_negative.sim:1: '-5' is out of range for seconds" $'seconds -5\n'
+check frames_wide 2 "frames_wide.sim:1: '3000000000' is out of range for frames (0 to 1e+06)" $'frames 3000000000\n'
+check store_int_wide 2 "store_int_wide.sim:1: '3000000000' is out of range for an int" $'store int K 3000000000\n'
+check expect_int_wide 2 "expect_int_wide.sim:1: '-3000000000' is out of range for an int" $'expect store int K -3000000000\n'
+check move_nan 2 "move_nan.sim:2: 'nan' is not a finite number" $'scene Plovrin\nmove PLAYER nan 0 0\n'
+check picture_huge 2 "picture_huge.sim:1: '40000' is out of range for a picture side (1 to 8192)" $'screenshot big.png 40000 40000\n'
+
 # A bad line anywhere stops the scenario before anything runs.
 printf 'store int HiScore 3\n' > "$dir/first.sim"
 printf 'bogus\n' > "$dir/second.sim"

@@ -43,4 +43,35 @@ printf '%s\n' "$err" | grep -q "$kept" || { echo "the log line does not name $ke
 "$sim" --store "$db" - <<'SIM'
 expect store int HiScore 9
 SIM
+"$sim" --store "$db" - <<'SIM'
+expect notice none
+SIM
+
+# A save another launch holds: the notice says so while this one plays, the terminal says so once, and the
+# runner exits 3 because its writes were not kept.
+exec 9<"$db"
+flock 9
+set +e
+err=$("$sim" --store "$db" - 2>&1 >/dev/null <<'SIM'
+expect store int HiScore 9
+expect notice "Progress is not being saved: the save is open in another window"
+store int HiScore 10
+expect store int HiScore 10
+SIM
+)
+status=$?
+set -e
+flock -u 9
+exec 9<&-
+[ "$status" = 3 ] || { echo "a runner whose writes were not kept must exit 3, got $status: $err"; exit 1; }
+[[ "$err" == *"in use by another window"* && "$err" == *"1 store write did not reach the file"* ]] ||
+    { echo "the terminal must say why nothing was kept: $err"; exit 1; }
+"$sim" --store "$db" - <<<"expect store int HiScore 9"
+
+# An empty store name is an error, not the default save.
+set +e
+err=$("$sim" --store '' - 2>&1 </dev/null)
+status=$?
+set -e
+[ "$status" != 0 ] && [[ "$err" == *"empty"* ]] || { echo "--store '' must be refused: $status $err"; exit 1; }
 echo "store file ok"

@@ -168,6 +168,38 @@ TEST_F(InputTest, KeyTapsWhereTheGameAsks) {
     EXPECT_EQ(input.pointerPosition(), (eng::Vec2{100, 650}));
 }
 
+TEST_F(InputTest, TapKeysDoNothingWhileTheGameRefusesThem) {
+    input.setTapPoint([]() -> std::optional<eng::Vec2> { return std::nullopt; });
+    input.handle(key(SDLK_SPACE));
+    input.beginFrame();
+    EXPECT_FALSE(input.pointerDown());
+    input.endFrame();
+    input.beginFrame();
+    EXPECT_FALSE(input.pointerDown()) << "nothing waits to tap later";
+    EXPECT_TRUE(input.touches().empty());
+}
+
+TEST_F(InputTest, ArrowKeysAndTheWheelLastOneFrame) {
+    input.handle(key(SDLK_RIGHT));
+    input.handle(key(SDLK_RIGHT, true));
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2;
+    input.handle(wheel);
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    wheel.wheel.y = -1;
+    input.handle(wheel);
+    input.beginFrame();
+    EXPECT_TRUE(input.keyPressed(eng::Key::Right));
+    EXPECT_FALSE(input.keyPressed(eng::Key::Left));
+    EXPECT_EQ(input.wheel(), (eng::Vec2{0, -1})) << "a flipped wheel turns the other way";
+    EXPECT_FALSE(input.pointerDown()) << "the arrows are no taps";
+    input.endFrame();
+    input.beginFrame();
+    EXPECT_FALSE(input.keyPressed(eng::Key::Right)) << "a held key does not repeat";
+    EXPECT_EQ(input.wheel(), (eng::Vec2{0, 0}));
+}
+
 TEST_F(InputTest, BackKeysArePressedForOneFrameEach) {
     input.handle(key(SDLK_ESCAPE));
     input.handle(key(SDLK_UNKNOWN, false, SDL_SCANCODE_AC_BACK));

@@ -144,3 +144,32 @@ INSTANTIATE_TEST_SUITE_P(Ways, Background,
                                          AwayCase{"minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
                                          AwayCase{"hidden", SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlatformTest, EscapeClosesTheAdOnScreenAndTheGameDoesNotHearIt) {
+    plat::LocalAdNetwork& ads = platform->ads();
+    int ad = ads.create(eng::AdKind::Interstitial, "house-interstitial");
+    ads.load(ad);
+    ads.advance(1);
+    ads.show(ad);
+    ASSERT_TRUE(ads.covering());
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&e);
+    platform->pumpEvents();
+    EXPECT_FALSE(ads.covering());
+    EXPECT_FALSE(platform->input().backPressed()) << "the key went to the ad";
+    EXPECT_EQ(ads.closes(), 1);
+    platform->endFrame();
+    SDL_PushEvent(&e);
+    platform->pumpEvents();
+    EXPECT_TRUE(platform->input().backPressed()) << "with no ad, the game hears Back again";
+}
+
+TEST_F(PlatformTest, TheClipboardTakesTheSharedLine) {
+    if (!platform->device().copyText("I scored 12 in Plovrin! My best is 30."))
+        GTEST_SKIP() << "this video driver has no clipboard";
+    char* got = SDL_GetClipboardText();
+    EXPECT_STREQ(got, "I scored 12 in Plovrin! My best is 30.");
+    SDL_free(got);
+}

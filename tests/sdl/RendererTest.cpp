@@ -292,4 +292,65 @@ TEST(Renderer, AStillFrameIsNotDrawnAgain) {
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(target);
+
+TEST(Renderer, TextLongerThanItsWidestIsDrawnSmallerToFit) {
+    World w;
+    auto& o = w.engine.create("Counter");
+    o.setPosition({-4, 0, 0});
+    auto& tm = o.add<eng::TextMesh>();
+    tm.text = "8888888";
+    tm.color = {250, 20, 20, 255};
+    tm.characterSize = 0.8f;
+    tm.anchor = eng::TextAnchor::Left;
+    Canvas canvas;
+    canvas.draw(w.engine);
+    ASSERT_GT(countNear(canvas, tm.color, -2, -1, 4, 1), 0) << "seven digits 0.8 high reach past x = -2";
+    tm.maxWidth = 2;
+    canvas.draw(w.engine);
+    EXPECT_EQ(countNear(canvas, tm.color, -1.9f, -1, 4, 1), 0) << "the line keeps within its two units";
+    EXPECT_GT(countNear(canvas, tm.color, -4, -1, -2, 1), 0) << "and is still drawn";
+}
+
+// A list scrolled under a panel: what lies outside the panel's mask is not drawn, in any view, and a mask
+// under another clips to both.
+TEST(Renderer, MasksClipWhatTheirObjectsAndChildrenDraw) {
+    World w;
+    auto& panel = w.engine.create("Panel");
+    panel.setPosition({0, 0, 0});
+    panel.add<eng::RectMask>(eng::Vec2{4, 2});
+    auto& row = w.sprite("Row", {0, 0, 0}, {8, 6}, eng::View::Hud);
+    row.setParent(&panel);
+    auto& outsider = w.sprite("Outsider", {3.5f, 2.5f, 0}, {1, 1}, eng::View::Hud);
+    Canvas canvas;
+    canvas.draw(w.engine);
+    const eng::Color rowColour = plat::placeholderColor("Row");
+    EXPECT_PRED2(snap::near, canvas.atWorld(1.8f, 0.8f), rowColour);
+    EXPECT_PRED2(snap::near, canvas.atWorld(-1.8f, -0.8f), rowColour);
+    for (auto [x, y] : {std::pair{2.3f, 0.f}, {-2.3f, 0.f}, {0.f, 1.3f}, {0.f, -1.3f}})
+        EXPECT_PRED2(snap::near, canvas.atWorld(x, y), World::kBackground) << x << "," << y;
+    EXPECT_PRED2(snap::near, canvas.atWorld(3.5f, 2.5f), plat::placeholderColor("Outsider")) << "unmasked";
+    (void)outsider;
+
+    // The panel moves and scales: the mask goes with it.
+    panel.setPosition({1, 0, 0});
+    panel.setLocalScale({0.5f, 1, 1});
+    canvas.draw(w.engine);
+    EXPECT_PRED2(snap::near, canvas.atWorld(1.8f, 0), rowColour);
+    EXPECT_PRED2(snap::near, canvas.atWorld(-0.3f, 0), World::kBackground);
+
+    // A nested mask clips to both; a disabled one clips nothing.
+    panel.setPosition({0, 0, 0});
+    panel.setLocalScale({1, 1, 1});
+    auto& inner = w.engine.create("Inner", &panel);
+    inner.setLocalPosition({1.5f, 0, 0});
+    auto& innerMask = inner.add<eng::RectMask>(eng::Vec2{2, 4});
+    row.setParent(&inner);
+    canvas.draw(w.engine);
+    EXPECT_PRED2(snap::near, canvas.atWorld(1.8f, 0.8f), rowColour);
+    EXPECT_PRED2(snap::near, canvas.atWorld(0.2f, 0), World::kBackground) << "outside the inner mask";
+    EXPECT_PRED2(snap::near, canvas.atWorld(1.8f, 1.3f), World::kBackground) << "outside the outer mask";
+    innerMask.setEnabled(false);
+    panel.get<eng::RectMask>()->setEnabled(false);
+    canvas.draw(w.engine);
+    EXPECT_PRED2(snap::near, canvas.atWorld(-3.5f, 2.9f), rowColour);
 }

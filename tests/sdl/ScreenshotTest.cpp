@@ -70,7 +70,7 @@ struct LetterboxCase {
 
 class LetterboxBars : public testing::TestWithParam<LetterboxCase> {};
 
-TEST_P(LetterboxBars, FrameFitsWithBlackBars) {
+TEST_P(LetterboxBars, TheBarsShowTheScenesOwnBackdrop) {
     const LetterboxCase& c = GetParam();
     World w;
     w.platform.screen.setOrientation(c.screen);
@@ -81,7 +81,7 @@ TEST_P(LetterboxBars, FrameFitsWithBlackBars) {
     EXPECT_EQ(img.width(), c.width);
     EXPECT_EQ(img.height(), c.height);
     if (c.barX >= 0) {
-        EXPECT_PRED2(snap::near, img.at(c.barX, c.barY), (eng::Color{0, 0, 0, 255}));
+        EXPECT_PRED2(snap::near, img.at(c.barX, c.barY), World::kBackground) << "no black bar";
     }
     EXPECT_PRED2(snap::near, img.at(c.frameX, c.frameY), World::kBackground);
 }
@@ -100,12 +100,15 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LetterboxBars,
                              return n;
                          });
 
-TEST(Screenshot, SpritesOutsideTheFrameStayOutOfTheBars) {
+TEST(Screenshot, TheSceneGoesOnIntoTheBars) {
     World w;
-    // A sprite far wider than the frame: in a tall output it must not paint over the bars above and below.
-    w.sprite("Wide Band", {0, 0, 0}, {40, 12});
-    eng::Color bar = shoot(w, "band", 360, 200, 720, 1280);
-    EXPECT_PRED2(snap::near, bar, (eng::Color{0, 0, 0, 255}));
+    // A sprite far wider than the frame, as the road and the grass are: in a tall output it shows above and
+    // below the frame too, and a small one beside it leaves the backdrop there.
+    w.sprite("Wide Band", {0, 0, 0}, {40, 30});
+    EXPECT_PRED2(snap::near, shoot(w, "band", 360, 200, 720, 1280), plat::placeholderColor("Wide Band"));
+    World small;
+    small.sprite("Small", {0, 0, 0}, {1, 1});
+    EXPECT_PRED2(snap::near, shoot(small, "small", 360, 200, 720, 1280), World::kBackground);
 }
 
 TEST(Screenshot, BadTargetPathIsAnError) {

@@ -18,7 +18,29 @@ constexpr int kBorder = 2;   // transparent pixels around every drawing, inside 
 constexpr int kGap = 2;      // between two rects in the atlas
 constexpr int kAtlasWidth = 2048;
 
+// The words of the sprite being drawn, kept on its cairo context while its drawing runs.
+struct WordsBeingDrawn {
+    std::vector<Words> words;
+    double width, height;  // of the image, in pixels
+};
+const cairo_user_data_key_t kWordsKey{};
+
 }  // namespace
+
+void noteWords(cairo_t* cr, const std::string& text, double x0, double y0, double x1, double y1) {
+    auto* sink = static_cast<WordsBeingDrawn*>(cairo_get_user_data(cr, &kWordsKey));
+    if (!sink) return;
+    // Device pixels have their origin at the image's top-left, y down, whatever the drawing has turned.
+    double xs[] = {x0, x1, x0, x1}, ys[] = {y0, y0, y1, y1};
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        left = std::min(left, xs[i]), right = std::max(right, xs[i]);
+        top = std::min(top, ys[i]), bottom = std::max(bottom, ys[i]);
+    }
+    sink->words.push_back({text, float(left / sink->width), float(top / sink->height), float(right / sink->width),
+                           float(bottom / sink->height)});
+}
 
 Image straighten(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
@@ -141,6 +163,8 @@ void Atlas::add(const std::string& name, float w, float h, const DrawFn& draw, f
     cairo_scale(cr, ppu, -ppu);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    WordsBeingDrawn words{{}, double(pw), double(ph)};
+    cairo_set_user_data(cr, &kWordsKey, &words, nullptr);
     draw(cr);
     cairo_destroy(cr);
     images_.push_back(straighten(s));
@@ -149,6 +173,7 @@ void Atlas::add(const std::string& name, float w, float h, const DrawFn& draw, f
     // The border widens the quad; keep the pivot on the same point of the drawing.
     e.px = (pivotX * w * ppu + kBorder) / pw;
     e.py = (pivotY * h * ppu + kBorder) / ph;
+    e.words = std::move(words.words);
     sprites_.push_back(e);
 }
 
@@ -215,21 +240,10 @@ bool Atlas::write(const std::string& dir, const std::string& audioFile, const st
     for (const Entry& e : sprites_) {
         const Image& img = images_[static_cast<size_t>(e.image)];
         const auto [ax, ay] = placed_[static_cast<size_t>(e.image)];
-        sprites.push_back({{"n", e.name}, {"x", ax}, {"y", ay}, {"w", img.w}, {"h", img.h},
-                           {"sw", e.w}, {"sh", e.h}, {"px", e.px}, {"py", e.py}});
-    }
-    auto& clips = m["clips"] = nlohmann::json::array();
-    for (const ClipDef& c : clips_) {
-        nlohmann::json j{{"n", c.name}, {"len", c.length}, {"loop", c.loop}, {"keys", nlohmann::json::array()}};
-        for (auto& [t, s] : c.sprites) j["keys"].push_back({t, s});
-        for (const Track& t : c.tracks) {
-            nlohmann::json tj{{"p", t.property}, {"k", nlohmann::json::array()}};
-            if (!t.child.empty()) tj["c"] = t.child;
-            for (const Key& k : t.keys) tj["k"].push_back({k.time, k.value});
-            j["tracks"].push_back(tj);
-        }
-        for (auto& [t, op] : c.events) j["events"].push_back({t, op});
-        clips.push_back(j);
+        nlohmann::json j{{"n", e.name}, {"x", ax}, {"y", ay}, {"w", img.w}, {"h", img.h},
+                         {"sw", e.w}, {"sh", e.h}, {"px", e.px}, {"py", e.py}};
+        for (const Words& w : e.words) j["words"].push_back({w.text, w.x0, w.y0, w.x1, w.y1});
+        sprites.push_back(std::move(j));
     }
     m["audio"] = {{"file", audioFile}, {"clips", nlohmann::json::parse(audioIndexJson)}};
     FILE* f = std::fopen((dir + "/manifest.json").c_str(), "wb");

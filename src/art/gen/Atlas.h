@@ -11,24 +11,6 @@ namespace gen {
 // Draws in world units with y up and the origin at the sprite's centre.
 using DrawFn = std::function<void(cairo_t*)>;
 
-struct Key {
-    float time;
-    float value;
-};
-struct Track {
-    std::string property;  // PosX, ScaleY, Angle, ColorA ...
-    std::string child;
-    std::vector<Key> keys;
-};
-struct ClipDef {
-    std::string name;
-    float length = 1;
-    bool loop = true;
-    std::vector<std::pair<float, std::string>> sprites;
-    std::vector<Track> tracks;
-    std::vector<std::pair<float, std::string>> events;
-};
-
 // Straight-alpha RGBA pixels, rows top to bottom.
 struct Image {
     int w = 0, h = 0;
@@ -40,7 +22,16 @@ struct Image {
 Image straighten(cairo_surface_t* surface);
 bool writePng(const std::string& path, const Image& image);
 
-// Every sprite and clip of the game, packed into one atlas.
+// Words painted into a sprite: the string and its box, as fractions of the sprite's image from its top-left.
+struct Words {
+    std::string text;
+    float x0, y0, x1, y1;
+};
+// Called by a drawing that paints words, with their box in its own units: the sprite being drawn keeps them,
+// so the game's layout checks see painted words as they see texts.
+void noteWords(cairo_t* cr, const std::string& text, double x0, double y0, double x1, double y1);
+
+// Every sprite of the game, packed into one atlas. The clips that show them are the game's own.
 class Atlas {
 public:
     // A sprite of w × h world units; `pivot` is a fraction of the size, y up. Big plain sprites take a lower
@@ -49,7 +40,6 @@ public:
              float pivotX = 0.5f, float pivotY = 0.5f);
     // Another name for the pixels of `of`, drawn at `scale` times its size.
     void alias(const std::string& name, const std::string& of, float scale = 1);
-    void clip(ClipDef c) { clips_.push_back(std::move(c)); }
     bool has(const std::string& name) const;
 
     // Packs and writes atlas.png and, with the sound index, manifest.json into `dir`.
@@ -64,11 +54,11 @@ private:
         int image = -1;  // index into images_
         float w = 0, h = 0, px = 0.5f, py = 0.5f;
         int x = 0, y = 0;
+        std::vector<Words> words;
     };
     std::vector<Entry> sprites_;
     std::vector<Image> images_;
     std::vector<std::pair<int, int>> placed_;  // atlas position per image
-    std::vector<ClipDef> clips_;
 };
 
 }  // namespace gen

@@ -108,24 +108,16 @@ std::span<const Recipe> recipes() { return kRecipes; }
 
 void addCharacters(Atlas& atlas) {
     for (const Recipe& r : kRecipes) {
-        const art::Look* look = art::lookOfSet(r.set);
+        const CharacterEntry* look = CharacterTable::byLook(r.set);
         if (!look) {
             std::fprintf(stderr, "artgen: no look for %.*s\n", static_cast<int>(r.set.size()), r.set.data());
             continue;
         }
-        const auto clipNames = art::animationSetClips(r.set);
-        for (size_t p = 0; p < art::kPoses.size(); ++p) {
-            const art::Pose pose = art::kPoses[p];
-            ClipDef clip{clipNames[p], 0.4f, pose != art::Pose::Roadkill, {}, {}, {}};
-            for (int f = 0; f < art::framesOf(pose); ++f) {
-                const std::string name = art::frameSprite(r.set, pose, f);
-                atlas.add(name, kCell, kCell, [&](cairo_t* cr) { drawFrame(cr, r, pose, f); });
-                clip.sprites.push_back({f * (pose == art::Pose::Right ? 0.12f : 0.2f), name});
-            }
-            if (pose == art::Pose::Right) clip.length = 0.3f;
-            atlas.clip(std::move(clip));
-        }
-        if (!look->prize.empty()) atlas.alias(std::string(look->prize), art::frameSprite(r.set, art::Pose::Down, 0));
+        for (const art::Pose pose : art::kPoses)
+            for (int f = 0; f < art::framesOf(pose); ++f)
+                atlas.add(art::frameSprite(r.set, pose, f), kCell, kCell, [&](cairo_t* cr) { drawFrame(cr, r, pose, f); });
+        if (!look->prizeSprite.empty())
+            atlas.alias(std::string(look->prizeSprite), art::frameSprite(r.set, art::Pose::Down, 0));
     }
     // The plain sheep's sprites under the names of its clips, and the sheep that walk as traffic.
     atlas.alias("SheepUp", "Sheep_Up0");
@@ -138,7 +130,6 @@ void addCharacters(Atlas& atlas) {
     // The powering-up of the sheep with the spiky hair: it glows and its hair turns gold.
     Recipe gold = kRecipes[4];
     gold.accent = Rgb(0xffe040);
-    ClipDef transform{"GOKU Early Transform", 1.6f, false, {}, {}, {}};
     for (int f = 0; f < 2; ++f) {
         const std::string name = "GokuSheep_Transform" + std::to_string(f);
         atlas.add(name, kCell, kCell, [&](cairo_t* cr) {
@@ -146,8 +137,6 @@ void addCharacters(Atlas& atlas) {
             drawFigure(cr, f ? gold : kRecipes[4], View::Front, 0, false);
         });
     }
-    for (int i = 0; i < 8; ++i) transform.sprites.push_back({i * 0.2f, "GokuSheep_Transform" + std::to_string(i % 2)});
-    atlas.clip(transform);
 }
 
 }  // namespace gen

@@ -1,4 +1,4 @@
-// The characters' effects, the pickups and the traffic extras, each a few shapes; most come with a short clip.
+// The characters' effects, the pickups and the traffic extras, each a few shapes; some in several frames.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -11,15 +11,10 @@ namespace {
 
 using Draw = std::function<void(cairo_t*, int frame)>;
 
-// A sprite per frame ("Name", "Name1", ...) and, with more than one frame, a clip of the same name.
-void animated(Atlas& atlas, const std::string& name, float w, float h, int frames, float fps, bool loop, const Draw& draw) {
-    ClipDef clip{name, frames / fps, loop, {}, {}, {}};
-    for (int f = 0; f < frames; ++f) {
-        const std::string sprite = f ? name + std::to_string(f) : name;
-        atlas.add(sprite, w, h, [&draw, f](cairo_t* cr) { draw(cr, f); });
-        clip.sprites.push_back({f / fps, sprite});
-    }
-    if (frames > 1) atlas.clip(std::move(clip));
+// A sprite per frame: "Name", "Name1", ...; the game's clips say when each shows.
+void animated(Atlas& atlas, const std::string& name, float w, float h, int frames, const Draw& draw) {
+    for (int f = 0; f < frames; ++f)
+        atlas.add(f ? name + std::to_string(f) : name, w, h, [&draw, f](cairo_t* cr) { draw(cr, f); });
 }
 
 void flame(cairo_t* cr, double x, double y, double s, int f) {
@@ -118,8 +113,7 @@ void addEffects(Atlas& atlas) {
     atlas.add("Coin", 0.5f, 0.5f, [](cairo_t* cr) { coin(cr, 0.22); });
     atlas.alias("GoldCoin", "Coin");
     atlas.alias("CoinIcon", "Coin");
-    atlas.clip({"CoinSpin", 1.0f, true, {{0, "Coin"}}, {{"ScaleX", "", {{0, 1}, {0.25f, 0.15f}, {0.5f, -1}, {0.75f, 0.15f}, {1, 1}}}}, {}});
-    animated(atlas, "CoinBurst", 1.2f, 1.2f, 4, 12, false, [](cairo_t* cr, int f) {
+    animated(atlas, "CoinBurst", 1.2f, 1.2f, 4, [](cairo_t* cr, int f) {
         for (int i = 0; i < 8; ++i) {
             const double a = i * M_PI / 4, d = 0.1 + f * 0.13;
             cairo_save(cr);
@@ -128,12 +122,11 @@ void addEffects(Atlas& atlas) {
             cairo_restore(cr);
         }
     });
-    animated(atlas, "Arrow", 0.9f, 1.2f, 1, 1, true, [](cairo_t* cr, int) {
+    animated(atlas, "Arrow", 0.9f, 1.2f, 1, [](cairo_t* cr, int) {
         polygon(cr, {{0, 0.5}, {0.4, 0.05}, {0.15, 0.05}, {0.15, -0.5}, {-0.15, -0.5}, {-0.15, 0.05}, {-0.4, 0.05}});
         fillOutlined(cr, Rgb(0xffe040), 0.05);
     });
-    atlas.clip({"ArrowPulse", 0.8f, true, {{0, "Arrow"}}, {{"ColorA", "", {{0, 255}, {0.4f, 120}, {0.8f, 255}}}}, {}});
-    animated(atlas, "CarOnFire", 1.0f, 1.2f, 3, 10, true, [](cairo_t* cr, int f) {
+    animated(atlas, "CarOnFire", 1.0f, 1.2f, 3, [](cairo_t* cr, int f) {
         flame(cr, -0.18, -0.4, 0.7, f);
         flame(cr, 0.2, -0.35, 0.55, f + 1);
         flame(cr, 0, -0.5, 0.9, f + 2);
@@ -145,29 +138,24 @@ void addEffects(Atlas& atlas) {
             star(cr, 0, 0, 0.2 + f * 0.1, 0.1 + f * 0.06, 8, f * 0.4);
             fillFlat(cr, Rgb(0xfff080, 1 - f * 0.3));
         });
-    animated(atlas, "Fire", 0.8f, 1.1f, 3, 10, true, [](cairo_t* cr, int f) { flame(cr, 0, -0.5, 1.0, f); });
-    animated(atlas, "Rosa", 0.4f, 0.4f, 1, 1, false, [](cairo_t* cr, int) {
+    animated(atlas, "Fire", 0.8f, 1.1f, 3, [](cairo_t* cr, int f) { flame(cr, 0, -0.5, 1.0, f); });
+    animated(atlas, "Rosa", 0.4f, 0.4f, 1, [](cairo_t* cr, int) {
         for (int i = 0; i < 5; ++i) { circle(cr, 0.08 * std::cos(i * 1.26), 0.08 * std::sin(i * 1.26), 0.08); }
         fillOutlined(cr, Rgb(0xe8304a), 0.02);
         circle(cr, 0, 0, 0.05);
         fillFlat(cr, Rgb(0xa01830));
     });
-    atlas.clip({"Rosa", 1.5f, false, {{0, "Rosa"}}, {{"PosY", "", {{0, 0}, {1.5f, 0.8f}}}, {"ColorA", "", {{0, 255}, {1.5f, 0}}}}, {{1.5f, "DESTROY"}}});
-    animated(atlas, "Hearts", 0.5f, 0.5f, 1, 1, false, [](cairo_t* cr, int) { heart(cr, 0, 0, 0.18); fillOutlined(cr, Rgb(0xff4a7a)); });
-    atlas.clip({"Hearts", 1.5f, false, {{0, "Hearts"}}, {{"PosY", "", {{0, 0}, {1.5f, 1.0f}}}, {"ColorA", "", {{0, 255}, {1.5f, 0}}}}, {{1.5f, "DESTROY"}}});
-    animated(atlas, "Ice", 0.5f, 0.5f, 1, 1, false, [](cairo_t* cr, int) {
+    animated(atlas, "Hearts", 0.5f, 0.5f, 1, [](cairo_t* cr, int) { heart(cr, 0, 0, 0.18); fillOutlined(cr, Rgb(0xff4a7a)); });
+    animated(atlas, "Ice", 0.5f, 0.5f, 1, [](cairo_t* cr, int) {
         for (int i = 0; i < 3; ++i) {
             cairo_move_to(cr, -0.18 * std::cos(i * M_PI / 3), -0.18 * std::sin(i * M_PI / 3));
             cairo_line_to(cr, 0.18 * std::cos(i * M_PI / 3), 0.18 * std::sin(i * M_PI / 3));
         }
         strokeLine(cr, Rgb(0xc8f0ff), 0.05);
     });
-    atlas.clip({"Ice", 1.2f, false, {{0, "Ice"}}, {{"ColorA", "", {{0, 255}, {1.2f, 0}}}}, {{1.2f, "DESTROY"}}});
     atlas.add("Rainbow", 0.6f, 0.6f, [](cairo_t* cr) { rainbow(cr, 0.6); });
-    atlas.clip({"Rainbow", 0.12f, false, {{0, "Rainbow"}}, {}, {{0.1f, "NEXTRAINBOW"}}});
     for (const char* name : {"RainbowGroth", "ReverseRainbowGroth"}) {
         atlas.add(name, 1.8f, 0.6f, [](cairo_t* cr) { rainbow(cr, 1.75); });
-        atlas.clip({name, 0.4f, false, {{0, name}}, {{"ScaleX", "", {{0, 0.05f}, {0.4f, 1}}}}, {}});
     }
     atlas.add("NightGradient", 4, 4, [](cairo_t* cr) {
         cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0.5, 0, 0, 2);
@@ -177,16 +165,16 @@ void addEffects(Atlas& atlas) {
         cairo_paint(cr);
         cairo_pattern_destroy(g);
     }, 0.25f);
-    animated(atlas, "Shine", 0.3f, 0.3f, 2, 8, true, [](cairo_t* cr, int f) {
+    animated(atlas, "Shine", 0.3f, 0.3f, 2, [](cairo_t* cr, int f) {
         star(cr, 0, 0, 0.13 - f * 0.04, 0.03, 4, f * 0.4);
         fillFlat(cr, Rgb(0xfffcd0));
     });
-    animated(atlas, "GokuAura", 1.2f, 1.4f, 2, 10, true, [](cairo_t* cr, int f) {
+    animated(atlas, "GokuAura", 1.2f, 1.4f, 2, [](cairo_t* cr, int f) {
         glow(cr, 0, 0, 0.6, Rgb(0xffe040, 0.7));
         flame(cr, 0, -0.6, 1.2 + f * 0.1, f);
     });
     for (const char* name : {"ThunderPika", "ThunderFrank"})
-        animated(atlas, name, 0.5f, 1.0f, 2, 14, true, [name](cairo_t* cr, int f) {
+        animated(atlas, name, 0.5f, 1.0f, 2, [name](cairo_t* cr, int f) {
             const double s = f ? -1 : 1;
             polygon(cr, {{0.05 * s, 0.45}, {-0.15 * s, 0.02}, {0.02, 0.05}, {-0.08 * s, -0.45}, {0.18 * s, 0.0}, {0.02, -0.02}});
             fillOutlined(cr, std::string_view(name) == "ThunderPika" ? Rgb(0xffe820) : Rgb(0xa0e0ff), 0.025);
@@ -199,40 +187,33 @@ void addEffects(Atlas& atlas) {
             atlas.add(std::string(name) + (f ? "1" : ""), 0.6f, 0.6f,
                       [=](cairo_t* cr) { wing(cr, dir, Rgb(colour, feathers ? 1 : 0.85), f, feathers); });
     }
-    // Wing flaps: a fast beat while hopping, a slow one at rest; the death wings beat as the figure floats.
-    for (auto [clip, side, rate] : {std::tuple{"RightLeftWing", "Left", 0.1f}, {"RightRightWing", "Right", 0.1f},
-                                    {"ButterflyLeftWing", "Left", 0.25f}, {"ButterflyRightWing", "Right", 0.25f}})
-        atlas.clip({clip, rate * 2, true, {{0, std::string("Butterfly") + side + "Wing"}, {rate, std::string("Butterfly") + side + "Wing1"}}, {}, {}});
-    atlas.clip({"AsaFlap", 0.5f, true, {}, {{"ScaleX", "", {{0, 1}, {0.25f, 0.7f}, {0.5f, 1}}}}, {}});
     atlas.add("Shadow", 2.4f, 1.4f, [](cairo_t* cr) {
         ellipse(cr, 0, 0, 1.1, 0.6);
         setColor(cr, Rgb(0x101020, 0.5));
         cairo_fill(cr);
     });
-    animated(atlas, "NinjaPuff", 1.0f, 1.0f, 3, 12, false, [](cairo_t* cr, int f) {
+    animated(atlas, "NinjaPuff", 1.0f, 1.0f, 3, [](cairo_t* cr, int f) {
         fluffy(cr, 0, 0, 0.2 + f * 0.08, 0.18 + f * 0.07, 8, 0.05);
         fillOutlined(cr, Rgb(0xe8e8f0, 1 - f * 0.25), 0.02);
     });
     atlas.add("Wood", 0.5f, 0.4f, [](cairo_t* cr) { roundRect(cr, 0, 0, 0.42, 0.16, 0.08); fillOutlined(cr, Rgb(0xa06a30)); circle(cr, 0.16, 0, 0.06); fillFlat(cr, Rgb(0xe0b070)); });
     atlas.add("Sushi", 0.4f, 0.4f, [](cairo_t* cr) { roundRect(cr, 0, -0.04, 0.3, 0.14, 0.06); fillOutlined(cr, Rgb(0xfafafa)); roundRect(cr, 0, 0.05, 0.32, 0.08, 0.04); fillOutlined(cr, Rgb(0xff8a60)); });
     atlas.add("Rize", 0.4f, 0.4f, [](cairo_t* cr) { ellipse(cr, 0, -0.05, 0.16, 0.08); fillOutlined(cr, Rgb(0x6a8ad0)); fluffy(cr, 0, 0.02, 0.12, 0.06, 7, 0.02); fillOutlined(cr, Rgb(0xffffff)); });
-    animated(atlas, "Rollout", 0.9f, 0.9f, 4, 12, true, [](cairo_t* cr, int f) {
+    animated(atlas, "Rollout", 0.9f, 0.9f, 4, [](cairo_t* cr, int f) {
         cairo_rotate(cr, -f * M_PI / 8);
         circle(cr, 0, 0, 0.38);
         strokeLine(cr, Rgb(0xf4f1ea, 0.8), 0.06);
         for (int i = 0; i < 4; ++i) { cairo_move_to(cr, 0, 0); cairo_line_to(cr, 0.38 * std::cos(i * M_PI / 2), 0.38 * std::sin(i * M_PI / 2)); }
         strokeLine(cr, Rgb(0xf4f1ea, 0.5), 0.03);
     });
-    atlas.clip({"RollRight", 0.33f, true, {{0, "Rollout"}, {0.08f, "Rollout1"}, {0.16f, "Rollout2"}, {0.25f, "Rollout3"}}, {}, {}});
-    atlas.clip({"RollUporDown", 0.66f, true, {{0, "Rollout"}, {0.33f, "Rollout2"}}, {}, {}});
-    animated(atlas, "BolaAreia", 0.8f, 0.8f, 2, 8, true, [](cairo_t* cr, int f) {
+    animated(atlas, "BolaAreia", 0.8f, 0.8f, 2, [](cairo_t* cr, int f) {
         cairo_rotate(cr, f * 0.8);
         circle(cr, 0, 0, 0.3);
         fillOutlined(cr, Rgb(0xc8a060));
         for (int i = 0; i < 6; ++i) { cairo_move_to(cr, 0.3 * std::cos(i), 0.3 * std::sin(i)); cairo_line_to(cr, 0.1 * std::cos(i + 2), 0.1 * std::sin(i + 2)); }
         strokeLine(cr, Rgb(0x8a6a30), 0.025);
     });
-    animated(atlas, "MusicNotes", 0.6f, 0.6f, 2, 4, true, [](cairo_t* cr, int f) {
+    animated(atlas, "MusicNotes", 0.6f, 0.6f, 2, [](cairo_t* cr, int f) {
         for (int i = 0; i < 2; ++i) {
             const double x = -0.12 + i * 0.22, y = -0.12 + (i + f) % 2 * 0.08;
             ellipse(cr, x, y, 0.07, 0.05);
@@ -249,21 +230,18 @@ void addEffects(Atlas& atlas) {
         cairo_rectangle(cr, -0.2, 0.12, 0.4, 0.08);
         fillFlat(cr, Rgb(0x5ab040));
     });
-    atlas.clip({"MinecraftBox", 2.0f, false, {{0, "MinecraftBox"}}, {{"ColorA", "", {{0, 255}, {1.6f, 255}, {2, 0}}}}, {{2, "DESTROY"}}});
     atlas.add("ClipBalon", 1.3f, 0.8f, [](cairo_t* cr) {
         roundRect(cr, 0, 0.06, 1.2, 0.6, 0.15);
         polygon(cr, {{-0.3, -0.2}, {-0.1, -0.2}, {-0.4, -0.36}});
         fillOutlined(cr, Rgb(0xfff8c0), 0.025);
         for (int i = 0; i < 3; ++i) { roundRect(cr, -0.05, 0.2 - i * 0.13, 0.9 - i * 0.2, 0.05, 0.02); fillFlat(cr, Rgb(0x8a8060)); }
     });
-    atlas.clip({"ClipBalon", 2.0f, false, {{0, "ClipBalon"}}, {}, {{2, "DESTROY"}}});
-    animated(atlas, "GOKU", 1.6f, 1.6f, 3, 8, false, [](cairo_t* cr, int f) {
+    animated(atlas, "GOKU", 1.6f, 1.6f, 3, [](cairo_t* cr, int f) {
         glow(cr, 0, 0, 0.4 + f * 0.2, Rgb(0xffe060, 0.9 - f * 0.25));
         star(cr, 0, 0, 0.3 + f * 0.18, 0.12 + f * 0.05, 12, f * 0.3);
         fillFlat(cr, Rgb(0xffffff, 0.7 - f * 0.2));
     });
-    atlas.clip({"GOKU", 1.6f, false, {{0, "GOKU"}, {0.5f, "GOKU1"}, {1.0f, "GOKU2"}}, {}, {{1.6f, "DESTROY"}}});
-    animated(atlas, "Confetti", 2.0f, 2.0f, 2, 6, true, [](cairo_t* cr, int f) {
+    animated(atlas, "Confetti", 2.0f, 2.0f, 2, [](cairo_t* cr, int f) {
         const uint32_t colours[] = {0xff4040, 0x40c0ff, 0xffe040, 0x60e060, 0xff80e0};
         for (int i = 0; i < 30; ++i) {
             const double x = std::sin(i * 12.9898 + f) * 0.9, y = std::cos(i * 78.233 + f * 2) * 0.9;
@@ -275,8 +253,6 @@ void addEffects(Atlas& atlas) {
             cairo_restore(cr);
         }
     });
-    atlas.clip({"CameraShake", 0.4f, false, {}, {{"PosX", "", {{0, 0}, {0.05f, 0.12f}, {0.1f, -0.1f}, {0.2f, 0.08f}, {0.3f, -0.04f}, {0.4f, 0}}},
-                                                 {"PosY", "", {{0, 0}, {0.07f, -0.08f}, {0.15f, 0.06f}, {0.25f, -0.03f}, {0.4f, 0}}}}, {}});
     atlas.add("ColisionBoxHelp", 0.8f, 1.6f, [](cairo_t* cr) { cairo_rectangle(cr, -0.38, -0.78, 0.76, 1.56); setColor(cr, Rgb(0x40ff40, 0.35)); cairo_fill_preserve(cr); strokeLine(cr, Rgb(0x40ff40), 0.03); });
     atlas.add("White", 0.25f, 0.25f, [](cairo_t* cr) { cairo_rectangle(cr, -0.2, -0.2, 0.4, 0.4); fillFlat(cr, Rgb(0xffffff)); });
     atlas.add("Dot", 0.5f, 0.5f, [](cairo_t* cr) { circle(cr, 0, 0, 0.2); fillFlat(cr, Rgb(0xffffff)); });

@@ -1,4 +1,4 @@
-// The interface: wooden boards, round buttons with an icon and their pressed faces, pop-ups, medals, the claw
+// The interface: wooden boards, round buttons with an icon and wide ones with a word, their pressed faces, pop-ups, medals, the claw
 // machine's parts, the daily bonus, the splash logo, the loading screen and the rotation cover.
 #include <cmath>
 #include <functional>
@@ -21,6 +21,9 @@ void text(cairo_t* cr, const char* s, double size, double y, const Rgb& fill, do
     cairo_move_to(cr, x - e.width / 2 - e.x_bearing, -y + e.height / 2);
     cairo_text_path(cr, s);
     cairo_restore(cr);
+    // The glyphs' box, widened by half the outline stroked around them.
+    const double pad = size * 0.08;
+    noteWords(cr, s, x - e.width / 2 - pad, y - e.height / 2 - pad, x + e.width / 2 + pad, y + e.height / 2 + pad);
     setColor(cr, fill.shade(0.35));
     cairo_set_line_width(cr, size * 0.16);
     cairo_stroke_preserve(cr);
@@ -86,6 +89,48 @@ struct Button {
     Icon icon;
 };
 
+// A wide button: its icon on the left and a short word saying what it does.
+struct Pill {
+    std::string_view name;
+    uint32_t colour;
+    Icon icon;
+    const char* label;
+    double w;
+};
+constexpr double kPillHeight = 0.8;
+
+void pill(cairo_t* cr, const Pill& b, bool pressed) {
+    const double drop = pressed ? 0.02 : 0.07, r = kPillHeight / 2;
+    roundRect(cr, 0, -drop, b.w, kPillHeight, r);
+    fillFlat(cr, Rgb(b.colour).shade(0.55));
+    cairo_save(cr);
+    cairo_translate(cr, 0, pressed ? -0.05 : 0);
+    roundRect(cr, 0, 0, b.w, kPillHeight, r);
+    fillOutlined(cr, pressed ? Rgb(b.colour).shade(0.85) : Rgb(b.colour), 0.05);
+    roundRect(cr, 0, 0.18, b.w - 0.3, 0.2, 0.1);
+    fillFlat(cr, Rgb(0xffffff, pressed ? 0.15 : 0.3));
+    cairo_save(cr);
+    cairo_translate(cr, -b.w / 2 + r, 0);
+    b.icon(cr);
+    cairo_restore(cr);
+    // The word fills the rest of the button, smaller when it is long.
+    const double left = -b.w / 2 + 2 * r - 0.05, right = b.w / 2 - 0.15;
+    double size = 0.34;
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, b.label, &e);
+    if (e.width > right - left) size *= (right - left) / e.width;
+    text(cr, b.label, size, 0, Rgb(0xffffff), (left + right) / 2);
+    cairo_restore(cr);
+}
+
+// An arrow pointing right, to show the player which button to touch.
+void arrow(cairo_t* cr) {
+    polygon(cr, {{0.45, 0}, {0.05, 0.35}, {0.05, 0.15}, {-0.45, 0.15}, {-0.45, -0.15}, {0.05, -0.15}, {0.05, -0.35}});
+    fillOutlined(cr, Rgb(0xffd020), 0.05);
+}
+
 void button(cairo_t* cr, const Button& b, bool pressed) {
     const double drop = pressed ? 0.02 : 0.07;
     circle(cr, 0, -drop, 0.42);
@@ -120,18 +165,29 @@ void addInterface(Atlas& atlas) {
     const Button buttons[] = {
         {"Play", 0x43b049, playIcon}, {"PausePlay", 0x2a8ad8, pauseIcon}, {"HomeB", 0x2a8ad8, homeIcon},
         {"Back", 0x2a8ad8, backIcon}, {"SSoundOn", 0xf0a020, [](cairo_t* cr) { speaker(cr, true); }},
-        {"SSoundOff", 0x8a8a90, [](cairo_t* cr) { speaker(cr, false); }}, {"Maquina", 0xe040a0, claw},
-        {"VideoBonus", 0xf0a020, camera}, {"VideoResurect", 0x43b049, camera}, {"Certo", 0x43b049, tick},
+        {"SSoundOff", 0x8a8a90, [](cairo_t* cr) { speaker(cr, false); }}, {"VideoResurect", 0x43b049, camera}, {"Certo", 0x43b049, tick},
         {"Errado", 0xe04040, cross}, {"Options", 0x7a5ad0, [](cairo_t* cr) { gear(cr, 0.18, Rgb(0xffffff)); }},
         {"Trofeus", 0xf0b020, cup}, {"LeaderBoard", 0x2ab0b0, bars}, {"MultiPlay", 0xe07030, people},
-        {"Credits", 0x7a5ad0, info}, {"BSite", 0x2a8ad8, globe}, {"BFiveStar", 0xf0b020, starIcon},
-        {"Disclaimer", 0x8a8a90, info}, {"CharacterButton", 0xe040a0, sheepIcon}, {"Sair", 0xe04040, cross},
+        {"CharacterButton", 0xe040a0, sheepIcon}, {"Sair", 0xe04040, cross},
         {"Mais100", 0x43b049, plus}, {"PlayPrize", 0x43b049, playIcon}, {"Resume", 0x43b049, playIcon},
         {"Share", 0x3a6ad0, share}};
     for (const Button& b : buttons) {
         atlas.add(std::string(b.name), 1.0f, 1.0f, [&](cairo_t* cr) { button(cr, b, false); });
         atlas.add(std::string(b.name) + "Pressed", 1.0f, 1.0f, [&](cairo_t* cr) { button(cr, b, true); });
     }
+    const Pill pills[] = {{"Maquina", 0xe040a0, claw, "CLAW", 2.3},
+                          {"VideoBonus", 0xf0a020, camera, "+ COINS", 2.3},
+                          {"Credits", 0x7a5ad0, info, "CREDITS", 2.3},
+                          {"BSite", 0x2a8ad8, globe, "WEB SITE", 2.5},
+                          {"BFiveStar", 0xf0b020, starIcon, "RATE US", 2.5},
+                          {"Disclaimer", 0x8a8a90, info, "DISCLAIMER", 2.9},
+                          {"SharePill", 0x3a6ad0, share, "SHARE", 2.0}};
+    for (const Pill& b : pills) {
+        const auto w = static_cast<float>(b.w + 0.1);
+        atlas.add(std::string(b.name), w, 1.0f, [&](cairo_t* cr) { pill(cr, b, false); });
+        atlas.add(std::string(b.name) + "Pressed", w, 1.0f, [&](cairo_t* cr) { pill(cr, b, true); });
+    }
+    atlas.add("TutorialArrow", 1.0f, 0.8f, arrow);
     // A shade laid over a button whose face shows a state (the sound switch), so its press shows either way.
     atlas.add("Pressed", 1.0f, 1.0f, [](cairo_t* cr) { circle(cr, 0, 0, 0.42); fillFlat(cr, Rgb(0x000000, 0.3)); });
     struct Panel {
@@ -143,13 +199,13 @@ void addInterface(Atlas& atlas) {
     const Panel panels[] = {
         {"Board", 4, 3, 0xc88a4a, ""},           {"PlacaPlovrin", 7, 2.2f, 0xc88a4a, "PLOVRIN"},
         {"PlacaPlay", 3.2f, 1.3f, 0x43b049, "PLAY"}, {"PlacaMultiPlay", 3.2f, 1.1f, 0xe07030, "VERSUS"},
-        {"PlacaFrutas", 4.4f, 0.9f, 0xc88a4a, ""}, {"PauseBoard", 5, 3.6f, 0x2a8ad8, "PAUSE"},
-        {"QuitBoard", 5, 3.6f, 0xd05040, "QUIT?"}, {"ContinueBoard", 6, 4, 0x7a5ad0, ""},
+        {"PlacaFrutas", 4.4f, 0.9f, 0xc88a4a, ""}, {"PauseBoard", 5, 3.6f, 0x2a8ad8, ""},
+        {"QuitBoard", 5, 3.6f, 0xd05040, ""}, {"ContinueBoard", 6, 4, 0x7a5ad0, ""},
         {"AchievementBoard", 6, 1.4f, 0x2a2a40, ""}, {"YouLose", 5, 1.6f, 0xd03030, "YOU LOSE"},
-        {"TutorialPlovrin", 4, 2.2f, 0xfff0c0, "TAP TO HOP"}, {"TutorialGameOver", 4, 2.2f, 0xfff0c0, "TRY THE CLAW"},
+        {"TutorialPlovrin", 4, 2.2f, 0xfff0c0, ""}, {"TutorialGameOver", 4, 2.2f, 0xfff0c0, ""}, {"MachineHint", 5.8f, 1.1f, 0xfff0c0, ""},
         {"TrophyRow", 8, 1.2f, 0x6a6a78, ""}, {"PlacaTraseiraTrofeu", 8, 1.2f, 0xf0c040, ""},
         {"DailyPanel", 9, 5.5f, 0x3a9a50, "DAILY BONUS"}, {"TabuaDaily", 2.4f, 3, 0x9a8a7a, ""},
-        {"TabuaDailyLit", 2.4f, 3, 0xf0c040, ""}, {"Laranja", 6, 4, 0xff9a30, ""}, {"Cizento", 6, 4, 0x8a8a90, ""},
+        {"TabuaDailyLit", 2.4f, 3, 0xf0c040, ""}, {"Laranja", 6.2f, 6.2f, 0xff9a30, ""}, {"Cizento", 6.2f, 6.2f, 0x8a8a90, ""},
         {"LoadingBack", 16, 9, 0x2a3a60, ""}, {"RotationCover", 16, 16, 0x1a1a28, ""}};
     // The play and versus boards carry their round button on the right, so their titles sit on the left.
     auto buttonBoard = [](std::string_view name) { return name == "PlacaPlay" || name == "PlacaMultiPlay"; };
@@ -186,12 +242,30 @@ void addInterface(Atlas& atlas) {
     atlas.alias("PlacaTrofeuBloqueada", "TrophyRow");
     atlas.alias("LogoBloqueado", "Lock", 1.3f);
     // The claw machine.
+    // The cabinet, in its own units (the scene draws it 1.3 times as large): the marquee, the window onto the
+    // heap of prizes, and the front panel with, left to right, the prize chute, the joystick's base, the drop
+    // button's place and the coin slot. The controls themselves are the scene's own parts, set on the panel.
     atlas.add("MachineBody", 6, 7.5f, [](cairo_t* cr) {
         roundRect(cr, 0, 0, 5.8, 7.3, 0.4); fillOutlined(cr, Rgb(0xe04080), 0.08);
-        roundRect(cr, 0, 0.6, 5, 5, 0.2); setColor(cr, Rgb(0xc8f0ff, 0.35)); cairo_fill_preserve(cr); strokeLine(cr, Rgb(0xffffff), 0.06);
-        roundRect(cr, 0, -2.9, 5, 1.2, 0.2); fillOutlined(cr, Rgb(0xb02060));
+        roundRect(cr, 0, 0.6, 5, 5, 0.2); fillFlat(cr, Rgb(0x9fd4ec));
+        cairo_rectangle(cr, -2.4, -1.9, 4.8, 0.7); fillFlat(cr, Rgb(0x6aa8c8));
+        roundRect(cr, 0, 0.6, 5, 5, 0.2); strokeLine(cr, Rgb(0xffffff), 0.06);
         text(cr, "CLAW", 0.6, 3.35, Rgb(0xffe040));
+        roundRect(cr, 0, -2.85, 5.4, 1.35, 0.2); fillOutlined(cr, Rgb(0xb02060));
+        roundRect(cr, -1.985, -2.85, 0.9, 1.0, 0.12); fillOutlined(cr, Rgb(0x2a0c1c), 0.05);
+        cairo_move_to(cr, -2.38, -2.55); cairo_line_to(cr, -1.59, -2.55); strokeLine(cr, Rgb(0x6a3050), 0.05);
+        ellipse(cr, -0.481, -3.02, 0.36, 0.13); fillOutlined(cr, Rgb(0x303038), 0.03);
+        ellipse(cr, 0.615, -2.98, 0.42, 0.18); fillFlat(cr, Rgb(0x801848));
+        roundRect(cr, 1.92, -2.82, 0.7, 1.1, 0.1); fillOutlined(cr, Rgb(0xc0c0cc), 0.04);
+        roundRect(cr, 1.92, -2.6, 0.1, 0.42, 0.04); fillFlat(cr, Rgb(0x202028));
+        text(cr, "100", 0.16, -3.12, Rgb(0x7a5a10), 1.92);
     }, 0.5f);
+    // The glass in front of the heap and the claw: a faint tint and two highlights.
+    atlas.add("MachineGlass", 5, 5, [](cairo_t* cr) {
+        roundRect(cr, 0, 0, 4.9, 4.9, 0.2); fillFlat(cr, Rgb(0xe8f8ff, 0.12));
+        polygon(cr, {{-2.3, 1.4}, {-2.3, 2.2}, {-1.2, 2.4}, {-0.6, 2.4}}); fillFlat(cr, Rgb(0xffffff, 0.35));
+        polygon(cr, {{1.6, -2.4}, {2.3, -2.4}, {2.3, -1.2}}); fillFlat(cr, Rgb(0xffffff, 0.25));
+    }, 0.25f);
     atlas.add("Braco", 1.2f, 0.5f, [](cairo_t* cr) { roundRect(cr, 0, 0, 1.1, 0.36, 0.1); fillOutlined(cr, Rgb(0x8a8a98)); });
     atlas.add("Garra", 0.4f, 1.0f, [](cairo_t* cr) { roundRect(cr, 0, 0.1, 0.1, 0.8, 0.03); fillOutlined(cr, Rgb(0xa0a0b0)); circle(cr, 0, -0.35, 0.14); fillOutlined(cr, Rgb(0x8a8a98)); });
     for (auto [name, dir] : {std::pair{"GarraDireita", 1.0}, {"GarraEsquerda", -1.0}})
@@ -202,7 +276,8 @@ void addInterface(Atlas& atlas) {
         });
     atlas.add("Joystick", 0.6f, 1.0f, [](cairo_t* cr) { roundRect(cr, 0, -0.1, 0.08, 0.6, 0.03); fillOutlined(cr, Rgb(0x404048)); circle(cr, 0, 0.25, 0.17); fillOutlined(cr, Rgb(0xe03030)); });
     atlas.add("RodaDentada", 0.8f, 0.8f, [](cairo_t* cr) { gear(cr, 0.36, Rgb(0xc0a040)); });
-    atlas.add("Moeda", 0.5f, 0.5f, [](cairo_t* cr) { circle(cr, 0, 0, 0.22); fillOutlined(cr, Rgb(0xffc020)); text(cr, "100", 0.12, 0, Rgb(0xfff0a0)); });
+    // The machine's coin, drawn large: the scene shrinks it so that it can hover just over the slot.
+    atlas.add("Moeda", 3.3f, 3.3f, [](cairo_t* cr) { circle(cr, 0, 0, 1.45); fillOutlined(cr, Rgb(0xffc020), 0.2); text(cr, "100", 0.8, 0, Rgb(0xfff0a0)); }, 0.18f);
     for (auto [name, colour] : {std::pair{"BotaoVermelho", 0xe03030u}, {"BotaoAzul", 0x3070e0u}})
         atlas.add(name, 0.9f, 0.7f, [colour](cairo_t* cr) { ellipse(cr, 0, -0.1, 0.4, 0.18); fillFlat(cr, Rgb(0x303038)); ellipse(cr, 0, 0.02, 0.34, 0.2); fillOutlined(cr, Rgb(colour)); });
     atlas.add("Sol", 2, 2, [](cairo_t* cr) { star(cr, 0, 0, 0.95, 0.6, 14); fillFlat(cr, Rgb(0xffd040, 0.9)); circle(cr, 0, 0, 0.55); fillOutlined(cr, Rgb(0xffe060)); });
@@ -225,19 +300,6 @@ void addInterface(Atlas& atlas) {
         for (int i = 0; i < 5; ++i) { polygon(cr, {{-0.6 + i * 0.26, 0.28}, {-0.47 + i * 0.26, 0.28}, {-0.53 + i * 0.26, 0.05}}); fillOutlined(cr, Rgb(0xffffff), 0.015); }
     });
     atlas.add("LoadingSheep", 1.2f, 1.2f, [](cairo_t* cr) { fluffy(cr, 0, 0, 0.35, 0.28, 10, 0.06); fillOutlined(cr, Rgb(0xf4f1ea)); circle(cr, 0.3, 0.1, 0.14); fillOutlined(cr, Rgb(0x3b3238)); });
-    atlas.clip({"Loading", 1.0f, true, {{0, "LoadingSheep"}}, {{"Angle", "", {{0, 0}, {1, -360}}}}, {}});
-    atlas.clip({"ZantorqSplash", 3.0f, false, {}, {{"ScaleX", "", {{0, 0.2f}, {0.4f, 1.1f}, {0.6f, 1}}}, {"ScaleY", "", {{0, 0.2f}, {0.4f, 1.1f}, {0.6f, 1}}}},
-                {{0.8f, "DestroiD"}, {1.0f, "SetSom"}, {1.8f, "DestroiDentes"}, {2.0f, "ApareceZantorq"}, {2.4f, "PassaMenu"}}});
-    atlas.clip({"PopUpSlide", 0.5f, false, {}, {{"ScaleX", "", {{0, 0.8f}, {0.3f, 1.05f}, {0.5f, 1}}}, {"ScaleY", "", {{0, 0.8f}, {0.3f, 1.05f}, {0.5f, 1}}}}, {}});
-    atlas.clip({"TrevoParado", 1.0f, true, {{0, "Trevo"}}, {}, {}});
-    atlas.clip({"TrevoRoda", 0.8f, true, {{0, "Trevo"}}, {{"Angle", "", {{0, 0}, {0.8f, 360}}}}, {}});
-    atlas.clip({"PremioDaily3", 0.8f, true, {}, {{"ScaleX", "", {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}}, {"ScaleY", "", {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}}}, {}});
-    // The coin drops into the slot and is put away at the end.
-    atlas.clip({"InsertCoin", 0.6f, false, {{0, "Moeda"}}, {{"PosY", "", {{0, 0.6f}, {0.6f, 0}}}, {"ColorA", "", {{0, 255}, {0.5f, 255}, {0.6f, 0}}}},
-                {{0.6f, "AnimacaoDaMoeda"}}});
-    atlas.clip({"Moeda Roda", 0.6f, true, {{0, "Moeda"}}, {{"ScaleX", "", {{0, 1}, {0.3f, -1}, {0.6f, 1}}}}, {}});
-    atlas.clip({"Roda A Roda", 1.0f, true, {{0, "RodaDentada"}}, {{"Angle", "", {{0, 0}, {1, -360}}}}, {}});
-    atlas.clip({"Roda Inverso", 1.0f, true, {{0, "RodaDentada"}}, {{"Angle", "", {{0, 0}, {1, 360}}}}, {}});
 }
 
 }  // namespace gen

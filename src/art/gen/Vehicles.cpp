@@ -201,21 +201,6 @@ void addVehicles(Atlas& atlas) {
         atlas.add("AsteroidPaint" + n, 1.0f, 1.25f, [colour](cairo_t* cr) { drawAsteroid(cr, &colour); });
         addPixelCar(atlas, "Car16BitPaint" + n, &colour);
     }
-
-    // Driving rocks the body on its springs (the paint rides along); a vehicle set on fire chars black with a
-    // jolt along its way.
-    ClipDef drive{"VehicleDrive", 0.3f, true, {}, {}, {}};
-    drive.tracks.push_back({"ScaleX", "", {{0, 1}, {0.15f, 1.02f}, {0.3f, 1}}});
-    drive.tracks.push_back({"ScaleY", "", {{0, 1}, {0.15f, 0.985f}, {0.3f, 1}}});
-    atlas.clip(drive);
-    for (auto [name, dir] : {std::pair{"VehicleBlowUp", 1.0f}, {"VehicleBlowDown", -1.0f}}) {
-        ClipDef c{name, 0.6f, false, {}, {}, {}};
-        for (const char* ch : {"ColorR", "ColorG", "ColorB"}) c.tracks.push_back({ch, "", {{0, 255}, {0.3f, 70}, {0.6f, 55}}});
-        c.tracks.push_back({"Angle", "", {{0, 0}, {0.1f, 12 * dir}, {0.25f, -8 * dir}, {0.4f, 4 * dir}, {0.6f, 6 * dir}}});
-        c.tracks.push_back({"ScaleX", "", {{0, 1}, {0.1f, 1.25f}, {0.3f, 1}}});
-        c.tracks.push_back({"ScaleY", "", {{0, 1}, {0.1f, 1.15f}, {0.3f, 1}}});
-        atlas.clip(c);
-    }
 }
 
 }  // namespace gen

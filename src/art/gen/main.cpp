@@ -33,11 +33,12 @@ int main(int argc, char** argv) {
     if (!sheet.empty()) {
         // Three characters to a row, every frame of each; the world on a second sheet.
         std::vector<std::vector<std::string>> rows;
-        const auto looks = art::looks();
+        const auto& looks = CharacterTable::kRows;
         for (size_t i = 0; i < looks.size(); ++i) {
             if (i % 3 == 0) rows.emplace_back();
             for (art::Pose p : art::kPoses)
-                for (int f = 0; f < art::framesOf(p); ++f) rows.back().push_back(art::frameSprite(looks[i].set, p, f));
+                for (int f = 0; f < art::framesOf(p); ++f)
+                    rows.back().push_back(art::frameSprite(CharacterTable::lookOf(looks[i]), p, f));
         }
         const std::string world = sheet.substr(0, sheet.rfind('.')) + "-world.png";
         if (!gen::writeContactSheet(atlas, rows, 1, sheet) ||

@@ -1,5 +1,6 @@
 #include "LocalAdNetwork.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plat {
@@ -36,13 +37,9 @@ void LocalAdNetwork::show(int ad) {
     it->second.loaded = false;
     onScreen_ = ad;
     shownAt_ = now_;
-    overlay_ = {};
-    overlay_.visible = it->second.kind != AdKind::Banner;
-    overlay_.kind = it->second.kind;
-    if (!promos_.empty()) overlay_.promo = promos_[std::uniform_int_distribution<size_t>(0, promos_.size() - 1)(gen_)];
-    overlay_.headline = it->second.kind == AdKind::Rewarded ? "Watch to the end for your reward" : "Now playing in Plovrin";
-    overlay_.secondsLeft = static_cast<int>(std::ceil(settings_.rewardSeconds));
-    layout({1280, 720});
+    Promo promo;
+    if (!promos_.empty()) promo = promos_[std::uniform_int_distribution<size_t>(0, promos_.size() - 1)(gen_)];
+    overlay_ = card(it->second.kind, std::move(promo), 0, settings_.rewardSeconds);
     if (it->second.kind == AdKind::Banner) onScreen_ = 0;
     queue_.push_back({ad, AdEventType::Opened, "", "", 0});
     queue_.push_back({ad, AdEventType::Impression, "", "", 0});
@@ -68,28 +65,56 @@ void LocalAdNetwork::advance(double seconds) {
     if (!onScreen_) return;
     auto it = ads_.find(onScreen_);
     if (it == ads_.end() || it->second.kind != AdKind::Rewarded || overlay_.rewardEarned) return;
-    double left = settings_.rewardSeconds - (now_ - shownAt_);
-    overlay_.secondsLeft = std::max(0, static_cast<int>(std::ceil(left)));
     // Watched to the end: the reward is the player's, and it is paid when the card is closed, so the game's
     // thanks (coins flying in) is seen rather than played under the card.
-    if (left <= 0) overlay_.rewardEarned = true;
+    overlay_ = card(overlay_.kind, std::move(overlay_.promo), now_ - shownAt_, settings_.rewardSeconds);
 }
 
-void LocalAdNetwork::layout(eng::Vec2 size) {
-    float w = size.x, h = size.y;
-    float side = std::min(w, h) * 0.09f;
-    overlay_.closeW = overlay_.closeH = side;
-    overlay_.closeX = w - side * 1.4f;
-    overlay_.closeY = side * 0.4f;
+LocalAdNetwork::Overlay LocalAdNetwork::card(AdKind kind, Promo promo, double secondsShown, double rewardSeconds) {
+    Overlay o;
+    o.visible = kind != AdKind::Banner;
+    o.kind = kind;
+    o.promo = std::move(promo);
+    o.headline = kind == AdKind::Rewarded ? "Watch to the end for your reward" : "Now playing in Plovrin";
+    if (kind != AdKind::Rewarded) return o;
+    const double left = rewardSeconds - secondsShown;
+    o.secondsLeft = std::max(0, static_cast<int>(std::ceil(left)));
+    o.watched = rewardSeconds > 0 ? static_cast<float>(std::clamp(1 - left / rewardSeconds, 0.0, 1.0)) : 1.0f;
+    o.rewardEarned = left <= 0;
+    return o;
+}
+
+LocalAdNetwork::Card LocalAdNetwork::cardLayout(eng::Vec2 frame) {
+    const float w = frame.x, h = frame.y, shortSide = std::min(w, h);
+    Card c;
+    c.card = {w * 0.11f, h * 0.19f, w * 0.78f, h * 0.62f};
+    const float L = shortSide * 0.06f, top = c.card.y, bottom = c.card.y + c.card.h;
+    c.line = L;
+    const float side = shortSide * 0.09f, inset = side * 0.3f;
+    c.close = {c.card.x + c.card.w - side - inset, top + inset, side, side};
+    // Top down: the title; bottom up: the countdown bar, its words, the headline, the subject; the picture
+    // takes what is left between them.
+    c.titleY = top + L * 1.1f;
+    c.bar = {c.card.x + c.card.w * 0.1f, bottom - L * 1.1f, c.card.w * 0.8f, L * 0.4f};
+    c.countdownY = c.bar.y - L * 0.55f;
+    c.headlineY = c.countdownY - L;
+    c.nameY = c.headlineY - L * 0.9f;
+    const float picTop = top + L * 2, picBottom = c.nameY - L * 0.8f;
+    const float pic = std::max(0.0f, std::min(picBottom - picTop, c.card.w * 0.6f));
+    c.picture = {w / 2 - pic / 2, (picTop + picBottom) / 2 - pic / 2, pic, pic};
+    return c;
 }
 
 bool LocalAdNetwork::press(eng::Vec2 p, eng::Vec2 screenSize) {
     if (!onScreen_) return false;
-    layout(screenSize);
-    if (p.x >= overlay_.closeX && p.x <= overlay_.closeX + overlay_.closeW && p.y >= overlay_.closeY &&
-        p.y <= overlay_.closeY + overlay_.closeH)
-        closeAd();
+    if (cardLayout(screenSize).close.contains(p)) closeAd();
     return true;  // the ad covers everything: no press reaches the game
+}
+
+bool LocalAdNetwork::back() {
+    if (!onScreen_) return false;
+    closeAd();
+    return true;
 }
 
 void LocalAdNetwork::closeAd() {

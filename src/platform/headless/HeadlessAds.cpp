@@ -18,7 +18,8 @@ void HeadlessAds::load(int ad) {
     loadsThisFrame_.push_back(ad);
 }
 
-void HeadlessAds::endFrame() {
+void HeadlessAds::endFrame(float dt) {
+    if (onScreen_) onScreenFor_ += dt;
     for (int id : loadsThisFrame_) {
         auto it = ads_.find(id);
         if (it == ads_.end()) continue;
@@ -47,7 +48,11 @@ void HeadlessAds::show(int ad) {
     }
     a.loaded = false;  // an ad is shown once
     ++shown_[a.kind];
-    if (a.kind != AdKind::Banner) onScreen_ = ad;
+    if (a.kind != AdKind::Banner) {
+        onScreen_ = ad;
+        onScreenFor_ = 0;
+        earned_ = false;
+    }
     queue_.push_back({ad, AdEventType::Opened, "", "", 0});
     queue_.push_back({ad, AdEventType::Impression, "", "", 0});
 }
@@ -63,6 +68,7 @@ bool HeadlessAds::earn() {
     auto it = ads_.find(onScreen_);
     if (it == ads_.end() || it->second.kind != AdKind::Rewarded) return false;
     queue_.push_back({onScreen_, AdEventType::Earned, "", "coins", 1});
+    earned_ = true;
     return true;
 }
 
@@ -71,6 +77,11 @@ bool HeadlessAds::close() {
     queue_.push_back({onScreen_, AdEventType::Closed, "", "", 0});
     onScreen_ = 0;
     return true;
+}
+
+AdKind HeadlessAds::onScreenKind() const {
+    auto it = ads_.find(onScreen_);
+    return it == ads_.end() ? AdKind::Banner : it->second.kind;
 }
 
 int HeadlessAds::shown(AdKind kind) const {

@@ -15,8 +15,13 @@ public:
     // The user earns the reward of the rewarded ad on screen / closes the ad on screen; false if none is.
     bool earn();
     bool close();
-    // Called after every frame: loads asked for during it complete.
-    void endFrame();
+    // Called after every frame of `dt` seconds: loads asked for during it complete, the ad on screen ages.
+    void endFrame(float dt = 0);
+    // The kind of the ad on screen, how long it has been there, and whether its reward was earned; for
+    // pictures of the card.
+    eng::AdKind onScreenKind() const;
+    double secondsOnScreen() const { return onScreen_ ? onScreenFor_ : 0; }
+    bool earnedOnScreen() const { return onScreen_ && earned_; }
     int shown(eng::AdKind kind) const;
     void clearShown() { shown_.clear(); }
 
@@ -43,6 +48,8 @@ private:
     std::vector<eng::AdEvent> queue_;
     int next_ = 1;
     int onScreen_ = 0;
+    double onScreenFor_ = 0;
+    bool earned_ = false;
 };
 
 }  // namespace plat

@@ -31,6 +31,8 @@ void HeadlessInput::endFrame() {
     down_ = false;
     up_ = false;
     back_ = false;
+    keys_ = 0;
+    wheel_ = {};
     if (held_)
         syncTouch(eng::TouchPhase::Stationary);
     else

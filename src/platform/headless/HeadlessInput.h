@@ -5,13 +5,15 @@
 
 namespace plat {
 
-// Input that a script sets for each frame: one primary pointer and the Back key.
+// Input that a script sets for each frame: one primary pointer, the Back key, the arrow keys and the wheel.
 class HeadlessInput : public eng::Input {
 public:
     void pointerGoesDown(eng::Vec2 p);
     void pointerMoves(eng::Vec2 p);
     void pointerGoesUp();
     void pressBack() { back_ = true; }
+    void pressKey(eng::Key k) { keys_ |= bit(k); }
+    void turnWheel(eng::Vec2 steps) { wheel_ = wheel_ + steps; }
     // After a frame: what went down or up is now just held or gone.
     void endFrame();
 
@@ -21,12 +23,17 @@ public:
     bool pointerUp() const override { return up_; }
     eng::Vec2 pointerPosition() const override { return pos_; }
     bool backPressed() const override { return back_; }
+    bool keyPressed(eng::Key k) const override { return (keys_ & bit(k)) != 0; }
+    eng::Vec2 wheel() const override { return wheel_; }
 
 private:
+    static unsigned bit(eng::Key k) { return 1u << static_cast<unsigned>(k); }
     void syncTouch(eng::TouchPhase phase);
     std::vector<eng::Touch> touches_;
     eng::Vec2 pos_;
     bool down_ = false, held_ = false, up_ = false, back_ = false;
+    unsigned keys_ = 0;
+    eng::Vec2 wheel_;
 };
 
 }  // namespace plat

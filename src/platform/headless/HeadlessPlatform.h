@@ -26,7 +26,7 @@ struct HeadlessPlatform {
         clock.advance(dt);
         engine.step(dt);
         input.endFrame();
-        ads.endFrame();
+        ads.endFrame(dt);
     }
 };
 

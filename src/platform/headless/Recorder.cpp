@@ -16,6 +16,12 @@ void Recorder::play(int voice, std::string_view clip, bool, float, bool) {
     played.emplace_back(clip);
 }
 
+bool Recorder::copyText(std::string_view text) {
+    if (!clipboardWorks) return false;
+    copied.emplace_back(text);
+    return true;
+}
+
 int Recorder::timesPlayed(std::string_view clip) const {
     return static_cast<int>(std::count(played.begin(), played.end(), clip));
 }
@@ -26,6 +32,7 @@ void Recorder::clear() {
     quitRequested = false;
     logLines.clear();
     played.clear();
+    copied.clear();
 }
 
 }  // namespace plat

@@ -15,6 +15,7 @@ public:
     void openUrl(std::string_view url) override { opened.emplace_back(url); }
     void quit() override { quitRequested = true; }
     void log(std::string_view line) override;
+    bool copyText(std::string_view text) override;
     void play(int voice, std::string_view clip, bool loop, float volume, bool music) override;
     void pause(int voice) override { paused[voice] = true; }
     void resume(int voice) override { paused[voice] = false; }
@@ -29,6 +30,8 @@ public:
     std::vector<std::string> opened;
     bool quitRequested = false;
     std::vector<std::string> logLines;
+    std::vector<std::string> copied;  // every line put on the clipboard, in order
+    bool clipboardWorks = true;       // a device without a clipboard refuses
     std::vector<std::string> played;  // every play and one-shot, in order
     std::map<int, std::string> voices;  // what each voice plays now
     std::map<int, bool> paused;

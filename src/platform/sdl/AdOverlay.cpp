@@ -1,13 +1,16 @@
 #include "AdOverlay.h"
 
+#include <algorithm>
 #include <string>
 
 namespace plat {
 
 namespace {
-SDL_FRect rect(const Letterbox& box, float x, float y, float w, float h) {
-    eng::Vec2 a = box.toOutput({x, y});
-    return {a.x, a.y, w * box.scale, h * box.scale};
+using Rect = LocalAdNetwork::Rect;
+
+SDL_FRect out(const Letterbox& box, const Rect& r) {
+    eng::Vec2 a = box.toOutput({r.x, r.y});
+    return {a.x, a.y, r.w * box.scale, r.h * box.scale};
 }
 
 void fill(SDL_Renderer* r, const SDL_FRect& f, eng::Color c) {
@@ -26,29 +29,45 @@ void text(SDL_Renderer* r, TextCache& texts, const Letterbox& box, const std::st
     SDL_FRect dst{at.x - e->w / 2.0f, at.y - e->h / 2.0f, static_cast<float>(e->w), static_cast<float>(e->h)};
     SDL_RenderCopyF(r, e->texture, nullptr, &dst);
 }
+
+// A rewarded video's countdown: the bar fills as the seconds go, and says what is left.
+void countdown(SDL_Renderer* r, TextCache& texts, const Letterbox& box, const LocalAdNetwork::Overlay& ad,
+               const LocalAdNetwork::Card& c) {
+    const SDL_FRect bar = out(box, c.bar);
+    fill(r, bar, {205, 200, 185, 255});
+    SDL_FRect done = bar;
+    done.w = bar.w * (ad.rewardEarned ? 1.0f : std::clamp(ad.watched, 0.0f, 1.0f));
+    fill(r, done, {60, 170, 90, 255});
+    const std::string label = ad.rewardEarned ? "Reward earned! Close to collect" : "Reward in " + std::to_string(ad.secondsLeft) + " s";
+    text(r, texts, box, label, c.bar.x + c.bar.w / 2, c.countdownY, c.line * 0.6f, {40, 120, 60, 255});
+}
 }  // namespace
 
-void drawAdOverlay(SDL_Renderer* r, TextCache& texts, const LocalAdNetwork::Overlay& ad, const Letterbox& box) {
+void drawAdOverlay(SDL_Renderer* r, FrameRenderer& frame, const eng::Resources& resources,
+                   const LocalAdNetwork::Overlay& ad, const Letterbox& box) {
     if (!ad.visible) return;
-    const float w = box.frame.x, h = box.frame.y;
-    fill(r, rect(box, 0, 0, w, h), {18, 22, 40, 235});
-    // The card.
-    const float cw = w * 0.78f, ch = h * 0.62f, cx = (w - cw) / 2, cy = (h - ch) / 2;
-    fill(r, rect(box, cx, cy, cw, ch), {255, 214, 74, 255});
-    fill(r, rect(box, cx + 12, cy + 12, cw - 24, ch - 24), {250, 247, 236, 255});
-    const float line = std::min(w, h) * 0.06f;
-    text(r, texts, box, "PLOVRIN", w / 2, cy + ch * 0.2f, line * 1.4f, {230, 90, 40, 255});
-    text(r, texts, box, ad.promo.empty() ? "New characters every day" : "Meet " + ad.promo + "!", w / 2, cy + ch * 0.45f,
-         line, {40, 40, 60, 255});
-    text(r, texts, box, ad.headline, w / 2, cy + ch * 0.65f, line * 0.6f, {80, 80, 100, 255});
-    if (ad.kind == eng::AdKind::Rewarded) {
-        std::string count = ad.rewardEarned ? "Reward earned!" : "Reward in " + std::to_string(ad.secondsLeft) + " s";
-        text(r, texts, box, count, w / 2, cy + ch * 0.84f, line * 0.7f, {40, 140, 70, 255});
-    }
-    // The close button where the network takes presses.
-    SDL_FRect close = rect(box, ad.closeX, ad.closeY, ad.closeW, ad.closeH);
-    fill(r, close, {250, 250, 250, 255});
-    text(r, texts, box, "X", ad.closeX + ad.closeW / 2, ad.closeY + ad.closeH / 2, ad.closeH * 0.7f, {30, 30, 30, 255});
+    const LocalAdNetwork::Card c = LocalAdNetwork::cardLayout(box.frame);
+    TextCache& texts = frame.texts();
+    // The shade covers the bars too: nothing of the game shows through around an ad.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(r, &ow, &oh);
+    fill(r, {0, 0, float(ow), float(oh)}, {18, 22, 40, 235});
+    const SDL_FRect card = out(box, c.card);
+    fill(r, card, {255, 214, 74, 255});
+    const float rim = c.line * 0.3f;
+    fill(r, out(box, {c.card.x + rim, c.card.y + rim, c.card.w - 2 * rim, c.card.h - 2 * rim}), {250, 247, 236, 255});
+
+    const float mid = c.card.x + c.card.w / 2;
+    text(r, texts, box, "PLOVRIN", mid, c.titleY, c.line * 1.2f, {230, 90, 40, 255});
+    if (!ad.promo.picture.empty()) frame.drawSpriteIn(resources, ad.promo.picture, out(box, c.picture));
+    text(r, texts, box, ad.promo.name.empty() ? "New characters every day" : "Meet " + ad.promo.name + "!", mid,
+         c.nameY, c.line, {40, 40, 60, 255});
+    text(r, texts, box, ad.headline, mid, c.headlineY, c.line * 0.6f, {80, 80, 100, 255});
+    if (ad.kind == eng::AdKind::Rewarded) countdown(r, texts, box, ad, c);
+
+    const SDL_FRect close = out(box, c.close);
+    fill(r, close, {60, 60, 70, 255});
+    text(r, texts, box, "X", c.close.x + c.close.w / 2, c.close.y + c.close.h / 2, c.close.h * 0.7f, {250, 250, 250, 255});
 }
 
 }  // namespace plat

@@ -1,14 +1,15 @@
 #pragma once
 #include <SDL.h>
 
+#include "FrameRenderer.h"
 #include "Letterbox.h"
-#include "TextCache.h"
 #include "platform/ads/LocalAdNetwork.h"
 
 namespace plat {
 
-// Draws a house ad over the whole design frame: a card with its headline and subject, the countdown of a
-// rewarded ad, and the close button where the network expects presses.
-void drawAdOverlay(SDL_Renderer* renderer, TextCache& texts, const LocalAdNetwork::Overlay& ad, const Letterbox& box);
+// Draws a house ad over the whole output: a card with the promoted character's picture, its headline, the
+// countdown of a rewarded ad as a filling bar, and the close button where the network takes presses.
+void drawAdOverlay(SDL_Renderer* renderer, FrameRenderer& frame, const eng::Resources& resources,
+                   const LocalAdNetwork::Overlay& ad, const Letterbox& box);
 
 }  // namespace plat

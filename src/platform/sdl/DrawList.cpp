@@ -25,6 +25,8 @@ void DrawList::signCamera(const eng::Camera& cam) {
 
 void DrawList::signItem(const DrawItem& item) {
     sign(item.object);
+    sign(item.masked);
+    if (item.masked) sign(item.mask);
     sign(item.z);
     sign(item.sortingOrder);
     sign(item.object->position());
@@ -42,6 +44,7 @@ void DrawList::signItem(const DrawItem& item) {
         sign(tm.color);
         sign(tm.characterSize);
         sign(tm.anchor);
+        sign(tm.maxWidth);
     }
 }
 
@@ -51,6 +54,7 @@ void DrawList::collect(const eng::Engine& engine) {
     for (auto& v : items_) v.clear();
 
     uint32_t sequence = 0;
+    bool anyMask = false;
     for (const eng::GameObject* obj : objects_) {
         if (!obj->activeInHierarchy()) continue;
         for (const auto& c : obj->components()) {
@@ -60,14 +64,20 @@ void DrawList::collect(const eng::Engine& engine) {
             } else if (auto* sr = dynamic_cast<const eng::SpriteRenderer*>(c.get())) {
                 if (!sr->sprite.empty())
                     items_[static_cast<int>(sr->view)].push_back(
-                        {obj, sr, nullptr, obj->position().z, sr->sortingOrder, ++sequence});
+                        {obj, sr, nullptr, obj->position().z, sr->sortingOrder, ++sequence, false, {}});
             } else if (auto* tm = dynamic_cast<const eng::TextMesh*>(c.get())) {
                 if (!tm->text.empty())
                     items_[static_cast<int>(tm->view)].push_back(
-                        {obj, nullptr, tm, obj->position().z, tm->sortingOrder, ++sequence});
+                        {obj, nullptr, tm, obj->position().z, tm->sortingOrder, ++sequence, false, {}});
+            } else if (dynamic_cast<const eng::RectMask*>(c.get())) {
+                anyMask = true;
             }
         }
     }
+    // Most frames have no mask at all, and then pay nothing for them.
+    if (anyMask)
+        for (auto& v : items_)
+            for (DrawItem& item : v) item.masked = eng::maskedArea(*item.object, &item.mask);
 
     // Cameras were gathered in creation order, so a stable order by depth keeps creation order for ties;
     // insertion sort keeps it without the buffer std::stable_sort would allocate (there are only a few).

@@ -15,6 +15,8 @@ struct DrawItem {
     float z = 0;
     int sortingOrder = 0;
     uint32_t sequence = 0;  // creation order of the object, then place on it
+    bool masked = false;    // drawn only inside `mask`, the world area its masks leave
+    eng::Rect mask;
 };
 
 // What a frame draws, gathered from the engine: the cameras in drawing order and, for each view, its

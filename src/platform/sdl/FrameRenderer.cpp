@@ -1,8 +1,11 @@
 #include "FrameRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "FontFile.h"
+#include "StoreNotice.h"
+#include "platform/store/ProgressNotice.h"
 
 namespace plat {
 
@@ -48,9 +51,14 @@ void FrameRenderer::draw(eng::Engine& engine, int outW, int outH) {
 bool FrameRenderer::drawIfChanged(eng::Engine& engine, int outW, int outH) {
     syncAtlas(engine.resources());
     list_.collect(engine);
-    if (drawnValid_ && list_.signature() == drawnSignature_ && outW == drawnW_ && outH == drawnH_) return false;
+    // The store's notice is drawn over the frame, so it is part of what shows.
+    const std::string notKept = engine.services().store ? engine.store().notKept() : std::string();
+    if (drawnValid_ && list_.signature() == drawnSignature_ && outW == drawnW_ && outH == drawnH_ &&
+        notKept == drawnNotKept_)
+        return false;
     render(engine, outW, outH);
     drawnValid_ = true;
+    drawnNotKept_ = notKept;
     drawnSignature_ = list_.signature();
     drawnW_ = outW;
     drawnH_ = outH;
@@ -60,20 +68,22 @@ bool FrameRenderer::drawIfChanged(eng::Engine& engine, int outW, int outH) {
 void FrameRenderer::render(eng::Engine& engine, int outW, int outH) {
     eng::Screen* screen = engine.services().screen;
     Letterbox box = Letterbox::fit(screen ? screen->size() : eng::Vec2{1280, 720}, float(outW), float(outH));
-    frameRect_ = {static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
-                  static_cast<int>(std::lround(box.width())), static_cast<int>(std::lround(box.height()))};
-
-    // The bars are black; when there are none and the first camera clears, that clear is enough.
+    // The scene goes on into the bars, so they show its own backdrop (grass, road, the menu's colour); the
+    // controls all sit inside the frame, which is the safe area. When the first camera clears, that clear
+    // is enough.
+    viewRect_ = {0, 0, outW, outH};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    bool covered = frameRect_.x <= 0 && frameRect_.y <= 0 && frameRect_.w >= outW && frameRect_.h >= outH;
-    if (!covered || list_.cameras().empty() || !list_.cameras().front()->clears) {
+    if (list_.cameras().empty() || !list_.cameras().front()->clears) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    SDL_RenderSetClipRect(renderer_, &frameRect_);
     for (const eng::Camera* cam : list_.cameras()) drawCamera(engine, *cam, box);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (engine.services().store)
+        if (std::string notice = progressNotice(engine.store()); !notice.empty()) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            drawStoreNotice(renderer_, texts(), notice, box);
+        }
 
     sheet_.endFrame();
     if (text_) text_->endFrame();
@@ -83,17 +93,32 @@ void FrameRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam, cons
     if (cam.orthographicSize <= 0) return;
     if (cam.clears) {
         SDL_SetRenderDrawColor(renderer_, cam.background.r, cam.background.g, cam.background.b, cam.background.a);
-        SDL_RenderFillRect(renderer_, &frameRect_);
+        SDL_RenderFillRect(renderer_, &viewRect_);
     }
     eng::Vec3 at = cam.gameObject().position();
     Projection p{box.x + box.width() * 0.5f, box.y + box.height() * 0.5f,
                  box.scale * box.frame.y / (2 * cam.orthographicSize), at.xy()};
+    bool clipped = false;
     for (const DrawItem& item : list_.items(cam.view)) {
+        if (item.masked || clipped) {
+            SDL_Rect clip = viewRect_;
+            if (item.masked && !maskClip(item.mask, p, &clip)) continue;
+            SDL_RenderSetClipRect(renderer_, &clip);
+            clipped = item.masked;
+        }
         if (item.sprite)
             drawSprite(engine.resources(), item, p);
         else
             drawText(item, p);
     }
+    if (clipped) SDL_RenderSetClipRect(renderer_, &viewRect_);
+}
+
+bool FrameRenderer::maskClip(const eng::Rect& area, const Projection& p, SDL_Rect* out) const {
+    const auto px = [&](float x) { return static_cast<int>(std::lround(p.centreX + (x - p.camera.x) * p.pixelsPerUnit)); };
+    const auto py = [&](float y) { return static_cast<int>(std::lround(p.centreY - (y - p.camera.y) * p.pixelsPerUnit)); };
+    const SDL_Rect r{px(area.left), py(area.top), px(area.right) - px(area.left), py(area.bottom) - py(area.top)};
+    return !area.empty() && SDL_IntersectRect(&r, &viewRect_, out) == SDL_TRUE;
 }
 
 void FrameRenderer::drawSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p) {
@@ -120,6 +145,7 @@ void FrameRenderer::drawSprite(const eng::Resources& resources, const DrawItem& 
         if (const TextureCache::Entry* e = sheet_.baked(info, sr.sprite, wi, hi, sr.color, flip, whole)) {
             if (at.angle == 0) at.flip = SDL_FLIP_NONE;
             copyBaked(*e, at, sr.color.a);
+            note(item, at, 0);
         }
         return;
     }
@@ -128,6 +154,19 @@ void FrameRenderer::drawSprite(const eng::Resources& resources, const DrawItem& 
     if (!src.texture) return;
     tint(src.texture, multiply(src.base, sr.color));
     copy(src.texture, src.rect, at);
+    note(item, at, 0);
+}
+
+void FrameRenderer::drawSpriteIn(const eng::Resources& resources, std::string_view name, const SDL_FRect& box) {
+    syncAtlas(resources);
+    const eng::SpriteInfo* info = resources.sprite(name);
+    eng::Vec2 size = info && info->size.x > 0 && info->size.y > 0 ? info->size : eng::Vec2{1, 1};
+    float k = std::min(box.w / size.x, box.h / size.y);
+    SDL_FRect dst{box.x + (box.w - size.x * k) / 2, box.y + (box.h - size.y * k) / 2, size.x * k, size.y * k};
+    SpriteSheet::Source src = sheet_.source(info, name);
+    if (!src.texture) return;
+    tint(src.texture, src.base);
+    SDL_RenderCopyF(renderer_, src.texture, &src.rect, &dst);
 }
 
 TextCache& FrameRenderer::texts() {
@@ -149,6 +188,13 @@ void FrameRenderer::drawText(const DrawItem& item, const Projection& p) {
     auto linePx = static_cast<int>(std::lround(tm.characterSize * std::fabs(scale.y) * p.pixelsPerUnit));
     if (linePx < 1) return;
     const TextCache::Entry* e = text_->get(tm.text, linePx, tm.anchor, tm.color);
+    // A line wider than the text may be is drawn again at the size that fits.
+    const float widest = tm.maxWidth * std::fabs(scale.x) * p.pixelsPerUnit;
+    if (e && tm.maxWidth > 0 && e->w * std::fabs(scale.x / scale.y) > widest + 0.5f) {
+        const auto fitPx = static_cast<int>(std::floor(linePx * widest / (e->w * std::fabs(scale.x / scale.y))));
+        if (fitPx < 1) return;
+        e = text_->get(tm.text, fitPx, tm.anchor, tm.color);
+    }
     if (!e) {
         noteError(text_->error());
         return;
@@ -160,6 +206,7 @@ void FrameRenderer::drawText(const DrawItem& item, const Projection& p) {
     if (!place(*item.object, w, float(e->h), {pivotX, 0.5f}, scale.x < 0, scale.y < 0, p, &at)) return;
     SDL_SetTextureAlphaMod(e->texture, tm.color.a);
     copy(e->texture, {0, 0, e->w, e->h}, at);
+    note(item, at, linePx);
 }
 
 bool FrameRenderer::place(const eng::GameObject& obj, float w, float h, eng::Vec2 pivot, bool mirrorX, bool mirrorY,
@@ -174,9 +221,9 @@ bool FrameRenderer::place(const eng::GameObject& obj, float w, float h, eng::Vec
     // SDL turns clockwise on a y-down screen; the game's angles turn anticlockwise with y up.
     *out = {{ox - centre.x, oy - centre.y, w, h}, centre, -angle,
             static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0))};
-    if (angle == 0) return !outside(out->dst, frameRect_);
+    if (angle == 0) return !outside(out->dst, viewRect_);
     float reach = std::hypot(w, h);
-    return !outside({ox - reach, oy - reach, 2 * reach, 2 * reach}, frameRect_);
+    return !outside({ox - reach, oy - reach, 2 * reach, 2 * reach}, viewRect_);
 }
 
 void FrameRenderer::copyBaked(const TextureCache::Entry& e, const Placement& at, uint8_t alpha) {
@@ -191,18 +238,22 @@ void FrameRenderer::copyBaked(const TextureCache::Entry& e, const Placement& at,
         SDL_Rect src{0, 0, where.w, where.h};
         SDL_FRect dst{at.dst.x + where.x, at.dst.y + where.y, float(where.w), float(where.h)};
         SDL_RenderCopyF(renderer_, t, &src, &dst);
-        if (record_) record_->push_back({t, src, dst, 0, {}, SDL_FLIP_NONE});
+        if (copies_) copies_->push_back({t, src, dst, 0, {}, SDL_FLIP_NONE});
     };
     part(e.texture, e.opaque);
     for (size_t i = 0; i < e.rim.size(); ++i) part(e.rim[i], e.rimAt[i]);
 }
 
 void FrameRenderer::copy(SDL_Texture* texture, const SDL_Rect& src, const Placement& at) {
-    if (record_) record_->push_back({texture, src, at.dst, at.angle, at.centre, at.flip});
+    if (copies_) copies_->push_back({texture, src, at.dst, at.angle, at.centre, at.flip});
     if (at.angle == 0 && at.flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, texture, &src, &at.dst);
     else
         SDL_RenderCopyExF(renderer_, texture, &src, &at.dst, at.angle, &at.centre, at.flip);
+}
+
+void FrameRenderer::note(const DrawItem& item, const Placement& at, int linePx) {
+    if (record_) record_->push_back({item.object, item.sprite, item.text, at.dst, at.angle, linePx});
 }
 
 }  // namespace plat

@@ -13,8 +13,8 @@
 
 namespace plat {
 
-// Draws an engine frame with an SDL renderer: the design frame letterboxed into the output with black bars,
-// then every camera by depth, each clearing its background if it clears and drawing the renderers of its
+// Draws an engine frame with an SDL renderer: the design frame letterboxed into the output, the scene going on
+// into the bars, every camera by depth, each clearing its background if it clears and drawing the renderers of its
 // view far to near. The window and the screenshots draw through this same class.
 class FrameRenderer {
 public:
@@ -34,6 +34,21 @@ public:
     const std::string& error() const { return error_; }
     // The texts of this renderer, for what is drawn over the frame (the house ads).
     TextCache& texts();
+    // A sprite as large as fits in `box` output pixels, centred, for what is drawn over the frame.
+    void drawSpriteIn(const eng::Resources& resources, std::string_view name, const SDL_FRect& box);
+
+    // One quad as it landed on the output, for tools that check where things are drawn (the layout test).
+    struct Drawn {
+        const eng::GameObject* object;
+        const eng::SpriteRenderer* sprite;  // exactly one of sprite and text is set
+        const eng::TextMesh* text;
+        SDL_FRect dst;  // before turning
+        float angle;    // degrees, clockwise on the screen
+        int linePx;     // texts: the line height they were rendered at
+    };
+    // While set, every drawn quad is appended here, far to near; the window never sets it.
+    void recordInto(std::vector<Drawn>* out) { record_ = out; }
+
     // One texture copy as the frame made it, for a yardstick that makes the same copies through SDL alone.
     struct Copy {
         SDL_Texture* texture;
@@ -44,7 +59,7 @@ public:
         SDL_RendererFlip flip;
     };
     // While set, every copy of the frames drawn is added to `out`.
-    void recordCopies(std::vector<Copy>* out) { record_ = out; }
+    void recordCopies(std::vector<Copy>* out) { copies_ = out; }
     // Textures made so far for sprites and texts: a frame that makes one allocates for it.
     uint64_t texturesMade() const { return sheet_.bakes() + (text_ ? text_->rendered() : 0); }
 
@@ -71,9 +86,12 @@ private:
     // place; false when it lies wholly outside the frame.
     bool place(const eng::GameObject& obj, float w, float h, eng::Vec2 pivot, bool mirrorX, bool mirrorY,
                const Projection& p, Placement* out) const;
+    // The output pixels of a masked world area, within the frame; false when none are left.
+    bool maskClip(const eng::Rect& area, const Projection& p, SDL_Rect* out) const;
     void copy(SDL_Texture* texture, const SDL_Rect& src, const Placement& at);
     // A baked sprite, unscaled, at the tint's opacity.
     void copyBaked(const TextureCache::Entry& e, const Placement& at, uint8_t alpha);
+    void note(const DrawItem& item, const Placement& at, int linePx);
     void noteError(const std::string& why);
 
     SDL_Renderer* renderer_;
@@ -82,11 +100,13 @@ private:
     std::unique_ptr<TextCache> text_;  // made at the first text, when the font is looked for
     std::string atlasTried_;
     std::string error_;
-    SDL_Rect frameRect_{};
+    SDL_Rect viewRect_{};  // the whole output: the scene shows in the bars too
+    std::vector<Drawn>* record_ = nullptr;
+    std::vector<Copy>* copies_ = nullptr;
     // What the target shows now, to tell whether the next frame changes it.
-    std::vector<Copy>* record_ = nullptr;
     bool drawnValid_ = false;
     uint64_t drawnSignature_ = 0;
+    std::string drawnNotKept_;
     int drawnW_ = 0, drawnH_ = 0;
 };
 

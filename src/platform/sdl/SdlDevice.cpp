@@ -11,6 +11,13 @@ void SdlDevice::openUrl(std::string_view url) {
     if (SDL_OpenURL(s.c_str()) != 0) log("could not open " + s + ": " + SDL_GetError());
 }
 
+bool SdlDevice::copyText(std::string_view text) {
+    std::string s(text);
+    if (SDL_SetClipboardText(s.c_str()) == 0) return true;
+    log("could not copy to the clipboard: " + std::string(SDL_GetError()));
+    return false;
+}
+
 void SdlDevice::log(std::string_view line) {
     if (verbose_) SDL_Log("%.*s", static_cast<int>(line.size()), line.data());
 }

@@ -11,12 +11,21 @@ namespace {
 constexpr int64_t kMouseDevice = std::numeric_limits<int64_t>::min();
 constexpr int64_t kKeysDevice = kMouseDevice + 1;
 
-bool isBackKey(const SDL_Keysym& k) {
+bool isTapKey(const SDL_Keysym& k) { return k.sym == SDLK_SPACE || k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER; }
+
+// The arrow keys, or none.
+int arrowBit(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_LEFT: return 1 << static_cast<int>(eng::Key::Left);
+        case SDLK_RIGHT: return 1 << static_cast<int>(eng::Key::Right);
+        default: return 0;
+    }
+}
+}  // namespace
+
+bool SdlInput::isBackKey(const SDL_Keysym& k) {
     return k.sym == SDLK_ESCAPE || k.sym == SDLK_AC_BACK || k.scancode == SDL_SCANCODE_AC_BACK;
 }
-
-bool isTapKey(const SDL_Keysym& k) { return k.sym == SDLK_SPACE || k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER; }
-}  // namespace
 
 void SdlInput::setWindowSize(int width, int height) {
     windowW_ = static_cast<float>(std::max(1, width));
@@ -27,7 +36,10 @@ eng::Vec2 SdlInput::toFrame(float windowX, float windowY) const {
     return Letterbox::fit(screen_.size(), windowW_, windowH_).toFrame({windowX, windowY});
 }
 
-eng::Vec2 SdlInput::tapPoint() const { return tapPoint_ ? tapPoint_() : screen_.size() * 0.5f; }
+std::optional<eng::Vec2> SdlInput::tapPoint() const {
+    if (tapPoint_) return tapPoint_();
+    return screen_.size() * 0.5f;
+}
 
 void SdlInput::queue(Source s, Edge edge, eng::Vec2 position) {
     // Only the last of a run of moves matters.
@@ -62,14 +74,20 @@ bool SdlInput::handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (e.key.repeat) return true;
             if (isBackKey(e.key.keysym)) ++backQueued_;
-            if (isTapKey(e.key.keysym)) {
-                eng::Vec2 at = tapPoint();
-                queue({kKeysDevice, 0}, Edge::Down, at);
-                queue({kKeysDevice, 0}, Edge::Up, at);
-            }
+            keysQueued_ |= static_cast<unsigned>(arrowBit(e.key.keysym.sym));
+            if (isTapKey(e.key.keysym))
+                if (std::optional<eng::Vec2> at = tapPoint()) {
+                    queue({kKeysDevice, 0}, Edge::Down, *at);
+                    queue({kKeysDevice, 0}, Edge::Up, *at);
+                }
             return true;
         case SDL_KEYUP:
             return true;
+        case SDL_MOUSEWHEEL: {
+            float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            wheelQueued_ = wheelQueued_ + eng::Vec2{float(e.wheel.x) * flip, float(e.wheel.y) * flip};
+            return true;
+        }
         default:
             return false;
     }
@@ -126,6 +144,10 @@ void SdlInput::beginFrame() {
 
     back_ = backQueued_ > 0;
     if (back_) --backQueued_;
+    keys_ = keysQueued_;
+    keysQueued_ = 0;
+    wheel_ = wheelQueued_;
+    wheelQueued_ = {};
 }
 
 void SdlInput::endFrame() {
@@ -135,6 +157,8 @@ void SdlInput::endFrame() {
         c.changedEdge = false;
     }
     back_ = false;
+    keys_ = 0;
+    wheel_ = {};
 }
 
 bool SdlInput::pointerDown() const {

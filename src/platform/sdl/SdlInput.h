@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/Services.h"
@@ -19,8 +20,11 @@ public:
 
     // The window's size in the units of its mouse events.
     void setWindowSize(int width, int height);
-    // Where Space and Enter tap, in design-frame pixels; by default the centre of the screen.
-    void setTapPoint(std::function<eng::Vec2()> where) { tapPoint_ = std::move(where); }
+    // Where Space and Enter tap, in design-frame pixels, or none when they do nothing now; by default the
+    // centre of the screen.
+    void setTapPoint(std::function<std::optional<eng::Vec2>()> where) { tapPoint_ = std::move(where); }
+    // Escape, and a phone's Back key.
+    static bool isBackKey(const SDL_Keysym& k);
     // Takes an event; false when it is not input.
     bool handle(const SDL_Event& e);
     // Before the engine steps: what arrived since the last frame becomes this frame's input.
@@ -34,8 +38,11 @@ public:
     bool pointerUp() const override;
     eng::Vec2 pointerPosition() const override { return pointer_; }
     bool backPressed() const override { return back_; }
+    bool keyPressed(eng::Key k) const override { return (keys_ & bit(k)) != 0; }
+    eng::Vec2 wheel() const override { return wheel_; }
 
 private:
+    static unsigned bit(eng::Key k) { return 1u << static_cast<unsigned>(k); }
     // Fingers are told apart by device and finger; the mouse and the keys have devices of their own.
     struct Source {
         int64_t device = 0, finger = 0;
@@ -59,10 +66,10 @@ private:
     const Contact* primary() const;
     int freeId() const;
     eng::Vec2 toFrame(float windowX, float windowY) const;
-    eng::Vec2 tapPoint() const;
+    std::optional<eng::Vec2> tapPoint() const;
 
     const eng::Screen& screen_;
-    std::function<eng::Vec2()> tapPoint_;
+    std::function<std::optional<eng::Vec2>()> tapPoint_;
     float windowW_ = 1280, windowH_ = 720;
     std::vector<Pending> queue_;
     std::vector<Contact> contacts_;
@@ -70,6 +77,9 @@ private:
     eng::Vec2 pointer_;
     int backQueued_ = 0;
     bool back_ = false;
+    // Keys that went down since the last frame, and the wheel turned since then.
+    unsigned keysQueued_ = 0, keys_ = 0;
+    eng::Vec2 wheelQueued_, wheel_;
 };
 
 }  // namespace plat

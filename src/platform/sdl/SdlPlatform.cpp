@@ -132,6 +132,8 @@ bool SdlPlatform::adTakes(const SDL_Event& e) {
         ads_.press(box.toFrame({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}), screen_.size());
     else if (e.type == SDL_FINGERDOWN)
         ads_.press(box.toFrame({e.tfinger.x * w, e.tfinger.y * h}), screen_.size());
+    else if (e.type == SDL_KEYDOWN && !e.key.repeat && SdlInput::isBackKey(e.key.keysym))
+        ads_.back();  // as on a phone, Back closes the ad
     // While the ad covers the game, the game hears no pointer and no keys; a finger lifting is let through so
     // a touch that began before the ad does not stay held.
     switch (e.type) {

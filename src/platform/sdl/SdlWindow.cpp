@@ -2,6 +2,8 @@
 
 #include "AdOverlay.h"
 
+#include <algorithm>
+
 namespace plat {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, bool accelerated, std::string* error) {
@@ -15,6 +17,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, bool accelerat
         if (error) *error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
+    SDL_SetWindowMaximumSize(w->window_, kMaxSide, kMaxSide);
     if (accelerated) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) {
@@ -37,6 +40,14 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::draw(eng::Engine& engine) {
     presentWaited_ = false;
     if (!visible()) return;
+    // Without a window manager to honour the maximum size, a resize can still ask for more: shrink back before
+    // SDL makes a framebuffer that large.
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (ww > kMaxSide || wh > kMaxSide) {
+        SDL_SetWindowSize(window_, std::min(ww, kMaxSide), std::min(wh, kMaxSide));
+        return;
+    }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     // A house ad counts down on its own, so while one shows every frame is drawn.
@@ -44,7 +55,7 @@ void SdlWindow::draw(eng::Engine& engine) {
     if (ad) {
         frame_->draw(engine, w, h);
         frame_->invalidate();
-        drawAdOverlay(renderer_, frame_->texts(), ads_->overlay(),
+        drawAdOverlay(renderer_, *frame_, engine.resources(), ads_->overlay(),
                       Letterbox::fit(engine.screen().size(), static_cast<float>(w), static_cast<float>(h)));
     } else if (!frame_->drawIfChanged(engine, w, h)) {
         return;

@@ -14,6 +14,8 @@ namespace plat {
 // it would look different from what the window already shows.
 class SdlWindow : public eng::FrameDrawer {
 public:
+    // No side of the window grows past this: SDL cannot draw into a frame of tens of thousands of pixels.
+    static constexpr int kMaxSide = 8192;
     // `accelerated`: draw through the graphics driver instead of SDL's own software renderer.
     static std::unique_ptr<SdlWindow> open(int width, int height, bool accelerated, std::string* error);
     ~SdlWindow() override;

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "AdOverlay.h"
+
 namespace plat {
 
 SoftwareFrame::SoftwareFrame(int width, int height) {
@@ -32,6 +34,13 @@ void SoftwareFrame::draw(eng::Engine& engine) {
     if (!frame_) return;
     frame_->draw(engine, surface_->w, surface_->h);
     // Drawing is batched; the surface holds the frame only once the batch has run.
+    SDL_RenderFlush(renderer_);
+}
+
+void SoftwareFrame::drawAd(eng::Engine& engine, const LocalAdNetwork::Overlay& ad) {
+    if (!frame_) return;
+    Letterbox box = Letterbox::fit(engine.screen().size(), static_cast<float>(surface_->w), static_cast<float>(surface_->h));
+    drawAdOverlay(renderer_, *frame_, engine.resources(), ad, box);
     SDL_RenderFlush(renderer_);
 }
 

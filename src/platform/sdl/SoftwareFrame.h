@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FrameRenderer.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "engine/Engine.h"
 
 namespace plat {
@@ -21,6 +22,8 @@ public:
     // False when the surface or renderer could not be made; error() says why.
     bool ok() const { return frame_ != nullptr; }
     void draw(eng::Engine& engine) override;
+    // The house ad's card over what was drawn, as the window draws it.
+    void drawAd(eng::Engine& engine, const LocalAdNetwork::Overlay& ad);
     bool savePng(const std::string& path, std::string* error) const;
 
     SDL_Surface* surface() const { return surface_; }
@@ -29,6 +32,7 @@ public:
     }
     uint64_t texturesMade() const { return frame_ ? frame_->texturesMade() : 0; }
     SDL_Renderer* renderer() const { return renderer_; }
+    FrameRenderer* frameRenderer() const { return frame_.get(); }
     // What went wrong making the frame, else the first thing that could not be drawn.
     const std::string& error() const { return frame_ ? frame_->error() : error_; }
 

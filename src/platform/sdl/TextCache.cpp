@@ -8,6 +8,8 @@ namespace plat {
 namespace {
 constexpr int kMaxLinePx = 400;
 constexpr int kProbePoints = 100;
+// Edge pixels fainter than this do not count as ink: two texts whose smoothing halos touch do not collide.
+constexpr uint32_t kInkAlpha = 64;
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
@@ -48,8 +50,7 @@ TTF_Font* TextCache::font(int linePx) {
     return f;
 }
 
-SDL_Texture* TextCache::render(std::string_view text, int linePx, eng::TextAnchor align, eng::Color color, int* w,
-                              int* h) {
+SDL_Surface* TextCache::renderSurface(std::string_view text, int linePx, eng::TextAnchor align, eng::Color color) {
     TTF_Font* f = font(linePx);
     if (!f) return nullptr;
     TTF_SetFontWrappedAlign(f, align == eng::TextAnchor::Left    ? TTF_WRAPPED_ALIGN_LEFT
@@ -58,10 +59,14 @@ SDL_Texture* TextCache::render(std::string_view text, int linePx, eng::TextAncho
     std::string zeroEnded(text);
     // A wrap length of 0 breaks lines only at '\n'.
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, zeroEnded.c_str(), SDL_Color{color.r, color.g, color.b, 255}, 0);
-    if (!s) {
-        error_ = std::string("SDL_ttf: ") + TTF_GetError();
-        return nullptr;
-    }
+    if (!s) error_ = std::string("SDL_ttf: ") + TTF_GetError();
+    return s;
+}
+
+SDL_Texture* TextCache::render(std::string_view text, int linePx, eng::TextAnchor align, eng::Color color, int* w,
+                              int* h) {
+    SDL_Surface* s = renderSurface(text, linePx, align, color);
+    if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     *w = s->w;
     *h = s->h;
@@ -82,6 +87,30 @@ const TextCache::Entry* TextCache::get(std::string_view text, int linePx, eng::T
     int w = 0, h = 0;
     SDL_Texture* t = render(text, linePx, align, color, &w, &h);
     return t ? textures_.insert(text, key, t, w, h) : nullptr;
+}
+
+bool TextCache::inkBounds(std::string_view text, int linePx, eng::TextAnchor align, SDL_Rect* ink, int* imageW,
+                          int* imageH) {
+    SDL_Surface* s = renderSurface(text, std::clamp(linePx, 1, kMaxLinePx), align, {255, 255, 255, 255});
+    if (!s) return false;
+    *imageW = s->w;
+    *imageH = s->h;
+    // Blended text is 32-bit ARGB: the glyphs are where alpha is not zero.
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (((row[x] & s->format->Amask) >> s->format->Ashift) >= kInkAlpha) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    if (x1 < 0) return false;
+    *ink = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return true;
 }
 
 }  // namespace plat

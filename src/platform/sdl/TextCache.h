@@ -26,6 +26,10 @@ public:
     // The text with `\n` line breaks, lines `linePx` pixels apart; null when it cannot be rendered (the
     // reason is in error()).
     const Entry* get(std::string_view text, int linePx, eng::TextAnchor align, eng::Color color);
+    // Where the glyphs of that text lie inside its rendered image of `imageW`×`imageH` pixels (from its
+    // top-left), for tools that check texts do not run into each other; false when it cannot be rendered or
+    // has no ink.
+    bool inkBounds(std::string_view text, int linePx, eng::TextAnchor align, SDL_Rect* ink, int* imageW, int* imageH);
     // Call once per drawn frame.
     void endFrame() { textures_.endFrame(); }
     size_t size() const { return textures_.size(); }
@@ -33,6 +37,7 @@ public:
 
 private:
     TTF_Font* font(int linePx);
+    SDL_Surface* renderSurface(std::string_view text, int linePx, eng::TextAnchor align, eng::Color color);
     SDL_Texture* render(std::string_view text, int linePx, eng::TextAnchor align, eng::Color color, int* w, int* h);
 
     SDL_Renderer* renderer_;

@@ -17,6 +17,11 @@ public:
     void setString(std::string_view key, std::string_view value) override;
     bool has(std::string_view key) override { return values_.find(key) != values_.end(); }
     std::vector<Entry> entries() override;
+    // The value under `key` as stored, or null.
+    const Entry* find(std::string_view key) const {
+        auto it = values_.find(key);
+        return it == values_.end() ? nullptr : &it->second;
+    }
 
 private:
     std::map<std::string, Entry, std::less<>> values_;

@@ -2,9 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
+#include <thread>
 
 #include <unistd.h>
 
@@ -13,12 +17,13 @@ namespace plat {
 namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+constexpr int kBusyMs = 700;   // per attempt; a lock held longer than all attempts is played read-only
+constexpr int kAttempts = 3;
 
+// Store news always reaches the terminal: a player who lost progress must be able to find out why.
 void say(eng::Device* log, const std::string& line) {
-    if (log)
-        log->log(line);
-    else
-        std::fprintf(stderr, "%s\n", line.c_str());
+    std::fprintf(stderr, "%s\n", line.c_str());
+    if (log) log->log(line);
 }
 
 // A name next to `path` that nothing uses yet.
@@ -31,6 +36,59 @@ std::string asideName(const std::string& path) {
         if (!fs::exists(candidate, ec)) return candidate;
     }
 }
+
+// "file:" address of a path, for SQLite's URI parameters.
+std::string fileUri(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') out += static_cast<char>(c);
+        else out += {'%', hex[c >> 4], hex[c & 15]};
+    }
+    return out;
+}
+
+bool transient(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_FULL || primary == SQLITE_IOERR;
+}
+
+// In a few words for the screen: why this launch's progress is not being kept.
+std::string reasonFor(int rc, bool fileExists) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "the save is locked by another program";
+        case SQLITE_FULL: return "the disk is full";
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN: return fileExists ? "the save is read-only" : "the save cannot be made";
+        default: return "the save cannot be written";
+    }
+}
+
+int clampedInt(sqlite3_stmt* st, int col) {
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    if (sqlite3_column_type(st, col) == SQLITE_FLOAT) {
+        double d = sqlite3_column_double(st, col);
+        if (std::isnan(d)) return 0;
+        return d <= lo ? lo : d >= hi ? hi : static_cast<int>(d);
+    }
+    sqlite3_int64 v = sqlite3_column_int64(st, col);
+    return v < lo ? lo : v > hi ? hi : static_cast<int>(v);
+}
+
+float clampedFloat(sqlite3_stmt* st, int col) {
+    constexpr double hi = std::numeric_limits<float>::max();
+    double d = sqlite3_column_double(st, col);
+    if (std::isnan(d)) return 0;
+    return static_cast<float>(d < -hi ? -hi : d > hi ? hi : d);
+}
+
+// The code of what failed: SQLite's own when it has one, else the one given.
+int lastError(sqlite3* db, int rc) {
+    int own = db ? sqlite3_extended_errcode(db) : SQLITE_OK;
+    return own != SQLITE_OK ? own : rc;
+}
 }  // namespace
 
 SqliteStore::~SqliteStore() { close(); }
@@ -42,68 +100,98 @@ void SqliteStore::close() {
     db_ = nullptr;
 }
 
-bool SqliteStore::openReadOnly(const std::string& path, std::string& why) {
-    path_ = path;
-    readOnly_ = true;
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        why = db_ ? sqlite3_errmsg(db_) : "cannot open";
-        close();
-        return false;
-    }
-    if (!load(why)) {
-        close();
-        return false;
-    }
-    return true;
-}
-
-bool SqliteStore::foreignSchema() {
+bool SqliteStore::foreignSchema(bool& hasStore) {
     // A database of something else: it has tables, but not ours.
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT count(*), sum(name = 'store') FROM sqlite_master WHERE type = 'table'", -1, &st,
                            nullptr) != SQLITE_OK)
         return false;
     bool foreign = false;
-    if (sqlite3_step(st) == SQLITE_ROW) foreign = sqlite3_column_int(st, 0) > 0 && sqlite3_column_int(st, 1) == 0;
+    if (sqlite3_step(st) == SQLITE_ROW) {
+        hasStore = sqlite3_column_int(st, 1) > 0;
+        foreign = sqlite3_column_int(st, 0) > 0 && !hasStore;
+    }
     sqlite3_finalize(st);
     return foreign;
 }
 
-bool SqliteStore::open(const std::string& path, std::string& why) {
+SqliteStore::Failure SqliteStore::open(const std::string& path, std::string& why) {
     path_ = path;
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        why = db_ ? sqlite3_errmsg(db_) : "cannot open";
+    lastRc_ = SQLITE_OK;
+    auto fail = [&](int rc) {
+        lastRc_ = lastError(db_, rc);
+        if (why.empty()) why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        int primary = lastRc_ & 0xff;
+        // Only a file that is not a database, is damaged or holds no store of ours is "not ours"; a store
+        // table of another shape fails the first read with a plain error.
         close();
-        return false;
-    }
-    sqlite3_busy_timeout(db_, 2000);
-    char* err = nullptr;
-    if (foreignSchema()) {
+        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ? Failure::NotOurs
+                                                                                                : Failure::Unavailable;
+    };
+    why.clear();
+    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Until the file has proved to be our store, closing it must not fold a journal into it.
+    if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_busy_timeout(db_, kBusyMs);
+    // The first read of the schema tells a database from any other file.
+    rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    bool ours = false;
+    if (foreignSchema(ours)) {
         why = "it holds another program's tables";
         close();
-        return false;
+        lastRc_ = SQLITE_NOTADB;
+        return Failure::NotOurs;
     }
-    // Reading the schema is what tells a database from any other file.
-    if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, &err) != SQLITE_OK ||
-        sqlite3_exec(db_, kSchema, nullptr, nullptr, &err) != SQLITE_OK) {
+    // Read everything before the first write: a store table of another shape is found with the file as it was.
+    if (ours && !load(why)) return fail(SQLITE_ERROR);
+    char* err = nullptr;
+    rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, &err);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
         why = err ? err : sqlite3_errmsg(db_);
         sqlite3_free(err);
+        // The schema step only writes: whatever stops it is about the disk or the lock, not the file.
+        lastRc_ = lastError(db_, rc);
         close();
-        return false;
-    }
-    if (!load(why)) {
-        close();
-        return false;
+        return Failure::Unavailable;
     }
     const char* sql =
         "INSERT INTO store (key, kind, value) VALUES (?1, ?2, ?3) "
         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
-    if (sqlite3_prepare_v2(db_, sql, -1, &upsert_, nullptr) != SQLITE_OK) {
-        why = sqlite3_errmsg(db_);
+    if (sqlite3_prepare_v2(db_, sql, -1, &upsert_, nullptr) != SQLITE_OK) return fail(SQLITE_ERROR);
+    // Our store: a normal close may fold the journal in again.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return Failure::None;
+}
+
+bool SqliteStore::openReadOnly(const std::string& path, std::string& why) {
+    path_ = path;
+    // First as a reader beside the journal (it holds the latest writes), then, where no -shm can be made or
+    // a lock stays in the way, the main file alone as it is on disk.
+    // Without a journal beside it the file alone is the save, read without making any file next to it.
+    std::error_code ec;
+    bool journal = std::filesystem::file_size(path + "-wal", ec) > 0 && !ec;
+    for (bool immutable : {false, true}) {
+        if (!immutable && !journal) continue;
+        std::string name = immutable ? fileUri(path) + "?mode=ro&immutable=1" : path;
+        int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
+        int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+        if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db_, immutable ? 0 : 200);
+            if (load(why)) {
+                close();
+                return true;
+            }
+        } else {
+            why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        }
         close();
-        return false;
+        cache_ = MemoryStore();
     }
-    return true;
+    return false;
 }
 
 bool SqliteStore::load(std::string& why) {
@@ -118,8 +206,8 @@ bool SqliteStore::load(std::string& why) {
         if (!k) continue;
         std::string key(k, static_cast<size_t>(sqlite3_column_bytes(st, 0)));
         switch (sqlite3_column_int(st, 1)) {
-            case 0: cache_.setInt(key, sqlite3_column_int(st, 2)); break;
-            case 1: cache_.setFloat(key, static_cast<float>(sqlite3_column_double(st, 2))); break;
+            case 0: cache_.setInt(key, clampedInt(st, 2)); break;
+            case 1: cache_.setFloat(key, clampedFloat(st, 2)); break;
             case 2: {
                 const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
                 cache_.setString(key, v ? std::string_view(v, static_cast<size_t>(sqlite3_column_bytes(st, 2))) : "");
@@ -136,86 +224,145 @@ bool SqliteStore::load(std::string& why) {
     return true;
 }
 
-void SqliteStore::write(std::string_view key, Kind kind, int i, float f, std::string_view s) {
+bool SqliteStore::write(std::string_view key, const Entry& e) {
+    sqlite3_reset(upsert_);
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(e.kind));
+    if (e.kind == Kind::Int) sqlite3_bind_int(upsert_, 3, e.i);
+    if (e.kind == Kind::Float) sqlite3_bind_double(upsert_, 3, e.f);
+    if (e.kind == Kind::String) sqlite3_bind_text(upsert_, 3, e.s.data(), static_cast<int>(e.s.size()), SQLITE_TRANSIENT);
+    int rc = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    if (rc != SQLITE_DONE) lastRc_ = sqlite3_extended_errcode(db_);
+    return rc == SQLITE_DONE;
+}
+
+void SqliteStore::stored(std::string_view key) {
     if (!upsert_) {
-        if (readOnly_ && !writeFailed_) {
-            writeFailed_ = true;
-            say(log_, "store: " + path_ + " is read-only; progress of this launch will not be kept");
+        // Read-only, in use elsewhere or in memory: said once when the store opened.
+        unsaved_.emplace(key);
+        return;
+    }
+    const Entry* e = cache_.find(key);
+    if (!e) return;
+    if (!write(key, *e)) {
+        unsaved_.emplace(key);
+        if (notKept_.empty()) {
+            // The value stays in memory and is written again with the next write that gets through.
+            notKept_ = reasonFor(lastRc_, true);
+            say(log_, "store: cannot write " + path_ + " (" + sqlite3_errmsg(db_) + "); progress is kept in memory until it can be written");
         }
         return;
     }
-    sqlite3_reset(upsert_);
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(upsert_, 2, static_cast<int>(kind));
-    if (kind == Kind::Int) sqlite3_bind_int(upsert_, 3, i);
-    if (kind == Kind::Float) sqlite3_bind_double(upsert_, 3, f);
-    if (kind == Kind::String) sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-    int rc = sqlite3_step(upsert_);
-    sqlite3_reset(upsert_);
-    if (rc != SQLITE_DONE && !writeFailed_) {
-        // The value stays in memory for this launch; say once that it may not reach the next one.
-        writeFailed_ = true;
-        say(log_, "store: cannot write " + path_ + " (" + sqlite3_errmsg(db_) + "); progress of this launch may not be kept");
+    if (auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
+    if (unsaved_.empty()) return;
+    for (auto it = unsaved_.begin(); it != unsaved_.end();) {
+        const Entry* held = cache_.find(*it);
+        if (held && !write(*it, *held)) return;
+        it = unsaved_.erase(it);
     }
+    notKept_.clear();
+    say(log_, "store: " + path_ + " takes writes again; everything held in memory is saved");
 }
 
 void SqliteStore::setInt(std::string_view key, int value) {
     cache_.setInt(key, value);
-    write(key, Kind::Int, value, 0, {});
+    stored(key);
 }
 
 void SqliteStore::setFloat(std::string_view key, float value) {
     cache_.setFloat(key, value);
-    write(key, Kind::Float, 0, value, {});
+    stored(key);
 }
 
 void SqliteStore::setString(std::string_view key, std::string_view value) {
     cache_.setString(key, value);
-    write(key, Kind::String, 0, 0, value);
+    stored(key);
+}
+
+void SqliteStore::keepNothing(const std::string& reason, const std::string& logLine) {
+    close();
+    notKept_ = reason;
+    say(log_, logLine);
 }
 
 std::unique_ptr<eng::Store> openSqliteStore(const std::string& path, eng::Device* log) {
     namespace fs = std::filesystem;
     std::unique_ptr<SqliteStore> store(new SqliteStore());
     store->log_ = log;
-    std::string why;
-    std::error_code fsErr;
-    // A save the game may read but not write is still the player's: play on it, keeping nothing new.
-    if (fs::exists(path, fsErr) && ::access(path.c_str(), W_OK) != 0 && ::access(path.c_str(), R_OK) == 0) {
-        if (store->openReadOnly(path, why)) return store;
-        store.reset(new SqliteStore());
-        store->log_ = log;
+    store->path_ = path;
+    std::error_code ec;
+
+    if (store->claim_.take(path) == SaveClaim::Result::InUse) {
+        std::string why;
+        if (!store->openReadOnly(path, why)) store->cache_ = MemoryStore();
+        store->keepNothing("the save is open in another window",
+                           "store: " + path + " is in use by another window of the game; this one plays without saving");
+        return store;
     }
-    if (store->open(path, why)) return store;
-    // A folder we cannot write in (no journal can be made there) with a readable save in it.
-    if (fs::exists(path, fsErr)) {
-        std::unique_ptr<SqliteStore> ro(new SqliteStore());
-        ro->log_ = log;
-        std::string whyRo;
-        std::string folder = fs::path(path).parent_path().string();
-        if (::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0 && ro->openReadOnly(path, whyRo)) return ro;
+    const bool created = store->claim_.created();
+
+    // A save the game may read but not write, or in a folder where no journal can be made, is still the
+    // player's: it is read as it is and nothing is written.
+    std::string folder = fs::path(path).parent_path().string();
+    bool writable = ::access(path.c_str(), W_OK) == 0 && ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+    std::string why;
+    SqliteStore::Failure failure = SqliteStore::Failure::Unavailable;
+    int rc = SQLITE_READONLY;
+    if (writable || !fs::exists(path, ec)) {
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            failure = store->open(path, why);
+            rc = store->lastRc_;
+            if (failure != SqliteStore::Failure::Unavailable || !transient(rc)) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100 * (attempt + 1)));
+        }
+        if (failure == SqliteStore::Failure::None) return store;
     }
 
-    std::error_code ec;
-    if (fs::exists(path, ec) && fs::is_regular_file(path, ec)) {
-        std::string aside = asideName(path);
-        fs::rename(path, aside, ec);
-        if (!ec) {
-            // A journal beside a file that is not a database belongs to it; keep them together.
-            for (const char* suffix : {"-wal", "-shm"})
-                if (fs::exists(path + suffix)) fs::rename(path + suffix, aside + suffix, ec);
-            store.reset(new SqliteStore());
-            store->log_ = log;
-            std::string why2;
-            if (store->open(path, why2)) {
-                say(log, "store: " + path + " could not be read (" + why + "); kept it as " + aside + " and started a fresh store");
-                return store;
-            }
-            why = why2;
+    if (failure == SqliteStore::Failure::Unavailable) {
+        if (created) {
+            // Nothing of the player's was here: take away the empty file this attempt made.
+            for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix, ec);
+            store->claim_.release();
         }
+        std::string whyRo;
+        if (!created && fs::exists(path, ec) && store->openReadOnly(path, whyRo)) {
+            store->keepNothing(reasonFor(rc, true), "store: cannot write " + path + " (" + why +
+                                                        "); playing it read-only, progress of this launch will not be kept");
+            return store;
+        }
+        store->keepNothing(reasonFor(rc, fs::exists(path, ec)),
+                           "store: cannot use " + path + " (" + why + "); playing on a store in memory, nothing will be kept");
+        return store;
     }
-    say(log, "store: cannot use " + path + " (" + why + "); playing on a store in memory, nothing will be kept");
-    return std::make_unique<MemoryStore>();
+
+    // Not a store of ours: the file and its journal move aside together, exactly as they were.
+    store->claim_.release();
+    std::string aside = asideName(path);
+    fs::rename(path, aside, ec);
+    if (ec) {
+        store->keepNothing("the save cannot be read", "store: " + path + " could not be read (" + why + ") nor moved aside (" +
+                                                          ec.message() + "); playing on a store in memory, nothing will be kept");
+        return store;
+    }
+    for (const char* suffix : {"-wal", "-shm"})
+        if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
+    std::unique_ptr<SqliteStore> fresh(new SqliteStore());
+    fresh->log_ = log;
+    fresh->path_ = path;
+    std::string why2;
+    bool madeFresh = fresh->claim_.take(path) == SaveClaim::Result::Held && fresh->claim_.created();
+    if (madeFresh && fresh->open(path, why2) == SqliteStore::Failure::None) {
+        say(log, "store: " + path + " could not be read (" + why + "); kept it as " + aside + " and started a fresh store");
+        return fresh;
+    }
+    if (madeFresh)
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix, ec);
+    fresh->claim_.release();
+    fresh->keepNothing(reasonFor(fresh->lastRc_, false), "store: " + path + " could not be read (" + why + "); kept it as " + aside +
+                                                            "; no fresh store can be made there (" + why2 +
+                                                            "); playing on a store in memory, nothing will be kept");
+    return fresh;
 }
 
 }  // namespace plat

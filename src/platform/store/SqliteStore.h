@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 
 #include "MemoryStore.h"
+#include "SaveClaim.h"
 #include "engine/Services.h"
 
 struct sqlite3;
@@ -13,6 +15,15 @@ namespace plat {
 // The save store in one SQLite table, one row per key. Every set is its own statement, written at once; the
 // WAL journal with synchronous=NORMAL keeps every finished write when the process is killed. Reads come from
 // a copy in memory that every write updates.
+//
+// What the store promises the player:
+// - a file is moved aside (never deleted, with its -wal and -shm, as they were) only when it is not a
+//   database, is corrupt, or is another program's database; a save that is locked, on a full disk or in a
+//   read-only folder is played without writing and left untouched;
+// - only one launch writes a save at a time (SaveClaim); a second one plays without saving and says so;
+// - a write the file cannot take is kept in memory and written again once the file takes writes;
+// - values out of range in the file are read clamped to the kind's range;
+// - whenever progress is not being kept, notKept() says why and the log says so once.
 class SqliteStore : public eng::Store {
 public:
     ~SqliteStore() override;
@@ -24,31 +35,41 @@ public:
     void setString(std::string_view key, std::string_view value) override;
     bool has(std::string_view key) override { return cache_.has(key); }
     std::vector<Entry> entries() override { return cache_.entries(); }
+    std::string notKept() const override { return notKept_; }
+    int unsavedWrites() const override { return static_cast<int>(unsaved_.size()); }
 
     const std::string& path() const { return path_; }
 
 private:
     friend std::unique_ptr<eng::Store> openSqliteStore(const std::string&, eng::Device*);
+    // How an open failed: whether the file itself is unusable (the only reason to move it aside).
+    enum class Failure { None, NotOurs, Unavailable };
+
     SqliteStore() = default;
-    bool open(const std::string& path, std::string& why);
+    Failure open(const std::string& path, std::string& why);
     bool openReadOnly(const std::string& path, std::string& why);
-    bool foreignSchema();
+    bool foreignSchema(bool& hasStore);
     bool load(std::string& why);
-    void write(std::string_view key, Kind kind, int i, float f, std::string_view s);
+    bool write(std::string_view key, const Entry& e);
+    void stored(std::string_view key);
     void close();
+    void keepNothing(const std::string& reason, const std::string& logLine);
 
     std::string path_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     eng::Device* log_ = nullptr;
-    bool writeFailed_ = false;
-    bool readOnly_ = false;
+    SaveClaim claim_;
+    int lastRc_ = 0;             // SQLite's code for the last failure
+    std::string notKept_;        // shown while progress is not kept
+    std::set<std::string, std::less<>> unsaved_;  // keys whose last value did not reach the file
     MemoryStore cache_;
 };
 
-// Opens (or makes) the store at `path`. A file that cannot be used as the store is moved aside under a new
-// name, never deleted, and a fresh store takes its place; one log line says so. When not even a fresh file
-// can be made there, the game plays on a store in memory and says that too.
+// Opens (or makes) the store at `path` and claims it for this launch. A file that is not a usable store is
+// moved aside under a new name, never deleted, and a fresh store takes its place; one log line says so. A save
+// that cannot be written now is played read-only; when not even that works the game plays on a store in
+// memory. Each of these says so in the log, without --verbose, and through notKept().
 std::unique_ptr<eng::Store> openSqliteStore(const std::string& path, eng::Device* log);
 
 }  // namespace plat

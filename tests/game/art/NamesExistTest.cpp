@@ -1,5 +1,5 @@
 // Every name a scene hands to the art resolves to something the art made: a sprite that draws as itself
-// rather than as a coloured box, a clip that is the generated one rather than a stand-in, a sound that plays.
+// rather than as a coloured box, a clip whose every frame the art drew, a sound that plays.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -36,13 +36,6 @@ private:
     std::vector<std::pair<std::string, std::string>>& out_;
 };
 
-bool sameClip(const eng::AnimationClip& a, const eng::AnimationClip& b) {
-    if (a.length != b.length || a.loop != b.loop || a.sprites.size() != b.sprites.size()) return false;
-    for (size_t i = 0; i < a.sprites.size(); ++i)
-        if (a.sprites[i].time != b.sprites[i].time || a.sprites[i].sprite != b.sprites[i].sprite) return false;
-    return a.tracks.size() == b.tracks.size() && a.events.size() == b.events.size();
-}
-
 class NamesExist : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,14 +55,14 @@ protected:
         missing.insert(where + ": " + obj.name() + ": " + what);
     }
 
-    // A clip must be the generated one: a scene may name it, never replace it with a stand-in. A scene's own
-    // timeline, which only calls operations, draws nothing and needs no art.
+    // A clip is the game's; the art draws each of its frames.
     void checkClip(const eng::GameObject& obj, const std::string& name) {
-        const eng::AnimationClip* drawn = art.clip(name);
         const eng::AnimationClip* played = session.engine().resources().clip(name);
-        if (!drawn && played && played->sprites.empty() && played->tracks.empty() && !played->events.empty()) return;
-        if (!drawn) miss(obj, "clip \"" + name + "\" has no art");
-        else if (!played || !sameClip(*drawn, *played)) miss(obj, "clip \"" + name + "\" is not the generated one");
+        if (!played) {
+            miss(obj, "clip \"" + name + "\"");
+            return;
+        }
+        for (const eng::SpriteKey& key : played->sprites) checkSprite(obj, key.sprite, ("clip " + name + "'s frame").c_str());
     }
 
     void checkSprite(const eng::GameObject& obj, const std::string& name, const char* what = "sprite") {

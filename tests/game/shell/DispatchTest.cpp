@@ -20,6 +20,8 @@ public:
     bool pointerUp() const override { return up; }
     eng::Vec2 pointerPosition() const override { return pos; }
     bool backPressed() const override { return false; }
+    bool keyPressed(eng::Key) const override { return false; }
+    eng::Vec2 wheel() const override { return {}; }
     bool down = false, held = false, up = false;
     eng::Vec2 pos;
 

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace plat {
+
+// A rectangle on the design frame, in its pixels (origin top-left, y down).
+struct FrameBox {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    float width() const { return x1 - x0; }
+    float height() const { return y1 - y0; }
+};
+
+// One sprite or text as the window draws it: where it lands and, for a text, where its glyphs are. Words
+// painted into a sprite come as a piece of their own right after it, with the sprite and `words` set.
+struct DrawnPiece {
+    const eng::GameObject* object = nullptr;
+    const eng::SpriteRenderer* sprite = nullptr;  // exactly one of sprite and text is set
+    const eng::TextMesh* text = nullptr;
+    const eng::SpriteInfo::Words* words = nullptr;
+    FrameBox box;  // the whole quad; for a text, only its ink; for painted words, their box
+    bool turned = false;  // drawn at an angle: the box is the unturned quad
+    // What the piece reads, for texts and painted words; empty for a plain sprite.
+    const std::string& reads() const;
+};
+
+// Draws the engine's current frame exactly as the window would into an output of `width`×`height` pixels
+// (letterboxed) and lists every piece drawn, far to near, in design-frame pixels. False, with the reason in
+// `error`, when the frame or one of its texts could not be drawn.
+bool drawnLayout(eng::Engine& engine, int width, int height, std::vector<DrawnPiece>& out, std::string* error);
+
+}  // namespace plat

@@ -1,0 +1,34 @@
+#include "LayoutSwitch.h"
+
+#include "engine/Engine.h"
+#include "shell/HUDManager.h"
+
+void LayoutSwitch::place(eng::GameObject& object, eng::Vec2 landscape, eng::Vec2 portrait) {
+    Places.push_back({&object, landscape, portrait});
+    const eng::Vec3 at = object.localPosition();
+    object.setLocalPosition({landscape.x, landscape.y, at.z});
+}
+
+void LayoutSwitch::onEnable() { Follow(true); }
+
+void LayoutSwitch::update() { Follow(false); }
+
+void LayoutSwitch::Follow(bool always) {
+    if (!hud_) hud_ = engine().find("HUDManager");
+    const HUDManager* hud = hud_ ? hud_->get<HUDManager>() : nullptr;
+    const bool landscape = hud ? hud->InLandscapeMode : true;
+    if (!always && landscape == InLandscapeMode) return;
+    InLandscapeMode = landscape;
+    Apply();
+}
+
+void LayoutSwitch::Apply() {
+    for (const Place& p : Places) {
+        eng::GameObject* o = p.object.get();
+        if (!o) continue;
+        const eng::Vec2 to = InLandscapeMode ? p.landscape : p.portrait;
+        o->setLocalPosition({to.x, to.y, o->localPosition().z});
+    }
+}
+
+void LayoutSwitch::describe(eng::FieldVisitor& v) { v.field("InLandscapeMode", InLandscapeMode); }

@@ -1,0 +1,206 @@
+#include "LayoutCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "shell/oClick.h"
+#ifdef PLOVRIN_HAVE_SDL
+#include "platform/sdl/DrawnLayout.h"
+#endif
+
+namespace sim {
+
+#ifdef PLOVRIN_HAVE_SDL
+namespace {
+
+using plat::FrameBox;
+
+// Rounding of the renderer and of the font: less than a pixel over is not a fault.
+constexpr float kSlackPx = 1.0f;
+// A text and its outline copy: the same string, its glyph box shifted by no more than a quarter of its
+// height (or a few pixels, for small print).
+constexpr float kCopyShift = 0.25f;
+constexpr float kCopyShiftPx = 4.0f;
+// Painted words may pass their sprite's edge by this share of their width or height before they look cut.
+constexpr float kCutShare = 0.01f;
+
+FrameBox intersection(const FrameBox& a, const FrameBox& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+bool meets(const FrameBox& a, const FrameBox& b) {
+    FrameBox i = intersection(a, b);
+    return i.width() > kSlackPx && i.height() > kSlackPx;
+}
+
+bool covers(const FrameBox& outer, const FrameBox& inner) {
+    return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 && outer.y1 >= inner.y1;
+}
+
+// "Parent/Child", enough of the hierarchy to find the object in the scene data.
+std::string pathOf(const eng::GameObject& obj) {
+    std::string path = obj.name();
+    const eng::GameObject* up = obj.parent();
+    for (int i = 0; up && i < 2; ++i, up = up->parent()) path = up->name() + "/" + path;
+    return path;
+}
+
+const eng::Camera* cameraOf(const eng::Engine& engine, eng::View view) {
+    for (const eng::Camera* cam : engine.componentsByType<eng::Camera>())
+        if (cam->view == view && cam->isActiveAndEnabled()) return cam;
+    return nullptr;
+}
+
+std::string describe(const eng::Engine& engine, eng::View view, const FrameBox& b, eng::Vec2 frame) {
+    char buf[200];
+    int n = std::snprintf(buf, sizeof buf, "pixels x %.0f..%.0f y %.0f..%.0f", b.x0, b.x1, b.y0, b.y1);
+    if (const eng::Camera* cam = cameraOf(engine, view)) {
+        eng::Vec3 a = cam->screenToWorld({b.x0, b.y1}, frame.x, frame.y);
+        eng::Vec3 c = cam->screenToWorld({b.x1, b.y0}, frame.x, frame.y);
+        std::snprintf(buf + n, sizeof buf - n, ", %s x %.2f..%.2f y %.2f..%.2f",
+                      view == eng::View::Hud ? "HUD" : "world", a.x, c.x, a.y, c.y);
+    }
+    return buf;
+}
+
+std::string quoted(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return out + "\"";
+}
+
+void checkTouchAreas(const eng::Engine& engine, eng::Vec2 frame, std::vector<std::string>& faults) {
+    const FrameBox visible{0, 0, frame.x, frame.y};
+    for (const eng::Collider* c : engine.componentsByType<eng::Collider>()) {
+        const eng::GameObject& obj = c->gameObject();
+        if (!c->isActiveAndEnabled() || obj.isTemplate() || obj.isDestroyed()) continue;
+        const auto& layers = oClick::kTouchLayers;
+        if (std::find(layers.begin(), layers.end(), obj.layer()) == layers.end()) continue;
+        // A touch becomes a point through the main camera, so that camera shows where the area is.
+        eng::Vec2 centre = c->worldCenter(), half = c->worldHalfExtents();
+        eng::Vec2 a = engine.worldToScreen({centre.x - half.x, centre.y + half.y, 0});
+        eng::Vec2 b = engine.worldToScreen({centre.x + half.x, centre.y - half.y, 0});
+        FrameBox box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        // A catch-all area wider and taller than the frame (a tap anywhere) leaves nothing out of reach.
+        if (covers(box, visible)) continue;
+        FrameBox slack{visible.x0 - kSlackPx, visible.y0 - kSlackPx, visible.x1 + kSlackPx, visible.y1 + kSlackPx};
+        if (covers(slack, box)) continue;
+        faults.push_back("touch area of \"" + pathOf(obj) + "\" (layer " + std::to_string(obj.layer()) +
+                         ") leaves the visible frame: " + describe(engine, eng::View::Hud, box, frame));
+    }
+}
+
+eng::View viewOf(const plat::DrawnPiece& p) { return p.text ? p.text->view : p.sprite->view; }
+
+// Words painted wider or taller than their sprite's image lose their ends.
+void checkPaintedWords(const eng::Engine& engine, eng::Vec2 frame, const std::vector<plat::DrawnPiece>& pieces,
+                       std::vector<std::string>& faults) {
+    for (const plat::DrawnPiece& p : pieces) {
+        if (!p.words) continue;
+        const eng::SpriteInfo::Words& w = *p.words;
+        // The outline's last pixel may touch the image's edge; more than that of the words lost shows.
+        const float sideX = kCutShare * (w.x1 - w.x0), sideY = kCutShare * (w.y1 - w.y0);
+        if (w.x0 >= -sideX && w.y0 >= -sideY && w.x1 <= 1 + sideX && w.y1 <= 1 + sideY) continue;
+        faults.push_back("words cut by their sprite's edge: " + quoted(w.text) + " painted on sprite " +
+                         p.sprite->sprite + " of \"" + pathOf(*p.object) + "\" (" +
+                         describe(engine, viewOf(p), p.box, frame) + ")");
+    }
+}
+
+// An opaque sprite square to the screen drawn after a piece, over all of `where`, hides the piece there.
+// A sprite's whole box counts as opaque.
+bool hiddenAt(const std::vector<plat::DrawnPiece>& pieces, size_t piece, const FrameBox& where) {
+    for (size_t k = piece + 1; k < pieces.size(); ++k) {
+        const plat::DrawnPiece& p = pieces[k];
+        if (p.sprite && !p.words && !p.turned && p.sprite->color.a == 255 && covers(p.box, where)) return true;
+    }
+    return false;
+}
+
+// A text as the player reads it: one string, with the outline copies drawn under or over it.
+struct ShownText {
+    std::vector<size_t> pieces;  // indices into the drawn pieces, far to near
+    FrameBox box;                // all their glyphs
+};
+
+std::vector<ShownText> shownTexts(const std::vector<plat::DrawnPiece>& pieces, const FrameBox& visible) {
+    std::vector<ShownText> shown;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const plat::DrawnPiece& p = pieces[i];
+        if (p.reads().empty() || !meets(p.box, visible)) continue;
+        auto copyOf = [&](const ShownText& t) {
+            const plat::DrawnPiece& first = pieces[t.pieces.front()];
+            const float shift = std::max(kCopyShiftPx, kCopyShift * std::min(first.box.height(), p.box.height()));
+            return first.reads() == p.reads() && std::fabs(first.box.x0 - p.box.x0) <= shift &&
+                   std::fabs(first.box.y0 - p.box.y0) <= shift;
+        };
+        auto it = std::find_if(shown.begin(), shown.end(), copyOf);
+        if (it == shown.end()) {
+            shown.push_back({{i}, p.box});
+            continue;
+        }
+        it->pieces.push_back(i);
+        it->box = {std::min(it->box.x0, p.box.x0), std::min(it->box.y0, p.box.y0), std::max(it->box.x1, p.box.x1),
+                   std::max(it->box.y1, p.box.y1)};
+    }
+    return shown;
+}
+
+// Where two texts meet, the farther of each pair of their pieces is hidden there (by a sprite drawn between
+// them, or after both, which hides both).
+bool meetUnseen(const std::vector<plat::DrawnPiece>& pieces, const ShownText& a, const ShownText& b,
+                const FrameBox& where) {
+    for (size_t i : a.pieces)
+        for (size_t j : b.pieces)
+            if (!hiddenAt(pieces, std::min(i, j), where)) return false;
+    return true;
+}
+
+std::string describeText(const eng::Engine& engine, const std::vector<plat::DrawnPiece>& pieces, const ShownText& t,
+                         eng::Vec2 frame) {
+    const plat::DrawnPiece& p = pieces[t.pieces.back()];
+    std::string s = quoted(p.reads()) + (p.words ? " painted on sprite " + p.sprite->sprite : std::string()) +
+                    " of \"" + pathOf(*p.object) + "\"";
+    if (t.pieces.size() > 1) s += " and its outline copy";
+    return s + " (" + describe(engine, viewOf(p), t.box, frame) + ")";
+}
+
+void checkTexts(const eng::Engine& engine, eng::Vec2 frame, const std::vector<plat::DrawnPiece>& pieces,
+                std::vector<std::string>& faults) {
+    const FrameBox visible{0, 0, frame.x, frame.y};
+    const FrameBox slack{-kSlackPx, -kSlackPx, frame.x + kSlackPx, frame.y + kSlackPx};
+    const std::vector<ShownText> shown = shownTexts(pieces, visible);
+    for (const ShownText& t : shown)
+        if (!covers(slack, t.box)) faults.push_back("text cut by the frame's edge: " + describeText(engine, pieces, t, frame));
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            if (!meets(shown[i].box, shown[j].box)) continue;
+            if (meetUnseen(pieces, shown[i], shown[j], intersection(shown[i].box, shown[j].box))) continue;
+            faults.push_back("texts overlap: " + describeText(engine, pieces, shown[i], frame) + " and " +
+                             describeText(engine, pieces, shown[j], frame));
+        }
+}
+
+}  // namespace
+#endif
+
+bool layoutFaults(eng::Engine& engine, int width, int height, std::vector<std::string>& faults, std::string* error) {
+    faults.clear();
+#ifdef PLOVRIN_HAVE_SDL
+    std::vector<plat::DrawnPiece> pieces;
+    if (!plat::drawnLayout(engine, width, height, pieces, error)) return false;
+    eng::Screen* screen = engine.services().screen;
+    eng::Vec2 frame = screen ? screen->size() : eng::Vec2{1280, 720};
+    checkTouchAreas(engine, frame, faults);
+    checkTexts(engine, frame, pieces, faults);
+    checkPaintedWords(engine, frame, pieces, faults);
+    return true;
+#else
+    (void)engine, (void)width, (void)height;
+    if (error) *error = "this runner was built without the window platform, so it cannot draw";
+    return false;
+#endif
+}
+
+}  // namespace sim

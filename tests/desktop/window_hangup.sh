@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The real window (under Xvfb) against what a desktop does to it: a window dragged to tens of thousands of
+# pixels stays drawable (its size is capped), a second window on the same save plays without saving and
+# says so, SIGHUP closes the game as SIGTERM does (the save closed cleanly, its -wal folded in and gone),
+# and options that are not numbers are refused.
+#   window_hangup.sh PLOVRIN PLOVRIN_SIM
+set -uo pipefail
+game=$1
+sim=$2
+cleanup='kill "${first:-0}" "${second:-0}" 2>/dev/null'
+. "$(dirname "$0")/xvfb.sh" xdotool
+export SDL_AUDIODRIVER=dummy
+fail() { echo "$1"; cat "$dir"/*.log 2>/dev/null; exit 1; }
+
+for bad in "--ad-fill nan" "--ad-delay nan" "--ad-fill inf" "--window 40000x40000"; do
+    # shellcheck disable=SC2086
+    "$game" $bad --store "$dir/unused.db" >"$dir/opt.log" 2>&1 && fail "$bad was accepted"
+done
+"$game" --store '' >"$dir/opt.log" 2>&1 && fail "--store '' was accepted"
+rm -f "$dir/opt.log"
+
+"$sim" --store "$dir/save.db" - <<<"store int Carteira 250"
+"$game" --store "$dir/save.db" --window 640x360 >"$dir/first.log" 2>&1 &
+first=$!
+sleep 4
+[ -e "$dir/save.db-wal" ] || fail "the first window has no -wal open"
+
+# A second window on the same save: it says on the terminal, without --verbose, that it does not save.
+"$game" --store "$dir/save.db" --window 640x360 >"$dir/second.log" 2>&1 &
+second=$!
+sleep 3
+grep -q "in use by another window" "$dir/second.log" || fail "the second window did not say the save is in use"
+kill -TERM "$second"
+wait "$second" || fail "the second window did not close cleanly"
+
+# Dragged huge: the window is capped and the game draws on.
+wid=$(xdotool search --pid "$first" 2>/dev/null | head -1)
+[ -n "$wid" ] || fail "no window for the game"
+xdotool windowsize "$wid" 40000 40000
+sleep 2
+kill -0 "$first" 2>/dev/null || fail "the game died when its window grew huge"
+
+kill -HUP "$first"
+wait "$first"
+status=$?
+[ "$status" = 0 ] || fail "SIGHUP ended the game with status $status"
+[ ! -e "$dir/save.db-wal" ] || fail "the -wal was left behind: the save was not closed"
+"$sim" --store "$dir/save.db" - <<<"expect store int Carteira 250" || fail "the save lost the wallet"
+echo "window: huge resize, second window, SIGHUP and bad options all handled"

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "sim/LayoutCheck.h"
+#include "sim/Script.h"
+#include "sim/Session.h"
+
+namespace {
+
+// A landscape frame of 1280x720 pixels seen by a HUD camera of orthographic size 5: x runs over ±8.89 units.
+class LayoutCheck : public ::testing::Test {
+protected:
+    sim::Session session;
+    eng::Engine& e = session.engine();
+
+    void build(const std::function<void(eng::Engine&)>& more) {
+        e.loadSceneNow("LayoutFixture", [&](eng::Engine& en) {
+            auto& cam = en.create("HUDCamera").add<eng::Camera>();
+            cam.isMain = true;
+            cam.view = eng::View::Hud;
+            cam.orthographicSize = 5;
+            cam.gameObject().setPosition({0, 0, -10});
+            more(en);
+        });
+    }
+    static eng::TextMesh& text(eng::Engine& en, const char* name, const char* s, eng::Vec3 at) {
+        auto& t = en.create(name).add<eng::TextMesh>();
+        t.text = s;
+        t.color = {255, 255, 255, 255};
+        t.gameObject().setPosition(at);
+        return t;
+    }
+    static eng::GameObject& button(eng::Engine& en, const char* name, eng::Vec3 at, eng::Vec2 size, int layer = 12) {
+        eng::GameObject& o = en.create(name);
+        o.setLayer(layer);
+        o.setPosition(at);
+        o.add<eng::BoxCollider>(size);
+        return o;
+    }
+    std::vector<std::string> faults() {
+        std::vector<std::string> out;
+        std::string why;
+        EXPECT_TRUE(sim::layoutFaults(e, 1280, 720, out, &why)) << why;
+        return out;
+    }
+};
+
+eng::SpriteRenderer& board(eng::Engine& en, const char* name, const char* sprite, eng::Vec3 at);
+
+TEST_F(LayoutCheck, TwoTextsThatRunIntoEachOtherAreNamed) {
+    build([](eng::Engine& en) {
+        text(en, "Title", "QUIT?", {0, 1, 0});
+        text(en, "Question", "Leave the game?", {0, 1.1f, 0});
+    });
+    auto f = faults();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_NE(f[0].find("texts overlap: \"QUIT?\" of \"Title\""), std::string::npos) << f[0];
+    EXPECT_NE(f[0].find("\"Leave the game?\" of \"Question\""), std::string::npos) << f[0];
+    EXPECT_NE(f[0].find("HUD x "), std::string::npos) << f[0];
+}
+
+TEST_F(LayoutCheck, TextsApartAndTextsWithTheirOutlineCopiesAreClean) {
+    build([](eng::Engine& en) {
+        text(en, "Moeda1", "250", {3.03f, 4.03f, 0.1f}).color = {0, 0, 0, 255};
+        text(en, "Moeda", "250", {3, 4, 0});
+        text(en, "Ponto", "Lines: 5", {0, 1, 0});
+        // Lines a line height apart touch only where their glyph boxes have no ink.
+        text(en, "Record", "Record: 9", {0, 0.5f, 0});
+    });
+    EXPECT_TRUE(faults().empty());
+}
+
+TEST_F(LayoutCheck, TheSameStringAwayFromItselfIsTwoTexts) {
+    build([](eng::Engine& en) {
+        text(en, "A", "PLAY", {0, 0, 0});
+        text(en, "B", "PLAY", {0.5f, 0, 0});
+    });
+    EXPECT_EQ(faults().size(), 1u);
+}
+
+TEST_F(LayoutCheck, ATextUnderAnOpaqueSpriteIsNotSeen) {
+    build([](eng::Engine& en) {
+        text(en, "Behind", "Put a coin in the slot", {0, 0, 2});
+        board(en, "Cabinet", "LoadingBack", {0, 0, 1});
+        text(en, "Front", "Record: 0", {0, 0.1f, 0});
+    });
+    EXPECT_TRUE(faults().empty());
+}
+
+// The plain board's pixels under another name, with words painted where the test says (fractions of the image).
+void paintedBoard(eng::Engine& en, const char* sprite, eng::SpriteInfo::Words words) {
+    const eng::SpriteInfo* plain = en.resources().sprite("Board");
+    ASSERT_NE(plain, nullptr);
+    eng::SpriteInfo info = *plain;
+    info.name = sprite;
+    info.words = {std::move(words)};
+    en.resources().addSprite(std::move(info));
+}
+
+eng::SpriteRenderer& board(eng::Engine& en, const char* name, const char* sprite, eng::Vec3 at) {
+    auto& b = en.create(name).add<eng::SpriteRenderer>();
+    b.sprite = sprite;
+    b.color = {255, 255, 255, 255};
+    b.view = eng::View::Hud;
+    b.gameObject().setPosition(at);
+    return b;
+}
+
+TEST_F(LayoutCheck, WordsPaintedOnABoardCountAsText) {
+    build([](eng::Engine& en) {
+        paintedBoard(en, "QuitBoard", {"QUIT?", 0.3f, 0.15f, 0.7f, 0.35f});
+        board(en, "Quit", "QuitBoard", {0, 0, 1});
+        text(en, "Question", "Leave the game?", {0, 0.9f, 0});
+    });
+    auto f = faults();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_NE(f[0].find("texts overlap: \"QUIT?\" painted on sprite QuitBoard of \"Quit\""), std::string::npos) << f[0];
+}
+
+TEST_F(LayoutCheck, WordsWiderThanTheirBoardAreCut) {
+    build([](eng::Engine& en) {
+        paintedBoard(en, "Fits", {"TAP", 0.005f, 0.1f, 0.995f, 0.3f});
+        board(en, "Fitting", "Fits", {-4, 0, 1});
+        paintedBoard(en, "TooWide", {"TRY THE CLAW", -0.13f, 0.1f, 1.13f, 0.3f});
+        board(en, "Tutorial", "TooWide", {4, 0, 1});
+    });
+    auto f = faults();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].rfind("words cut by their sprite's edge: \"TRY THE CLAW\" painted on sprite TooWide of \"Tutorial\"", 0),
+              0u)
+        << f[0];
+}
+
+TEST_F(LayoutCheck, ATextPastTheFrameIsCut) {
+    build([](eng::Engine& en) { text(en, "Hint", "Tap to hop", {-8.5f, 0, 0}); });
+    auto f = faults();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].rfind("text cut by the frame's edge: \"Tap to hop\" of \"Hint\"", 0), 0u) << f[0];
+}
+
+TEST_F(LayoutCheck, ATouchAreaOffTheFrameIsNamedWithItsLayerAndPlace) {
+    build([](eng::Engine& en) {
+        button(en, "Sair", {-9, 0, 0}, {1.4f, 1.4f}, 27);
+        button(en, "Inside", {0, 0, 0}, {1.4f, 1.4f});
+        // Not touch layers, not active, or a catch-all over the whole frame: nothing a player misses.
+        button(en, "Road", {-9, 0, 0}, {1.4f, 1.4f}, 10);
+        button(en, "Hidden", {-9, 0, 0}, {1.4f, 1.4f}).setActive(false);
+        button(en, "TapAnywhere", {0, 0, 0}, {30, 30}, 19);
+    });
+    auto f = faults();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0],
+              "touch area of \"Sair\" (layer 27) leaves the visible frame: pixels x -58..42 y 310..410, "
+              "HUD x -9.70..-8.30 y -0.70..0.70");
+}
+
+TEST_F(LayoutCheck, AnAreaJustInsideTheEdgeIsClean) {
+    build([](eng::Engine& en) { button(en, "Corner", {8.89f - 0.7f, 5 - 0.7f, 0}, {1.4f, 1.4f}); });
+    EXPECT_TRUE(faults().empty());
+}
+
+TEST_F(LayoutCheck, TheRunnerFailsAndReportsEveryFault) {
+    build([](eng::Engine& en) {
+        button(en, "Left", {-9, 0, 0}, {1, 1});
+        button(en, "Right", {9, 0, 0}, {1, 1});
+    });
+    std::vector<sim::Line> lines;
+    sim::ParseError err;
+    ASSERT_TRUE(sim::parseScript("t.sim", "expect layout 960 540\n", lines, err)) << err.reason;
+    sim::Outcome r = session.run(lines);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.message.find("expected a clean layout at 960x540, got 2 faults"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("\"Left\""), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("\"Right\""), std::string::npos) << r.message;
+}
+
+struct ShapeCase {
+    const char* line;
+    const char* error;  // empty: the line is fine
+};
+
+class LayoutLine : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(LayoutLine, TakesNoSizeOrAWidthAndAHeight) {
+    std::vector<sim::Line> lines;
+    sim::ParseError err;
+    bool ok = sim::parseScript("t.sim", GetParam().line, lines, err);
+    EXPECT_EQ(ok, *GetParam().error == 0) << GetParam().line;
+    if (!ok) {
+        EXPECT_EQ(err.reason.rfind(GetParam().error, 0), 0u) << err.reason;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LayoutLine,
+                         ::testing::Values(ShapeCase{"expect layout", ""}, ShapeCase{"expect layout 540 960", ""},
+                                           ShapeCase{"until layout max 2", ""},
+                                           ShapeCase{"expect layout 540", "expect layout takes no size, or"},
+                                           ShapeCase{"expect layout 540.5 960", "'540.5' is not an integer"},
+                                           ShapeCase{"expect layout 1 2 3", "expect layout takes 0 to 2"}));
+
+}  // namespace
