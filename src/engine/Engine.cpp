@@ -513,6 +513,17 @@ Camera* Engine::mainCamera() const {
     return best;
 }
 
+Camera* Engine::camera(View view) const {
+    Camera* best = nullptr;
+    for (Camera* cam : cameras_) {
+        if (!cam || cam->view != view || !cam->enabled()) continue;
+        const GameObject& o = cam->gameObject();
+        if (o.destroyRequested_ || !o.activeInHierarchy_) continue;
+        if (!best || o.serial_ < best->gameObject().serial_) best = cam;
+    }
+    return best;
+}
+
 Vec3 Engine::screenToWorld(Vec2 screen) const {
     Camera* cam = mainCamera();
     Vec2 size = services_.screen ? services_.screen->size() : Vec2{1280, 720};

@@ -164,6 +164,8 @@ public:
 
     // Cameras.
     Camera* mainCamera() const;
+    // The first made live camera that draws `view`; null when none does.
+    Camera* camera(View view) const;
     Vec3 screenToWorld(Vec2 screen) const;
     Vec2 worldToScreen(Vec3 world) const;
 

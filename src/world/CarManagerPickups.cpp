@@ -33,11 +33,10 @@ void CarManagerScript::ForgetPickupsBehind() {
     eng::Engine& e = engine();
     std::erase_if(placedPickups_, [&](eng::ObjectId id) { return !e.resolve(id); });
     if (shared().HUDManager.Points <= 4 && e.store().getInt("baby_steps") == 0) return;
-    eng::GameObject* rig = e.find("MovCamera");
-    const eng::Camera* cam = rig ? rig->get<eng::Camera>() : nullptr;
+    const eng::Camera* cam = e.camera(eng::View::World);
     if (!cam) return;
     const eng::Vec2 screen = e.screen().size();
-    const float behind = rig->position().x - cam->halfWidth(screen.x, screen.y) - kBehindMargin;
+    const float behind = cam->gameObject().position().x - cam->halfWidth(screen.x, screen.y) - kBehindMargin;
     std::erase_if(placedPickups_, [&](eng::ObjectId id) {
         eng::GameObject* pickup = e.resolve(id);
         if (pickup->position().x >= behind) return false;

@@ -93,6 +93,35 @@ TEST_F(PlatformTest, EngineFramesDrawInTheWindow) {
     EXPECT_FALSE(platform->quitRequested());
 }
 
+TEST_F(PlatformTest, EscapeClosesTheAdOnScreenAndTheGameDoesNotHearIt) {
+    plat::LocalAdNetwork& ads = platform->ads();
+    int ad = ads.create(eng::AdKind::Interstitial, "house-interstitial");
+    ads.load(ad);
+    ads.advance(1);
+    ads.show(ad);
+    ASSERT_TRUE(ads.covering());
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&e);
+    platform->pumpEvents();
+    EXPECT_FALSE(ads.covering());
+    EXPECT_FALSE(platform->input().backPressed()) << "the key went to the ad";
+    EXPECT_EQ(ads.closes(), 1);
+    platform->endFrame();
+    SDL_PushEvent(&e);
+    platform->pumpEvents();
+    EXPECT_TRUE(platform->input().backPressed()) << "with no ad, the game hears Back again";
+}
+
+TEST_F(PlatformTest, TheClipboardTakesTheSharedLine) {
+    if (!platform->device().copyText("I scored 12 in Plovrin! My best is 30."))
+        GTEST_SKIP() << "this video driver has no clipboard";
+    char* got = SDL_GetClipboardText();
+    EXPECT_STREQ(got, "I scored 12 in Plovrin! My best is 30.");
+    SDL_free(got);
+}
+
 namespace {
 Uint32 pushWindowEvent(Uint32, void* event) {
     SDL_Event e{};
@@ -130,11 +159,16 @@ TEST_P(Background, TheGameStopsItsSoundPausesAndItGoesOnWhereItWas) {
     EXPECT_TRUE(platform->inBackground());
     EXPECT_EQ(Mix_Paused(-1), 2) << "the music pauses with the game";
 
-    // The window comes back a little later: until then pumpEvents does not return, so no frame runs.
-    SDL_TimerID timer = SDL_AddTimer(50, pushWindowEvent, reinterpret_cast<void*>(intptr_t(GetParam().comeBack)));
     platform->pumpEvents();
+    EXPECT_FALSE(platform->stepping()) << "no frame runs in the background";
+    EXPECT_EQ(Mix_Paused(-1), 2);
+
+    // The window comes back a little later; pumpEvents sleeps until then.
+    SDL_TimerID timer = SDL_AddTimer(50, pushWindowEvent, reinterpret_cast<void*>(intptr_t(GetParam().comeBack)));
+    for (int i = 0; i < 40 && !platform->stepping(); ++i) platform->pumpEvents();
     SDL_RemoveTimer(timer);
     EXPECT_FALSE(platform->inBackground());
+    EXPECT_TRUE(platform->stepping());
     EXPECT_EQ(Mix_Paused(-1), 1) << "the music plays on; the sound the game paused stays paused";
     EXPECT_FLOAT_EQ(platform->frameTime(), 1.0f / 60) << "the time away does not reach the game";
 }
@@ -144,32 +178,3 @@ INSTANTIATE_TEST_SUITE_P(Ways, Background,
                                          AwayCase{"minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
                                          AwayCase{"hidden", SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(PlatformTest, EscapeClosesTheAdOnScreenAndTheGameDoesNotHearIt) {
-    plat::LocalAdNetwork& ads = platform->ads();
-    int ad = ads.create(eng::AdKind::Interstitial, "house-interstitial");
-    ads.load(ad);
-    ads.advance(1);
-    ads.show(ad);
-    ASSERT_TRUE(ads.covering());
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = SDLK_ESCAPE;
-    SDL_PushEvent(&e);
-    platform->pumpEvents();
-    EXPECT_FALSE(ads.covering());
-    EXPECT_FALSE(platform->input().backPressed()) << "the key went to the ad";
-    EXPECT_EQ(ads.closes(), 1);
-    platform->endFrame();
-    SDL_PushEvent(&e);
-    platform->pumpEvents();
-    EXPECT_TRUE(platform->input().backPressed()) << "with no ad, the game hears Back again";
-}
-
-TEST_F(PlatformTest, TheClipboardTakesTheSharedLine) {
-    if (!platform->device().copyText("I scored 12 in Plovrin! My best is 30."))
-        GTEST_SKIP() << "this video driver has no clipboard";
-    char* got = SDL_GetClipboardText();
-    EXPECT_STREQ(got, "I scored 12 in Plovrin! My best is 30.");
-    SDL_free(got);
-}

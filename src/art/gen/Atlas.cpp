@@ -127,9 +127,11 @@ bool writePng(const std::string& path, const Image& image) {
 
 // The atlas as the window's renderer holds it in memory, which the game maps instead of decoding the PNG:
 // a 4,096-byte header ("PLVATLAS", width and height little-endian), then ARGB8888 words, little-endian
-// (bytes B, G, R, A). The reader is platform/sdl/MappedAtlas.
+// (bytes B, G, R, A). The reader is platform/sdl/MappedAtlas. A game running maps the file, so the new one is
+// written aside and put in its place whole: the running game keeps reading the old one.
 static bool writeArgb(const std::string& path, const Image& image) {
-    FILE* f = std::fopen(path.c_str(), "wb");
+    const std::string aside = path + ".new";
+    FILE* f = std::fopen(aside.c_str(), "wb");
     if (!f) return false;
     std::vector<unsigned char> head(4096, 0);
     std::memcpy(head.data(), "PLVATLAS", 8);
@@ -149,7 +151,8 @@ static bool writeArgb(const std::string& path, const Image& image) {
         }
         ok = std::fwrite(row.data(), 1, row.size(), f) == row.size();
     }
-    return std::fclose(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    return ok && std::rename(aside.c_str(), path.c_str()) == 0;
 }
 
 void Atlas::add(const std::string& name, float w, float h, const DrawFn& draw, float resolution, float pivotX,

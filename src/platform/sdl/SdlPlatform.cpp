@@ -13,6 +13,7 @@ namespace {
 constexpr float kMaxFrameSeconds = 0.1f;
 constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kBackgroundWakeMs = 250;
 }  // namespace
 
 SdlPlatform::SdlPlatform(const SdlOptions& options) : device_(options.verbose), ads_(options.ads) {}
@@ -161,13 +162,20 @@ void SdlPlatform::waitForNextFrame() {
     }
 }
 
+bool SdlPlatform::stepping() const { return !background_ && window_->visible(); }
+
 void SdlPlatform::pumpEvents() {
     waitForNextFrame();
-    SDL_Event e;
     takeEvents();
-    while ((background_ || !window_->visible()) && !quitRequested() && SDL_WaitEvent(&e)) handle(e);
-    takeEvents();
-    input_.beginFrame();
+    if (!stepping() && !quitRequested()) {
+        // Asleep until something happens, waking now and then so the caller can look at its own reasons to
+        // stop (a hang-up signal brings no event).
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, kBackgroundWakeMs)) handle(e);
+        takeEvents();
+        lastFrame_ = 0;
+    }
+    if (stepping()) input_.beginFrame();
 }
 
 float SdlPlatform::frameTime() {

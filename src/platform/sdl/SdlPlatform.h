@@ -25,7 +25,8 @@ struct SdlOptions {
 };
 
 // Every desktop backend in one place: the window and its input, screen, audio, haptics, clock, random and
-// device. The main loop is: pumpEvents, engine.step(frameTime()), endFrame, until quitRequested.
+// device. The main loop is: pumpEvents, then, while stepping, engine.step(frameTime()) and endFrame, until
+// quitRequested.
 class SdlPlatform {
 public:
     static std::unique_ptr<SdlPlatform> open(const SdlOptions& options, std::string* error);
@@ -44,9 +45,11 @@ public:
 
     // Waits until the next frame is due (a sixtieth of a second after the last, unless the renderer waited
     // for the display), taking the events that come meanwhile into this frame's input. While the game is in
-    // the background (the window unfocused, hidden or minimised) it runs no frame and its sound is paused:
-    // this call sleeps until the window comes back, and the game goes on from the frame where it stopped.
+    // the background (the window unfocused, hidden or minimised) its sound is paused and this call sleeps
+    // until an event comes or a quarter of a second has passed; the caller runs no frame while stepping() is
+    // false, and the game goes on from the frame where it stopped when the window comes back.
     void pumpEvents();
+    bool stepping() const;
     // Takes the events already queued, without waiting; pumpEvents does this and more.
     void takeEvents();
     bool inBackground() const { return background_; }

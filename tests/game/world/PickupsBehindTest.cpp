@@ -53,7 +53,10 @@ TEST_P(PickupsBehind, GoWhenTheCameraHasPassedThem) {
     const float camX = -4 + 1.75f * 40;
     rig->setPosition({camX, 0, -20});
     const eng::Vec2 screen = s.engine().screen().size();
-    const float viewLeft = camX - rig->get<eng::Camera>()->halfWidth(screen.x, screen.y);
+    const eng::Camera* cam = s.engine().camera(eng::View::World);
+    ASSERT_NE(cam, nullptr);
+    ASSERT_EQ(cam->gameObject().position().x, camX) << "the run camera moves with its rig";
+    const float viewLeft = camX - cam->halfWidth(screen.x, screen.y);
     cars->sendMessage("Create_Cars");
     s.frame();
     const std::vector<float> after = pickupsAt(s);
