@@ -35,43 +35,45 @@ void playAmongTheLanes(sim::Session& s, EndlessHopper& hopper) {
     }
 }
 
-void BM_DrawnRunFrameDense(benchmark::State& state) {
-    sim::Session s;
+sim::Session& built(sim::Session& s) {
     buildDenseRun(s);
-    EndlessHopper hopper(s);
-    plat::SoftwareFrame frame(kW, kH);
-    s.engine().setDrawer(&frame);
-    playAmongTheLanes(s, hopper);
+    return s;
+}
+
+// The dense run drawn offscreen as the window draws it, with the copies of one of its frames.
+struct DenseDrawnRun {
+    sim::Session s;
+    EndlessHopper hopper{built(s)};
+    plat::SoftwareFrame frame{kW, kH};
     std::vector<plat::FrameRenderer::Copy> copies;
-    frame.recordCopies(&copies);
-    s.frame();
-    frame.recordCopies(nullptr);
+    DenseDrawnRun() {
+        s.engine().setDrawer(&frame);
+        playAmongTheLanes(s, hopper);
+        frame.recordCopies(&copies);
+        s.frame();
+        frame.recordCopies(nullptr);
+    }
+};
+
+void BM_DrawnRunFrameDense(benchmark::State& state) {
+    DenseDrawnRun run;
     int f = 0;
     for (auto _ : state) {
-        hopper.step(++f, 1 << 30);
-        s.frame();
+        run.hopper.step(++f, 1 << 30);
+        run.s.frame();
     }
-    state.counters["copies"] = static_cast<double>(copies.size());
+    state.counters["copies"] = static_cast<double>(run.copies.size());
 }
 BENCHMARK(BM_DrawnRunFrameDense)->Unit(benchmark::kMicrosecond);
 
 // The yardstick: SDL making the dense frame's own copies, with the same textures, one after another.
 void BM_SdlSameCopiesAsRun(benchmark::State& state) {
-    sim::Session s;
-    buildDenseRun(s);
-    EndlessHopper hopper(s);
-    plat::SoftwareFrame frame(kW, kH);
-    s.engine().setDrawer(&frame);
-    playAmongTheLanes(s, hopper);
-    std::vector<plat::FrameRenderer::Copy> copies;
-    frame.recordCopies(&copies);
-    s.frame();
-    frame.recordCopies(nullptr);
-    SDL_Renderer* r = frame.renderer();
+    DenseDrawnRun run;
+    SDL_Renderer* r = run.frame.renderer();
     for (auto _ : state) {
         SDL_SetRenderDrawColor(r, 0x56, 0xAA, 0x5C, 0xFF);
         SDL_RenderClear(r);
-        for (const auto& c : copies) {
+        for (const auto& c : run.copies) {
             if (c.angle == 0 && c.flip == SDL_FLIP_NONE)
                 SDL_RenderCopyF(r, c.texture, &c.src, &c.dst);
             else
@@ -79,7 +81,7 @@ void BM_SdlSameCopiesAsRun(benchmark::State& state) {
         }
         SDL_RenderFlush(r);
     }
-    state.counters["copies"] = static_cast<double>(copies.size());
+    state.counters["copies"] = static_cast<double>(run.copies.size());
 }
 BENCHMARK(BM_SdlSameCopiesAsRun)->Unit(benchmark::kMicrosecond);
 

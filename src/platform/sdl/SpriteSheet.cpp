@@ -144,8 +144,6 @@ SpriteSheet::~SpriteSheet() {
 }
 
 void SpriteSheet::freeAtlas() {
-    if (atlasTexture_) SDL_DestroyTexture(atlasTexture_);
-    atlasTexture_ = nullptr;
     if (mapped_) {
         mapped_.reset();
     } else if (atlas_) {
@@ -265,11 +263,23 @@ const TextureCache::Entry* SpriteSheet::baked(const eng::SpriteInfo* info, std::
 
 SpriteSheet::Source SpriteSheet::source(const eng::SpriteInfo* info, std::string_view name) {
     if (!inAtlas(info)) return {blank_, {0, 0, kBlankSize, kBlankSize}, placeholderColor(name)};
-    if (!atlasTexture_) {
-        atlasTexture_ = texture(renderer_, atlas_, SDL_ScaleModeLinear);
+    // The sprite's own pixels at the atlas's resolution, scaled as they are drawn: never a copy of the
+    // whole atlas.
+    const int w = info->atlasW, h = info->atlasH;
+    const TextureCache::Numbers key{w, h, 0xFFFFFF, kScalable};
+    const TextureCache::Entry* e = baked_.find(name, key);
+    if (!e) {
+        SDL_Surface* s = argb(w, h);
+        if (!s) return {};
+        SDL_Rect src{info->atlasX, info->atlasY, w, h};
+        SDL_BlitSurface(atlas_, &src, s, nullptr);
         readAtlas_ = true;
+        SDL_Texture* t = texture(renderer_, s, SDL_ScaleModeLinear);
+        SDL_FreeSurface(s);
+        if (!t) return {};
+        e = baked_.insert(name, key, t, w, h);
     }
-    return {atlasTexture_, {info->atlasX, info->atlasY, info->atlasW, info->atlasH}, {255, 255, 255, 255}};
+    return {e->texture, {0, 0, w, h}, {255, 255, 255, 255}};
 }
 
 }  // namespace plat

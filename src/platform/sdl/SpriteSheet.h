@@ -25,6 +25,7 @@ eng::Color placeholderColor(std::string_view spriteName);
 class SpriteSheet {
 public:
     static constexpr int kMaxBaked = 2048;  // pixels a side
+    static constexpr int kScalable = 8;     // marks a cache entry made to be scaled, in the numbers' last place
 
     explicit SpriteSheet(SDL_Renderer* renderer);
     ~SpriteSheet();
@@ -69,7 +70,6 @@ private:
     SDL_Surface* atlasPixels_ = nullptr;     // owns a decoded atlas's pixels: atlas_ itself, or the image it views
     std::unique_ptr<MappedAtlas> mapped_;    // or the file they are mapped from
     bool readAtlas_ = false;                 // this frame baked from the atlas
-    SDL_Texture* atlasTexture_ = nullptr;    // made only when a sprite too large to bake needs it
     TextureCache baked_;
 };
 
