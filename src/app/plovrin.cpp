@@ -14,6 +14,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "HousePromos.h"
 #include "characters/CharacterCatalogue.h"
 #include "characters/MaquinaDePersonagens.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -101,14 +102,7 @@ int main(int argc, char** argv) {
     if (MaquinaDePersonagens::ReturnUnplayedCoin(*store)) platform->device().log("machine: the coin of an unfinished draw is back in the wallet");
 
     // The house ads promote the game's own characters.
-    std::vector<plat::LocalAdNetwork::Promo> promos;
-    for (auto& c : CharacterCatalogue::characters()) {
-        if (c.prizeSprite.empty()) continue;
-        std::string name(c.menuName.empty() ? c.name : c.menuName);
-        std::replace(name.begin(), name.end(), '\n', ' ');
-        promos.push_back({std::move(name), std::string(c.prizeSprite)});
-    }
-    platform->ads().setPromos(std::move(promos));
+    platform->ads().setPromos(housePromos());
 
     eng::Engine engine(platform->services(*store));
     engine.setDrawer(&platform->drawer());

@@ -49,7 +49,7 @@ std::string findArtDirectory() {
     return "";
 }
 
-bool registerArt(eng::Resources& resources, const std::string& dir, std::string* error) {
+bool registerArt(eng::Resources& resources, const std::string& dir, std::string* error, bool samples) {
     const fs::path root(dir);
     std::string text;
     if (!readFile(root / "manifest.json", text)) return fail(error, "no manifest in " + dir);
@@ -59,7 +59,7 @@ bool registerArt(eng::Resources& resources, const std::string& dir, std::string*
     // The samples stay in the pack: the audio backend maps them from there, so none is read or copied here.
     const fs::path pack = root / audio.at("file").get<std::string>();
     std::error_code packError;
-    const auto packBytes = fs::file_size(pack, packError);
+    const auto packBytes = samples ? fs::file_size(pack, packError) : 0;
     if (packError) return fail(error, "no sound pack in " + dir);
 
     try {
@@ -82,16 +82,17 @@ bool registerArt(eng::Resources& resources, const std::string& dir, std::string*
         for (const auto& a : audio.at("clips")) {
             const auto offset = a.at("off").get<size_t>();
             const auto count = a.at("count").get<size_t>();
-            if (offset + count > total) return fail(error, "the sound pack in " + dir + " is short");
+            if (samples && offset + count > total) return fail(error, "the sound pack in " + dir + " is short");
             eng::PcmClip clip;
             clip.rate = a.at("rate").get<int>();
             clip.channels = a.at("ch").get<int>();
-            clip.file = pack.string();
-            clip.offset = offset;
-            clip.count = count;
             const std::string name = a.at("n").get<std::string>();
             const float frames = static_cast<float>(count) / static_cast<float>(clip.channels);
             resources.addAudioClip({name, frames / static_cast<float>(clip.rate)});
+            if (!samples) continue;
+            clip.file = pack.string();
+            clip.offset = offset;
+            clip.count = count;
             resources.addPcm(name, std::move(clip));
         }
     } catch (const json::exception& e) {

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "run/PlayerScript.h"
 #include "state/SharedVariables.h"
+#include "state/SaveKeys.h"
 
 namespace {
 constexpr eng::Color kOwnedSmall{255, 255, 255, 175};
@@ -47,8 +48,8 @@ void CharMenuScale::describe(eng::FieldVisitor& v) {
 void CharMenuScale::awake() {
     eng::Engine& e = engine();
     if (eng::GameObject* p = e.find("PlayerScript")) ThePlayerScript = p->get<PlayerScript>();
-    e.store().setInt(CharacterCatalogue::byNumber(0).name, 1);
-    e.store().setInt(CharacterCatalogue::kRandom, 1);
+    GrantCharacter(e.store(), CharacterCatalogue::byNumber(0).name);
+    GrantCharacter(e.store(), CharacterCatalogue::kRandom);
     Personagem = gameObject().name();
     ImScaledUp = false;
     ImScaledDown = true;

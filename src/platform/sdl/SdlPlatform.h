@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "ClockSeededRandom.h"
-#include "LocalClock.h"
+#include "platform/common/ClockSeededRandom.h"
+#include "platform/common/LocalClock.h"
 #include "SdlAudio.h"
 #include "SdlDevice.h"
 #include "SdlHaptics.h"
