@@ -33,7 +33,7 @@ void CarManagerScript::PlacePickup(eng::ObjectRef* what, float y) {
 void CarManagerScript::ForgetPickupsBehind() {
     eng::Engine& e = engine();
     std::erase_if(placedPickups_, [&](eng::ObjectId id) { return !e.resolve(id); });
-    if (shared().HUDManager.Points <= 4 && e.store().getInt("baby_steps") == 0) return;
+    if (shared().HUDManager.Points <= 4 && keys::baby_steps.get(e.store()) == 0) return;
     const eng::Camera* cam = e.camera(eng::View::World);
     if (!cam) return;
     const eng::Vec2 screen = e.screen().size();
