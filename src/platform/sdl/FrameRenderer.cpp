@@ -163,6 +163,18 @@ void FrameRenderer::drawSpriteIn(const eng::Resources& resources, std::string_vi
     eng::Vec2 size = info && info->size.x > 0 && info->size.y > 0 ? info->size : eng::Vec2{1, 1};
     float k = std::min(box.w / size.x, box.h / size.y);
     SDL_FRect dst{box.x + (box.w - size.x * k) / 2, box.y + (box.h - size.y * k) / 2, size.x * k, size.y * k};
+    // Baked at the size it is drawn, like the scene's sprites: scaling it at every frame would make SDL build
+    // two copies of its pixels a frame, which the heap keeps long after.
+    const auto wi = static_cast<int>(std::lround(dst.w)), hi = static_cast<int>(std::lround(dst.h));
+    if (wi < 1 || hi < 1) return;
+    if (wi <= SpriteSheet::kMaxBaked && hi <= SpriteSheet::kMaxBaked) {
+        if (const TextureCache::Entry* e = sheet_.baked(info, name, wi, hi, {255, 255, 255, 255})) {
+            SDL_SetTextureAlphaMod(e->texture, 255);
+            const SDL_FRect at{std::round(dst.x), std::round(dst.y), float(wi), float(hi)};
+            SDL_RenderCopyF(renderer_, e->texture, nullptr, &at);
+        }
+        return;
+    }
     SpriteSheet::Source src = sheet_.source(info, name);
     if (!src.texture) return;
     tint(src.texture, src.base);
