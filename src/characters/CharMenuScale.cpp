@@ -4,7 +4,6 @@
 #include "engine/Animation.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
-#include "run/PlayerScript.h"
 #include "state/SharedVariables.h"
 
 namespace {
@@ -46,7 +45,6 @@ void CharMenuScale::describe(eng::FieldVisitor& v) {
 
 void CharMenuScale::awake() {
     eng::Engine& e = engine();
-    if (eng::GameObject* p = e.find("PlayerScript")) ThePlayerScript = p->get<PlayerScript>();
     e.store().setInt(CharacterCatalogue::byNumber(0).name, 1);
     e.store().setInt(CharacterCatalogue::kRandom, 1);
     Personagem = gameObject().name();
