@@ -1,9 +1,16 @@
 #pragma once
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 
-// Registers every scene of the game with the engine.
+// Before the engine starts: puts right what the last session left half done in the save (a coin put in the
+// machine whose draw was never written goes back to the wallet). Returns a line for the log per thing mended.
+std::vector<std::string> mendSave(eng::Store& store);
+
+// Registers every scene of the game with the engine, and tells the engine's services what the game asks of
+// them: where Space and Enter tap (keyTapPoint below) and the characters the house ads promote.
 void registerScenes(eng::Engine& e);
 
 // A fresh launch: shared variables back to their start values, every object gone, the splash built.
