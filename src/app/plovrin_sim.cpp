@@ -11,7 +11,8 @@
 int main(int argc, char** argv) {
     CLI::App app{"Plays Plovrin headless from scenario scripts and checks what happened."};
     app.footer("The script language is described in the README. Among the checks, 'expect layout [W H]' draws the\n"
-               "frame as the window would and fails when a touch area leaves the visible frame or two texts overlap.");
+               "frame as the window would and fails when a touch area leaves the visible frame, two texts overlap\n"
+               "or a text is cut.");
     std::string storePath;
     bool dump = false;
     std::vector<std::string> scripts;

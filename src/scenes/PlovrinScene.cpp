@@ -214,7 +214,8 @@ void buildPlovrin(eng::Engine& e) {
     auto& cars = spawner.add<CarManagerScript>();
     addTraffic(e, cars);
     addPickups(e, cars);
-    eng::GameObject& hint = kit::text(e, "text1", "Tap to hop", {-4, -2, 1}, 0.5f);
+    // Beside the start lane, a little to its right so that a portrait screen shows it whole.
+    eng::GameObject& hint = kit::text(e, "text1", "Tap to hop", {-3.6f, -2, 1}, 0.5f);
     hint.get<eng::TextMesh>()->view = View::World;
     cars.text1 = &hint;
     addSceneries(e, *cams.rig);

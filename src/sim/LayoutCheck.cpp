@@ -70,8 +70,15 @@ std::string quoted(const std::string& s) {
     return out + "\"";
 }
 
-void checkTouchAreas(const eng::Engine& engine, eng::Vec2 frame, std::vector<std::string>& faults) {
+// A touch area on the frame, in its pixels: wholly on it, or a catch-all wider and taller than the frame (a
+// tap anywhere), which leaves nothing out of reach.
+bool onFrame(const FrameBox& box, eng::Vec2 frame) {
     const FrameBox visible{0, 0, frame.x, frame.y};
+    const FrameBox slack{-kSlackPx, -kSlackPx, frame.x + kSlackPx, frame.y + kSlackPx};
+    return covers(box, visible) || covers(slack, box);
+}
+
+void checkTouchAreas(const eng::Engine& engine, eng::Vec2 frame, std::vector<std::string>& faults) {
     for (const eng::Collider* c : engine.componentsByType<eng::Collider>()) {
         const eng::GameObject& obj = c->gameObject();
         if (!c->isActiveAndEnabled() || obj.isTemplate() || obj.isDestroyed()) continue;
@@ -82,16 +89,27 @@ void checkTouchAreas(const eng::Engine& engine, eng::Vec2 frame, std::vector<std
         eng::Vec2 a = engine.worldToScreen({centre.x - half.x, centre.y + half.y, 0});
         eng::Vec2 b = engine.worldToScreen({centre.x + half.x, centre.y - half.y, 0});
         FrameBox box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-        // A catch-all area wider and taller than the frame (a tap anywhere) leaves nothing out of reach.
-        if (covers(box, visible)) continue;
-        FrameBox slack{visible.x0 - kSlackPx, visible.y0 - kSlackPx, visible.x1 + kSlackPx, visible.y1 + kSlackPx};
-        if (covers(slack, box)) continue;
+        if (onFrame(box, frame)) continue;
         faults.push_back("touch area of \"" + pathOf(obj) + "\" (layer " + std::to_string(obj.layer()) +
                          ") leaves the visible frame: " + describe(engine, eng::View::Hud, box, frame));
     }
 }
 
-eng::View viewOf(const plat::DrawnPiece& p) { return p.text ? p.text->view : p.sprite->view; }
+// While an ad covers the game, every press goes to the ad: its close button is the one touch area.
+void checkAdCard(const eng::Engine& engine, eng::Vec2 frame, std::vector<std::string>& faults) {
+    const plat::LocalAdNetwork::Rect close = plat::LocalAdNetwork::cardLayout(frame).close;
+    const FrameBox box{close.x, close.y, close.x + close.w, close.y + close.h};
+    if (!onFrame(box, frame))
+        faults.push_back("the ad card's close button leaves the visible frame: " +
+                         describe(engine, eng::View::Hud, box, frame));
+}
+
+// Texts of an ad card are drawn over the HUD's frame, in its pixels.
+eng::View viewOf(const plat::DrawnPiece& p) {
+    return p.text ? p.text->view : p.sprite ? p.sprite->view : eng::View::Hud;
+}
+
+std::string owner(const plat::DrawnPiece& p) { return p.object ? "\"" + pathOf(*p.object) + "\"" : "the ad card"; }
 
 // Words painted wider or taller than their sprite's image lose their ends.
 void checkPaintedWords(const eng::Engine& engine, eng::Vec2 frame, const std::vector<plat::DrawnPiece>& pieces,
@@ -103,7 +121,7 @@ void checkPaintedWords(const eng::Engine& engine, eng::Vec2 frame, const std::ve
         const float sideX = kCutShare * (w.x1 - w.x0), sideY = kCutShare * (w.y1 - w.y0);
         if (w.x0 >= -sideX && w.y0 >= -sideY && w.x1 <= 1 + sideX && w.y1 <= 1 + sideY) continue;
         faults.push_back("words cut by their sprite's edge: " + quoted(w.text) + " painted on sprite " +
-                         p.sprite->sprite + " of \"" + pathOf(*p.object) + "\" (" +
+                         p.sprite->sprite + " of " + owner(p) + " (" +
                          describe(engine, viewOf(p), p.box, frame) + ")");
     }
 }
@@ -113,7 +131,7 @@ void checkPaintedWords(const eng::Engine& engine, eng::Vec2 frame, const std::ve
 bool hiddenAt(const std::vector<plat::DrawnPiece>& pieces, size_t piece, const FrameBox& where) {
     for (size_t k = piece + 1; k < pieces.size(); ++k) {
         const plat::DrawnPiece& p = pieces[k];
-        if (p.sprite && !p.words && !p.turned && p.sprite->color.a == 255 && covers(p.box, where)) return true;
+        if (p.sprite && !p.words && !p.turned && p.sprite->color.a == 255 && covers(p.shown, where)) return true;
     }
     return false;
 }
@@ -128,7 +146,7 @@ std::vector<ShownText> shownTexts(const std::vector<plat::DrawnPiece>& pieces, c
     std::vector<ShownText> shown;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const plat::DrawnPiece& p = pieces[i];
-        if (p.reads().empty() || !meets(p.box, visible)) continue;
+        if (p.reads().empty() || !meets(p.shown, visible)) continue;
         auto copyOf = [&](const ShownText& t) {
             const plat::DrawnPiece& first = pieces[t.pieces.front()];
             const float shift = std::max(kCopyShiftPx, kCopyShift * std::min(first.box.height(), p.box.height()));
@@ -137,12 +155,12 @@ std::vector<ShownText> shownTexts(const std::vector<plat::DrawnPiece>& pieces, c
         };
         auto it = std::find_if(shown.begin(), shown.end(), copyOf);
         if (it == shown.end()) {
-            shown.push_back({{i}, p.box});
+            shown.push_back({{i}, p.shown});
             continue;
         }
         it->pieces.push_back(i);
-        it->box = {std::min(it->box.x0, p.box.x0), std::min(it->box.y0, p.box.y0), std::max(it->box.x1, p.box.x1),
-                   std::max(it->box.y1, p.box.y1)};
+        it->box = {std::min(it->box.x0, p.shown.x0), std::min(it->box.y0, p.shown.y0), std::max(it->box.x1, p.shown.x1),
+                   std::max(it->box.y1, p.shown.y1)};
     }
     return shown;
 }
@@ -161,7 +179,7 @@ std::string describeText(const eng::Engine& engine, const std::vector<plat::Draw
                          eng::Vec2 frame) {
     const plat::DrawnPiece& p = pieces[t.pieces.back()];
     std::string s = quoted(p.reads()) + (p.words ? " painted on sprite " + p.sprite->sprite : std::string()) +
-                    " of \"" + pathOf(*p.object) + "\"";
+                    " of " + owner(p);
     if (t.pieces.size() > 1) s += " and its outline copy";
     return s + " (" + describe(engine, viewOf(p), t.box, frame) + ")";
 }
@@ -185,19 +203,23 @@ void checkTexts(const eng::Engine& engine, eng::Vec2 frame, const std::vector<pl
 }  // namespace
 #endif
 
-bool layoutFaults(eng::Engine& engine, int width, int height, std::vector<std::string>& faults, std::string* error) {
+bool layoutFaults(eng::Engine& engine, int width, int height, std::vector<std::string>& faults, std::string* error,
+                  const plat::LocalAdNetwork::Overlay* ad) {
     faults.clear();
 #ifdef PLOVRIN_HAVE_SDL
     std::vector<plat::DrawnPiece> pieces;
-    if (!plat::drawnLayout(engine, width, height, pieces, error)) return false;
+    if (!plat::drawnLayout(engine, width, height, pieces, error, ad)) return false;
     eng::Screen* screen = engine.services().screen;
     eng::Vec2 frame = screen ? screen->size() : eng::Vec2{1280, 720};
-    checkTouchAreas(engine, frame, faults);
+    if (ad)
+        checkAdCard(engine, frame, faults);
+    else
+        checkTouchAreas(engine, frame, faults);
     checkTexts(engine, frame, pieces, faults);
     checkPaintedWords(engine, frame, pieces, faults);
     return true;
 #else
-    (void)engine, (void)width, (void)height;
+    (void)engine, (void)width, (void)height, (void)ad;
     if (error) *error = "this runner was built without the window platform, so it cannot draw";
     return false;
 #endif

@@ -30,6 +30,22 @@ namespace sim {
 using eng::GameObject;
 
 namespace {
+#ifdef PLOVRIN_HAVE_SDL
+// The card of the ad on screen as the window draws it, with a character the script can foresee: the one
+// after the count of ads shown. None when no ad covers the game.
+std::optional<plat::LocalAdNetwork::Overlay> adCardOnScreen(const plat::HeadlessAds& ads) {
+    if (!ads.covering()) return std::nullopt;
+    int shown = ads.shown(eng::AdKind::Interstitial) + ads.shown(eng::AdKind::Rewarded);
+    const CharacterEntry& c = CharacterCatalogue::byNumber(
+        CharacterCatalogue::kFirstObtainable + shown % (CharacterCatalogue::kLastObtainable - CharacterCatalogue::kFirstObtainable + 1));
+    std::string name(c.menuName);
+    std::replace(name.begin(), name.end(), '\n', ' ');
+    return plat::LocalAdNetwork::card(ads.onScreenKind(), {name, std::string(c.prizeSprite)},
+                                      ads.earnedOnScreen() ? 1e9 : ads.secondsOnScreen(),
+                                      plat::LocalAdNetwork::Settings{}.rewardSeconds);
+}
+#endif
+
 double num(const std::string& s) {
     double v = 0;
     parseFloat(s, v);
@@ -347,7 +363,12 @@ Outcome Session::checkCondition(const std::vector<std::string>& a, size_t at, Ch
         int h = has(1) ? static_cast<int>(num(arg(1))) : static_cast<int>(frame.y);
         std::vector<std::string> faults;
         std::string why;
+#ifdef PLOVRIN_HAVE_SDL
+        std::optional<plat::LocalAdNetwork::Overlay> card = adCardOnScreen(platform_.ads);
+        if (!layoutFaults(*engine_, w, h, faults, &why, card ? &*card : nullptr)) return Outcome::error("layout: " + why);
+#else
         if (!layoutFaults(*engine_, w, h, faults, &why)) return Outcome::error("layout: " + why);
+#endif
         out.expected = "a clean layout at " + std::to_string(w) + "x" + std::to_string(h);
         out.holds = faults.empty();
         out.got = std::to_string(faults.size()) + (faults.size() == 1 ? " fault" : " faults");
@@ -628,20 +649,8 @@ Outcome Session::runLine(const Line& line) {
         int w = a.size() > 3 ? static_cast<int>(num(a[2])) : 1280;
         int h = a.size() > 3 ? static_cast<int>(num(a[3])) : 720;
         std::string why;
-        // An ad on screen is drawn over the game as the window draws it, with a character the script can
-        // foresee: the one after the count of ads shown.
-        std::optional<plat::LocalAdNetwork::Overlay> card;
-        if (adCovers()) {
-            auto& ads = platform_.ads;
-            int shown = ads.shown(eng::AdKind::Interstitial) + ads.shown(eng::AdKind::Rewarded);
-            const CharacterEntry& c = CharacterCatalogue::byNumber(
-                CharacterCatalogue::kFirstObtainable + shown % (CharacterCatalogue::kLastObtainable - CharacterCatalogue::kFirstObtainable + 1));
-            std::string name(c.menuName);
-            std::replace(name.begin(), name.end(), '\n', ' ');
-            card = plat::LocalAdNetwork::card(ads.onScreenKind(), {name, std::string(c.prizeSprite)},
-                                              ads.earnedOnScreen() ? 1e9 : ads.secondsOnScreen(),
-                                              plat::LocalAdNetwork::Settings{}.rewardSeconds);
-        }
+        // An ad on screen is drawn over the game as the window draws it.
+        std::optional<plat::LocalAdNetwork::Overlay> card = adCardOnScreen(platform_.ads);
         if (!saveScreenshot(*engine_, a[1], w, h, &why, card ? &*card : nullptr))
             return Outcome::error("screenshot failed: " + why);
         return Outcome::ok();

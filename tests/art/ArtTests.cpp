@@ -136,6 +136,30 @@ TEST_F(Art, EdgesAreStraightAlphaWithoutDarkFringes) {
     EXPECT_GT(soft, 8) << "the disc should have antialiased edges to test";
 }
 
+// The splash logo is nothing but its word, so the box the generator records for the word must be where the
+// logo's pixels are: the layout checks read painted words through that box.
+TEST_F(Art, PaintedWordsAreRecordedWhereTheyArePainted) {
+    const eng::SpriteInfo* logo = resources->sprite("ZantorqLogo");
+    ASSERT_NE(logo, nullptr);
+    ASSERT_EQ(logo->words.size(), 1u);
+    const eng::SpriteInfo::Words& w = logo->words[0];
+    EXPECT_EQ(w.text, "ZANTORQ");
+    int x0 = logo->atlasW, y0 = logo->atlasH, x1 = -1, y1 = -1;
+    for (int y = 0; y < logo->atlasH; ++y)
+        for (int x = 0; x < logo->atlasW; ++x)
+            if (atlas->rgba[(static_cast<size_t>(logo->atlasY + y) * atlas->w + logo->atlasX + x) * 4 + 3] >= 128) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x + 1);
+                y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+            }
+    ASSERT_GE(x1, 0) << "the logo has no pixels";
+    const auto frac = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
+    const float tol = 0.03f;
+    EXPECT_NEAR(frac(w.x0), float(x0) / logo->atlasW, tol);
+    EXPECT_NEAR(frac(w.x1), float(x1) / logo->atlasW, tol);
+    EXPECT_NEAR(frac(w.y0), float(y0) / logo->atlasH, tol);
+    EXPECT_NEAR(frac(w.y1), float(y1) / logo->atlasH, tol);
+}
+
 TEST_F(Art, MusicLoopsWithoutAClickAtTheSeam) {
     for (auto name : n::kMusic) {
         const eng::PcmClip* pcm = resources->pcm(name);

@@ -173,6 +173,21 @@ TEST_F(LayoutCheck, TheRunnerFailsAndReportsEveryFault) {
     EXPECT_NE(r.message.find("\"Right\""), std::string::npos) << r.message;
 }
 
+TEST_F(LayoutCheck, AnAdCardIsCheckedInsteadOfTheGameUnderIt) {
+    build([](eng::Engine& en) { button(en, "UnderTheAd", {-9, 0, 0}, {1, 1}); });
+    auto card = plat::LocalAdNetwork::card(eng::AdKind::Interstitial, {"Jelly Sheep", ""}, 0, 5);
+    std::vector<std::string> f;
+    std::string why;
+    ASSERT_TRUE(sim::layoutFaults(e, 1280, 720, f, &why, &card)) << why;
+    EXPECT_TRUE(f.empty()) << f.front();
+    // A subject too long for any card runs off the frame, and the fault says it is the card's.
+    card.promo.name = std::string(80, 'W');
+    ASSERT_TRUE(sim::layoutFaults(e, 1280, 720, f, &why, &card)) << why;
+    ASSERT_FALSE(f.empty());
+    EXPECT_EQ(f[0].rfind("text cut by the frame's edge: \"Meet WWW", 0), 0u) << f[0];
+    EXPECT_NE(f[0].find("of the ad card"), std::string::npos) << f[0];
+}
+
 struct ShapeCase {
     const char* line;
     const char* error;  // empty: the line is fine

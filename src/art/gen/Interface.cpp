@@ -21,9 +21,10 @@ void text(cairo_t* cr, const char* s, double size, double y, const Rgb& fill, do
     cairo_move_to(cr, x - e.width / 2 - e.x_bearing, -y + e.height / 2);
     cairo_text_path(cr, s);
     cairo_restore(cr);
-    // The glyphs' box, widened by half the outline stroked around them.
-    const double pad = size * 0.08;
-    noteWords(cr, s, x - e.width / 2 - pad, y - e.height / 2 - pad, x + e.width / 2 + pad, y + e.height / 2 + pad);
+    // The glyphs' box (the baseline sits e.height / 2 below y, and descenders hang under it), widened by half
+    // the outline stroked around them.
+    const double pad = size * 0.08, top = y - e.height / 2 - e.y_bearing;
+    noteWords(cr, s, x - e.width / 2 - pad, top - e.height - pad, x + e.width / 2 + pad, top + pad);
     setColor(cr, fill.shade(0.35));
     cairo_set_line_width(cr, size * 0.16);
     cairo_stroke_preserve(cr);

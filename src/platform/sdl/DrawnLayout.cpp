@@ -1,5 +1,7 @@
 #include "DrawnLayout.h"
 
+#include <algorithm>
+
 #include "Letterbox.h"
 #include "SoftwareFrame.h"
 
@@ -7,10 +9,11 @@ namespace plat {
 
 const std::string& DrawnPiece::reads() const {
     static const std::string none;
-    return text ? text->text : words ? words->text : none;
+    return text ? text->text : words ? words->text : overlay.empty() ? none : overlay;
 }
 
-bool drawnLayout(eng::Engine& engine, int width, int height, std::vector<DrawnPiece>& out, std::string* error) {
+bool drawnLayout(eng::Engine& engine, int width, int height, std::vector<DrawnPiece>& out, std::string* error,
+                 const LocalAdNetwork::Overlay* ad) {
     out.clear();
     SoftwareFrame frame(width, height);
     if (!frame.ok()) {
@@ -20,6 +23,10 @@ bool drawnLayout(eng::Engine& engine, int width, int height, std::vector<DrawnPi
     std::vector<FrameRenderer::Drawn> drawn;
     frame.frameRenderer()->recordInto(&drawn);
     frame.draw(engine);
+    if (ad) {
+        drawn.clear();
+        frame.drawAd(engine, *ad);
+    }
     frame.frameRenderer()->recordInto(nullptr);
     if (!frame.error().empty()) {
         if (error) *error = frame.error();
@@ -34,17 +41,26 @@ bool drawnLayout(eng::Engine& engine, int width, int height, std::vector<DrawnPi
     };
     TextCache& texts = frame.frameRenderer()->texts();
     for (const FrameRenderer::Drawn& d : drawn) {
-        DrawnPiece piece{d.object, d.sprite, d.text, nullptr, toFrame(d.dst.x, d.dst.y, d.dst.x + d.dst.w, d.dst.y + d.dst.h),
-                         d.angle != 0};
-        if (d.text) {
+        DrawnPiece piece{d.object, d.sprite, d.text, nullptr, d.overlay,
+                         toFrame(d.dst.x, d.dst.y, d.dst.x + d.dst.w, d.dst.y + d.dst.h), {}, d.angle != 0};
+        const FrameBox clip = d.masked ? toFrame(float(d.clip.x), float(d.clip.y), float(d.clip.x + d.clip.w),
+                                                 float(d.clip.y + d.clip.h))
+                                       : FrameBox{-1e9f, -1e9f, 1e9f, 1e9f};
+        auto shownPart = [&](const FrameBox& b) {
+            return FrameBox{std::max(b.x0, clip.x0), std::max(b.y0, clip.y0), std::min(b.x1, clip.x1), std::min(b.y1, clip.y1)};
+        };
+        if (!piece.reads().empty()) {
             // The quad is the rendered image stretched onto dst; its glyphs sit inside it.
             SDL_Rect ink;
             int imageW = 0, imageH = 0;
-            if (!texts.inkBounds(d.text->text, d.linePx, d.text->anchor, &ink, &imageW, &imageH)) continue;  // blanks
+            const eng::TextAnchor align = d.text ? d.text->anchor : eng::TextAnchor::Center;
+            if (!texts.inkBounds(piece.reads(), d.linePx, align, &ink, &imageW, &imageH)) continue;  // blanks
             float sx = d.dst.w / float(imageW), sy = d.dst.h / float(imageH);
             piece.box = toFrame(d.dst.x + ink.x * sx, d.dst.y + ink.y * sy, d.dst.x + (ink.x + ink.w) * sx,
                                 d.dst.y + (ink.y + ink.h) * sy);
         }
+        piece.shown = shownPart(piece.box);
+        if (piece.shown.width() <= 0 || piece.shown.height() <= 0) continue;  // wholly masked
         out.push_back(piece);
         const eng::SpriteInfo* info = d.sprite ? engine.resources().sprite(d.sprite->sprite) : nullptr;
         if (!info) continue;
@@ -56,7 +72,8 @@ bool drawnLayout(eng::Engine& engine, int width, int height, std::vector<DrawnPi
             words.words = &w;
             words.box = toFrame(d.dst.x + fx0 * d.dst.w, d.dst.y + fy0 * d.dst.h, d.dst.x + fx1 * d.dst.w,
                                 d.dst.y + fy1 * d.dst.h);
-            out.push_back(words);
+            words.shown = shownPart(words.box);
+            if (words.shown.width() > 0 && words.shown.height() > 0) out.push_back(words);
         }
     }
     return true;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "platform/ads/LocalAdNetwork.h"
 
 namespace plat {
 
@@ -20,15 +21,19 @@ struct DrawnPiece {
     const eng::SpriteRenderer* sprite = nullptr;  // exactly one of sprite and text is set
     const eng::TextMesh* text = nullptr;
     const eng::SpriteInfo::Words* words = nullptr;
+    std::string overlay;  // a text of a house ad drawn over the frame: no object, sprite or text mesh
     FrameBox box;  // the whole quad; for a text, only its ink; for painted words, their box
+    FrameBox shown;  // the part of the box its masks leave on screen (all of it when none clips it)
     bool turned = false;  // drawn at an angle: the box is the unturned quad
     // What the piece reads, for texts and painted words; empty for a plain sprite.
     const std::string& reads() const;
 };
 
 // Draws the engine's current frame exactly as the window would into an output of `width`×`height` pixels
-// (letterboxed) and lists every piece drawn, far to near, in design-frame pixels. False, with the reason in
-// `error`, when the frame or one of its texts could not be drawn.
-bool drawnLayout(eng::Engine& engine, int width, int height, std::vector<DrawnPiece>& out, std::string* error);
+// (letterboxed) and lists every piece drawn, far to near, in design-frame pixels. With `ad`, the house ad's card
+// is drawn over it as the window draws it, and only the card's texts are listed: its shade hides the game.
+// False, with the reason in `error`, when the frame or one of its texts could not be drawn.
+bool drawnLayout(eng::Engine& engine, int width, int height, std::vector<DrawnPiece>& out, std::string* error,
+                 const LocalAdNetwork::Overlay* ad = nullptr);
 
 }  // namespace plat

@@ -163,12 +163,14 @@ void FrameRenderer::drawText(const DrawItem& item, const Projection& p) {
     auto linePx = static_cast<int>(std::lround(tm.characterSize * std::fabs(scale.y) * p.pixelsPerUnit));
     if (linePx < 1) return;
     const TextCache::Entry* e = text_->get(tm.text, linePx, tm.anchor, tm.color);
+    int drawnPx = linePx;
     // A line wider than the text may be is drawn again at the size that fits.
     const float widest = tm.maxWidth * std::fabs(scale.x) * p.pixelsPerUnit;
     if (e && tm.maxWidth > 0 && e->w * std::fabs(scale.x / scale.y) > widest + 0.5f) {
         const auto fitPx = static_cast<int>(std::floor(linePx * widest / (e->w * std::fabs(scale.x / scale.y))));
         if (fitPx < 1) return;
         e = text_->get(tm.text, fitPx, tm.anchor, tm.color);
+        drawnPx = fitPx;
     }
     if (!e) {
         noteError(text_->error());
@@ -181,7 +183,7 @@ void FrameRenderer::drawText(const DrawItem& item, const Projection& p) {
     if (!place(*item.object, w, float(e->h), {pivotX, 0.5f}, scale.x < 0, scale.y < 0, p, &at)) return;
     SDL_SetTextureAlphaMod(e->texture, tm.color.a);
     copy(e->texture, {0, 0, e->w, e->h}, at);
-    note(item, at, linePx);
+    note(item, at, drawnPx);
 }
 
 bool FrameRenderer::place(const eng::GameObject& obj, float w, float h, eng::Vec2 pivot, bool mirrorX, bool mirrorY,
@@ -208,8 +210,15 @@ void FrameRenderer::copy(SDL_Texture* texture, const SDL_Rect& src, const Placem
         SDL_RenderCopyExF(renderer_, texture, &src, &at.dst, at.angle, &at.centre, at.flip);
 }
 
+void FrameRenderer::noteOverlayText(std::string_view text, const SDL_FRect& dst, int linePx) {
+    if (record_) record_->push_back({nullptr, nullptr, nullptr, dst, 0, linePx, false, {}, std::string(text)});
+}
+
 void FrameRenderer::note(const DrawItem& item, const Placement& at, int linePx) {
-    if (record_) record_->push_back({item.object, item.sprite, item.text, at.dst, at.angle, linePx});
+    if (!record_) return;
+    SDL_Rect clip{};
+    if (item.masked) SDL_RenderGetClipRect(renderer_, &clip);
+    record_->push_back({item.object, item.sprite, item.text, at.dst, at.angle, linePx, item.masked, clip});
 }
 
 }  // namespace plat

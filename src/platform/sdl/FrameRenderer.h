@@ -40,9 +40,14 @@ public:
         SDL_FRect dst;  // before turning
         float angle;    // degrees, clockwise on the screen
         int linePx;     // texts: the line height they were rendered at
+        bool masked;    // drawn only inside `clip`, the output pixels its masks leave
+        SDL_Rect clip;
+        std::string overlay;  // a text drawn over the frame (a house ad), which no object of the game holds
     };
     // While set, every drawn quad is appended here, far to near; the window never sets it.
     void recordInto(std::vector<Drawn>* out) { record_ = out; }
+    // What is drawn over the frame tells the same record where its texts went.
+    void noteOverlayText(std::string_view text, const SDL_FRect& dst, int linePx);
 
 private:
     // Output pixels of a camera's view.
