@@ -13,7 +13,7 @@
 #include "Values.h"
 #include "engine/Animation.h"
 #include "platform/store/MemoryStore.h"
-#include "platform/store/ProgressNotice.h"
+#include "platform/common/ProgressNotice.h"
 #include "platform/store/SqliteStore.h"
 #include "characters/MaquinaDePersonagens.h"
 #include "scenes/Scenes.h"

@@ -56,7 +56,7 @@ std::optional<Wall> wallOf(const std::string& folder) {
     if (folder == "engine") return Wall{};
     if (std::find(kGameOrder.begin(), kGameOrder.end(), folder) != kGameOrder.end()) return Wall{gameBelow(folder), {}};
     if (folder == "platform/common") return Wall{{"engine"}, {}};
-    if (folder == "platform/headless" || folder == "platform/ads") return Wall{{"engine", "platform/common"}, {}};
+    if (folder == "platform/headless") return Wall{{"engine", "platform/common"}, {}};
     if (folder == "platform/store") return Wall{{"engine", "platform/common"}, {"SQLite"}};
     if (folder == "platform/sdl") return Wall{{"engine", "platform/common"}, {"SDL", "libpng"}};
     if (folder == "platform/web") return Wall{{"engine", "platform/common"}, {"emscripten"}};
@@ -67,40 +67,15 @@ std::optional<Wall> wallOf(const std::string& folder) {
     // renderer for pictures.
     if (folder == "sim") {
         Wall w{gameBelow(""), {}};
-        w.folders.insert(w.folders.end(), {"art", "platform/common", "platform/headless", "platform/store",
-                                           "platform/ads", "platform/sdl"});
+        w.folders.insert(w.folders.end(), {"art", "platform/common", "platform/headless", "platform/store", "platform/sdl"});
         return w;
     }
     // The programs only wire a platform to the engine and start the game: no game folder but the scene list.
     if (folder == "app")
         return Wall{{"engine", "scenes", "art", "sim", "platform/common", "platform/headless", "platform/store",
-                     "platform/ads", "platform/sdl", "platform/web"},
+                     "platform/sdl", "platform/web"},
                     {"emscripten"}};
     return std::nullopt;
-}
-
-// Arrows through a wall that wait to be mended, file and header; each fails the test once it is gone, so the
-// list only shrinks.
-struct Pending {
-    std::string_view file, header;
-};
-constexpr Pending kPending[] = {
-    // The window draws the local ad network's cards and the save's notice, and its screen and random numbers
-    // are the headless ones.
-    {"src/platform/sdl/AdOverlay.h", "platform/ads/LocalAdNetwork.h"},
-    {"src/platform/sdl/Screenshot.h", "platform/ads/LocalAdNetwork.h"},
-    {"src/platform/sdl/SdlPlatform.h", "platform/ads/LocalAdNetwork.h"},
-    {"src/platform/sdl/SdlWindow.h", "platform/ads/LocalAdNetwork.h"},
-    {"src/platform/sdl/SoftwareFrame.h", "platform/ads/LocalAdNetwork.h"},
-    {"src/platform/sdl/FrameRenderer.cpp", "platform/store/ProgressNotice.h"},
-    {"src/platform/sdl/ClockSeededRandom.h", "platform/headless/HeadlessRandom.h"},
-    {"src/platform/sdl/WindowScreen.h", "platform/headless/HeadlessScreen.h"},
-};
-
-bool pending(const std::string& where, const std::string& header) {
-    const std::string file = where.substr(0, where.rfind(':'));
-    return std::any_of(std::begin(kPending), std::end(kPending),
-                       [&](const Pending& p) { return p.file == file && p.header == header; });
 }
 
 // The folder a path under src/ belongs to: its first part, or the first two under platform/ and art/.
@@ -163,8 +138,7 @@ std::vector<std::string> brokenWalls(const fs::path& src) {
         else if (fs::exists(src / inc.header))
             to = folderOf(fs::path(inc.header));
         if (!to.empty()) {
-            if (to != inc.from && std::find(wall->folders.begin(), wall->folders.end(), to) == wall->folders.end() &&
-                !pending(inc.where, inc.header))
+            if (to != inc.from && std::find(wall->folders.begin(), wall->folders.end(), to) == wall->folders.end())
                 broken.push_back(inc.where + ": " + inc.from + " includes " + to + " (\"" + inc.header + "\"); " +
                                  inc.from + " may include " + join(wall->folders));
             continue;
@@ -188,14 +162,6 @@ TEST(IncludeWalls, EveryIncludeIsAnArrowTheTableAllows) {
     std::string list;
     for (const std::string& b : broken) list += "\n  " + b;
     EXPECT_TRUE(broken.empty()) << "includes through a wall:" << list;
-}
-
-TEST(IncludeWalls, EveryPendingArrowIsStillThere) {
-    const std::vector<Include> all = includesUnder(sourceRoot());
-    for (const Pending& p : kPending)
-        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const Include& i) {
-            return i.where.starts_with(std::string(p.file) + ":") && i.header == p.header;
-        })) << p.file << " no longer includes " << p.header << ": take it off the pending list";
 }
 
 TEST(IncludeWalls, TheReadingSeesTheIncludes) {

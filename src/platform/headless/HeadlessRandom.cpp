@@ -21,7 +21,7 @@ int HeadlessRandom::range(int lo, int hi) {
         }
         return static_cast<int>(v);
     }
-    return std::uniform_int_distribution<int>(lo, hi)(gen_);
+    return SeededRandom::range(lo, hi);
 }
 
 float HeadlessRandom::rangeFloat(float lo, float hi) {
@@ -39,9 +39,7 @@ float HeadlessRandom::rangeFloat(float lo, float hi) {
         }
         return static_cast<float>(v);
     }
-    // uniform_real_distribution leaves out the top; the game's ranges include both ends.
-    float u = static_cast<float>(gen_() - gen_.min()) / static_cast<float>(gen_.max() - gen_.min());
-    return std::min(hi, lo + (hi - lo) * u);
+    return SeededRandom::rangeFloat(lo, hi);
 }
 
 }  // namespace plat

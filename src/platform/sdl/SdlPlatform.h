@@ -13,7 +13,7 @@
 #include "SdlWindow.h"
 #include "WindowScreen.h"
 #include "engine/Engine.h"
-#include "platform/ads/LocalAdNetwork.h"
+#include "platform/common/LocalAdNetwork.h"
 
 namespace plat {
 

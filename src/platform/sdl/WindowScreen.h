@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/headless/HeadlessScreen.h"
+#include "platform/common/DeviceScreen.h"
 
 namespace plat {
 
 // On a desktop the window's shape is the device orientation: taller than wide is portrait, anything else
 // landscape-left. Following the device within the allowed rotations, and locks, work as on any device, so
-// this is the scripted screen turned by the window instead of a script.
-class WindowScreen : public HeadlessScreen {
+// this is the device's screen turned by the window instead of a script.
+class WindowScreen : public DeviceScreen {
 public:
     void fitWindow(int width, int height) {
         turnDevice(height > width ? eng::Orientation::Portrait : eng::Orientation::LandscapeLeft);
