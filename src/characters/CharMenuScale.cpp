@@ -5,6 +5,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "state/SharedVariables.h"
+#include "state/SaveKeys.h"
 
 namespace {
 constexpr eng::Color kOwnedSmall{255, 255, 255, 175};
@@ -45,8 +46,8 @@ void CharMenuScale::describe(eng::FieldVisitor& v) {
 
 void CharMenuScale::awake() {
     eng::Engine& e = engine();
-    e.store().setInt(CharacterCatalogue::byNumber(0).name, 1);
-    e.store().setInt(CharacterCatalogue::kRandom, 1);
+    GrantCharacter(e.store(), CharacterCatalogue::byNumber(0).name);
+    GrantCharacter(e.store(), CharacterCatalogue::kRandom);
     Personagem = gameObject().name();
     ImScaledUp = false;
     ImScaledDown = true;

@@ -8,6 +8,7 @@
 #include "characters/CharacterCatalogue.h"
 #include "engine/Engine.h"
 #include "state/SharedVariables.h"
+#include "state/SaveKeys.h"
 
 using namespace swipe;
 
@@ -32,7 +33,7 @@ void CharSwipe::describe(eng::FieldVisitor& v) {
 
 void CharSwipe::awake() {
     AchievementObject = {};
-    LastGameCharacter = engine().store().getString("LastGameCharacter");
+    LastGameCharacter = keys::LastGameCharacter.get(engine().store());
     if (const CharacterEntry* c = CharacterCatalogue::byName(LastGameCharacter)) {
         eng::GameObject& strip = gameObject();
         strip.setLocalPosition({-kItemSpacing * static_cast<float>(c->slot), strip.localPosition().y, -1});
@@ -47,7 +48,7 @@ void CharSwipe::ContaChars() {
 }
 
 void CharSwipe::onDisable() {
-    engine().store().setString("LastGameCharacter", shared().PlayerScript.Personagem);
+    keys::LastGameCharacter.set(engine().store(), shared().PlayerScript.Personagem);
 }
 
 float CharSwipe::FingerX() const {

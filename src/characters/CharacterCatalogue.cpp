@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
+#include "state/SaveKeys.h"
 
 namespace {
 constexpr const auto& kCatalogue = CharacterTable::kRows;
@@ -31,10 +32,8 @@ const CharacterEntry& rowOrDefault(std::string_view name) {
 }  // namespace CharacterCatalogue
 
 bool IsCharacterOwned(eng::Store& store, std::string_view name) {
-    return CharacterCatalogue::isAlwaysOwned(name) || store.getInt(name, 0) == 1;
+    return CharacterCatalogue::isAlwaysOwned(name) || keys::Owned(name).get(store) == 1;
 }
-
-void GrantCharacter(eng::Store& store, std::string_view name) { store.setInt(name, 1); }
 
 int CountOwnedCharacters(eng::Store& store) {
     int count = 1;  // "Normal Sheep": its flag is not read
@@ -68,16 +67,16 @@ int CountCharactersAndFire(eng::Engine& engine, eng::ObjectRef& AchievementPopUp
     auto& store = engine.store();
     const int count = CountOwnedCharacters(store);
     struct Milestone {
-        std::string_view key;
+        keys::AchievementKey key;
         int needed;
     };
-    static constexpr Milestone kMilestones[] = {{"celebrate_diversity", 10}, {"gotta_catch_em_all", 50}};
+    static constexpr Milestone kMilestones[] = {{keys::celebrate_diversity, 10}, {keys::gotta_catch_em_all, 50}};
     for (const auto& m : kMilestones) {
-        if (store.getInt(m.key, 0) == 1) continue;
+        if (m.key.get(store) == 1) continue;
         if (count >= m.needed)
-            FireAchievement(engine, AchievementPopUp, AchievementObject, m.key);
+            FireAchievement(engine, AchievementPopUp, AchievementObject, m.key.name());
         else
-            store.setInt("Character_Unlock", count);
+            keys::Character_Unlock.set(store, count);
     }
     return count;
 }

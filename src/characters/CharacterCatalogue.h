@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "state/CharacterTable.h"
+#include "state/SaveKeys.h"
 #include "progression/AchievementFire.h"
 
 namespace eng {
@@ -42,8 +43,7 @@ inline bool isAlwaysOwned(std::string_view name) {
 
 // Ownership: 1 under the character name, or one of the two that every player has.
 bool IsCharacterOwned(eng::Store& store, std::string_view name);
-// Only ever writes 1: a character once owned stays owned.
-void GrantCharacter(eng::Store& store, std::string_view name);
+// GrantCharacter, the one write of ownership, is in state/SaveKeys.h.
 // "Normal Sheep" plus every owned character 1..51; between 3 and 52.
 int CountOwnedCharacters(eng::Store& store);
 // The run's random pick: "Normal Sheep", then every owned character 1..51 in catalogue order.

@@ -5,6 +5,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "state/SharedVariables.h"
+#include "state/SaveKeys.h"
 #include "engine/Saturate.h"
 
 namespace {
@@ -162,7 +163,11 @@ void MaquinaDePersonagens::MeterMoeda() {
     ++stage();
     if (auto* box = CaixaDaMaquina.get()) box->setEnabled(false);
     MetiMoeda = true;
-    engine().store().setInt(kCoinInKey, 1);
+    // On record before the wallet pays it (the caller takes the coin next), with the wallet as it stands,
+    // so that a kill in between neither loses the coin nor gives back one that never left the wallet.
+    eng::Store& store = engine().store();
+    keys::CarteiraAntesDaMoeda.set(store, keys::Carteira.get(store));
+    keys::MoedaNaMaquina.set(store, 1);
     show(SairBotao, false);
 }
 
@@ -204,7 +209,7 @@ void MaquinaDePersonagens::RandomChar() {
     VerificaRepetido = IsCharacterOwned(store, prize.name);
     if (!VerificaRepetido) GrantCharacter(store, prize.name);
     // The coin has bought its draw.
-    if (store.getInt(kCoinInKey) == 1) store.setInt(kCoinInKey, 0);
+    if (keys::MoedaNaMaquina.get(store) == 1) keys::MoedaNaMaquina.set(store, 0);
     shared().MaquinaDePersonagens.Personagem = std::string(prize.name);
     if (eng::GameObject* p = Premio.get())
         if (auto* sr = p->get<eng::SpriteRenderer>()) sr->sprite = std::string(prize.prizeSprite);
@@ -213,10 +218,12 @@ void MaquinaDePersonagens::RandomChar() {
 }
 
 bool MaquinaDePersonagens::ReturnUnplayedCoin(eng::Store& store) {
-    if (store.getInt(kCoinInKey) != 1) return false;
-    store.setInt("Carteira", eng::addSat(store.getInt("Carteira"), kCoinPrice));
-    store.setInt(kCoinInKey, 0);
-    return true;
+    if (keys::MoedaNaMaquina.get(store) != 1) return false;
+    // The wallet still as it was when the coin went in: the game stopped before it paid the coin.
+    const bool paid = keys::Carteira.get(store) != keys::CarteiraAntesDaMoeda.get(store);
+    if (paid) SetWallet(store, eng::addSat(keys::Carteira.get(store), kCoinPrice));
+    keys::MoedaNaMaquina.set(store, 0);
+    return paid;
 }
 
 void MaquinaDePersonagens::ContaChars() { CountCharactersAndFire(*this); }
@@ -281,7 +288,7 @@ void MaquinaDePersonagens::CoinStages(float dt) {
             arm->setLocalPosition({BracoXBegin, at.y, 0});
             stage() = ClawGoesDown;
         }
-    } else if (stage() == ClawGoesDown && !BotaoAtivado && engine().store().getInt("difficult_choice") != 1) {
+    } else if (stage() == ClawGoesDown && !BotaoAtivado && keys::difficult_choice.get(engine().store()) != 1) {
         TempoDeEscolhaGarra += dt;
         if (TempoDeEscolhaGarra >= kChoiceSeconds) FireAchievement(*this, "Difficult_Choice");
     }
@@ -319,7 +326,7 @@ void MaquinaDePersonagens::ClawDown(float dt) {
     if (shared().HUDManager.SoundOn == 1)
         if (auto* src = gameObject().get<eng::AudioSource>()) src->playOneShot(AuxSound);
     run(RodaDentadaVertical, kBackward);
-    engine().store().setInt("Tutorial2", 1);
+    keys::Tutorial2.set(engine().store(), 1);
 }
 
 void MaquinaDePersonagens::ClawUp(float dt) {
@@ -375,9 +382,9 @@ std::array<eng::TextMesh*, 5> MaquinaDePersonagens::MessageTexts() const {
 
 void MaquinaDePersonagens::Reveal() {
     eng::Store& store = engine().store();
-    if (store.getInt("gambling_addict") != 1) {
-        const int draws = eng::addSat(store.getInt("Times_Using_Gambling_Machine"), 1);
-        store.setInt("Times_Using_Gambling_Machine", draws);
+    if (keys::gambling_addict.get(store) != 1) {
+        const int draws = eng::addSat(keys::Times_Using_Gambling_Machine.get(store), 1);
+        keys::Times_Using_Gambling_Machine.set(store, draws);
         if (draws >= kGamblingDraws) FireAchievement(*this, "Gambling_Addict");
     }
     if (eng::GameObject* prize = Premio.get()) {

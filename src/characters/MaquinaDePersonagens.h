@@ -65,9 +65,8 @@ public:
     void CarregarNoBotao();
     void RandomChar();
 
-    // The coin put in stays on record ("MoedaNaMaquina" = 1) until its draw is written: a game killed or
-    // closed in between gives the coin back on the next launch.
-    static constexpr std::string_view kCoinInKey = "MoedaNaMaquina";
+    // The coin put in stays on record (keys::MoedaNaMaquina) until its draw is written: a game killed or
+    // closed in between gives the coin back on the next launch, if the wallet had paid it. True when it did.
     static bool ReturnUnplayedCoin(eng::Store& store);
     void ContaChars();
     void ResetMaquina();

@@ -4,6 +4,7 @@
 #include "progression/AchievementTable.h"
 #include "progression/POPUPAchievement.h"
 #include "state/SharedVariables.h"
+#include "state/SaveKeys.h"
 
 eng::GameObject* FireAchievement(eng::Engine& engine, eng::ObjectRef& AchievementPopUp,
                                  AchievementSlots& AchievementObject, std::string_view keyOrOperation) {
@@ -24,4 +25,4 @@ eng::GameObject* FireAchievement(eng::Engine& engine, eng::ObjectRef& Achievemen
     return &engine.instantiate(*popUp, {0, 0, 0}, 0);
 }
 
-bool AchievementUnlocked(eng::Engine& engine, std::string_view key) { return engine.store().getInt(key, 0) == 1; }
+bool AchievementUnlocked(eng::Engine& engine, std::string_view key) { return keys::Achievement(key).get(engine.store()) == 1; }

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "progression/ClassAchievementPOPUP.h"
 #include "state/SharedVariables.h"
+#include "state/SaveKeys.h"
 #include "engine/Saturate.h"
 
 namespace {
@@ -44,14 +45,14 @@ void POPUPAchievement::ChangePopUp(const std::string& Logo, std::string_view Tit
         setText(parts->ValorMoeda, value);
         setText(parts->ValorMoeda1, value);
     }
-    store.setInt("Contador_Achievement_GodSheep", eng::addSat(store.getInt("Contador_Achievement_GodSheep", 0), 1));
-    store.setInt("Carteira", eng::addSat(store.getInt("Carteira", 0), paid));
+    keys::Contador_Achievement_GodSheep.set(store, eng::addSat(keys::Contador_Achievement_GodSheep.get(store), 1));
+    SetWallet(store, eng::addSat(keys::Carteira.get(store), paid));
     if (auto* hud = engine().find("HUDManager")) hud->sendMessage("UpdateMoedaHud");
 }
 
 void POPUPAchievement::Unlock(const AchievementEntry& a) {
     ChangePopUp(medalSprite(a.medal), a.title, a.value);
-    engine().store().setInt(a.key, 1);
+    UnlockAchievement(engine().store(), keys::Achievement(a.key));
 }
 
 void POPUPAchievement::start() {

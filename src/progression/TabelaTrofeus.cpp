@@ -7,6 +7,7 @@
 #include "progression/ClassAchievment.h"
 #include "progression/DailyWeek.h"
 #include "state/Layers.h"
+#include "state/SaveKeys.h"
 
 namespace {
 
@@ -20,48 +21,48 @@ constexpr float kTop = 102;
 constexpr float kBottom = 0;
 
 const std::array<TabelaTrofeus::Row, TabelaTrofeus::kRows> kTable{{
-    {"baby_steps", "Baby_Steps", "LogoBurro", C::None, "", 0, "", false},
-    {"beat_zero", "Beat_Zero", "LogoBurro", C::None, "", 0, "", false},
-    {"car_breaker", "Car_Breaker", "LogoBronze", C::Int, "Times_Kill_By_Car", 2, "10", false},
-    {"suvaddict", "SUV_Addict", "LogoBronze", C::Int, "Times_Kill_By_SUV", 2, "10", false},
-    {"vanaddict", "Van_Addict", "LogoBronze", C::Int, "Times_Kill_By_Van", 2, "10", false},
-    {"pickupaddict", "Pickup_Addict", "LogoBronze", C::Int, "Times_Kill_By_Pickup", 2, "10", false},
-    {"bus_addict", "Bus_Addict", "LogoBronze", C::Int, "Times_Kill_By_Bus", 2, "10", false},
-    {"truck_addict", "Truck_Addict", "LogoBronze", C::Int, "Times_Kill_By_Truck", 2, "10", false},
-    {"tanker_addict", "Tanker_Addict", "LogoBronze", C::Int, "Times_Kill_By_Tanker", 2, "10", false},
-    {"genosheep", "Genosheep", "LogoPrata", C::Int, "Times_Kill", 4, "1000", false},
-    {"ghost", "Ghost", "LogoGold", C::None, "", 0, "", false},
-    {"roadkill", "Roadkill", "LogoPrata", C::Int, "Number_roadkill", 2, "30", false},
-    {"flash", "Flash", "LogoBronze", C::None, "", 0, "", false},
-    {"usain_sheep_bolt", "Usain_Sheep_Bolt", "LogoPrata", C::None, "", 0, "", false},
-    {"mach_seven", "Mach_7", "LogoGold", C::None, "", 0, "", false},
-    {"gravel", "Gravel", "LogoBronze", C::None, "", 0, "", false},
-    {"dust", "Dust", "LogoPrata", C::None, "", 0, "", false},
-    {"desert", "Desert", "LogoPrata", C::None, "", 0, "", false},
-    {"swamp", "Swamp", "LogoGold", C::None, "", 0, "", false},
-    {"santas_land", "Santa_s_Land", "LogoGold", C::None, "", 0, "", false},
-    {"five_hundred_mile", "Miles_500", "LogoPrata", C::Int, "Number_of_Lanes", 4, "5000", false},
-    {"around_world", "Around_the_world", "LogoGold", C::Int, "Number_of_Lanes", 6, "100000", true},
-    {"random_encounter", "Random_Encounter", "LogoGold", C::None, "", 0, "", false},
-    {"difficult_choice", "Difficult_Choice", "LogoBronze", C::None, "", 0, "", false},
-    {"gambling_addict", "Gambling_Addict", "LogoBronze", C::Int, "Times_Using_Gambling_Machine", 2, "15", false},
-    {"celebrate_diversity", "Celebrate_Diversity", "LogoBronze", C::Int, "Character_Unlock", 2, "10", false},
-    {"gotta_catch_em_all", "Gotta_Catch_em_All", "LogoGold", C::Int, "Character_Unlock", 2, "50", false},
-    {"facefriends", "Face_Friends", "LogoPrata", C::None, "", 0, "", false},
-    {"joining_herd", "Joining_the_Herd", "LogoPrata", C::None, "", 0, "", false},
-    {"time_waster", "Time_Waster", "LogoPrata", C::Seconds, "Time_in_Game", 4, "3600", false},
-    {"welcome_friend", "Welcome_Friend", "LogoGold", C::Int, "Amigos_Vencidos", 1, "3", false},
-    {"bite_the_dust", "Bite_the_dust", "LogoBronze", C::None, "", 0, "", false},
-    {"not_so_friendly", "Not_so_friendly", "LogoPrata", C::Int, "Beat_Friends", 2, "10", false},
-    {"ten_chiinng", "Ten_Chiinng", "LogoBronze", C::None, "", 0, "", false},
-    {"love_fruits", "Love_Fruits", "LogoBronze", C::None, "", 0, "", false},
-    {"deserved", "Deserved", "LogoGold", C::None, "", 0, "", false},
-    {"healthy", "Healthy", "LogoGold", C::WeekdayMarks, "", 0, "7", false},
-    {"we_love_you", "We_Love_You", "LogoBronze", C::None, "", 0, "", false},
-    {"ad_friend", "Ad_Friend", "LogoPrata", C::Int, "Ad_Friend_Clicks", 0, "5", false},
-    {"watch_sheep", "Watch_Sheep", "LogoBronze", C::None, "", 0, "", false},
-    {"comeback", "Comeback", "LogoBronze", C::None, "", 0, "", false},
-    {"god_sheep", "God_Sheep", "LogoPlatina", C::Int, "Contador_Achievement_GodSheep", 2, "41", false},
+    {keys::baby_steps.name(), "Baby_Steps", "LogoBurro", C::None, {}, 0, "", false},
+    {keys::beat_zero.name(), "Beat_Zero", "LogoBurro", C::None, {}, 0, "", false},
+    {keys::car_breaker.name(), "Car_Breaker", "LogoBronze", C::Int, keys::Times_Kill_By_Car, 2, "10", false},
+    {keys::suvaddict.name(), "SUV_Addict", "LogoBronze", C::Int, keys::Times_Kill_By_SUV, 2, "10", false},
+    {keys::vanaddict.name(), "Van_Addict", "LogoBronze", C::Int, keys::Times_Kill_By_Van, 2, "10", false},
+    {keys::pickupaddict.name(), "Pickup_Addict", "LogoBronze", C::Int, keys::Times_Kill_By_Pickup, 2, "10", false},
+    {keys::bus_addict.name(), "Bus_Addict", "LogoBronze", C::Int, keys::Times_Kill_By_Bus, 2, "10", false},
+    {keys::truck_addict.name(), "Truck_Addict", "LogoBronze", C::Int, keys::Times_Kill_By_Truck, 2, "10", false},
+    {keys::tanker_addict.name(), "Tanker_Addict", "LogoBronze", C::Int, keys::Times_Kill_By_Tanker, 2, "10", false},
+    {keys::genosheep.name(), "Genosheep", "LogoPrata", C::Int, keys::Times_Kill, 4, "1000", false},
+    {keys::ghost.name(), "Ghost", "LogoGold", C::None, {}, 0, "", false},
+    {keys::roadkill.name(), "Roadkill", "LogoPrata", C::Int, keys::Number_roadkill, 2, "30", false},
+    {keys::flash.name(), "Flash", "LogoBronze", C::None, {}, 0, "", false},
+    {keys::usain_sheep_bolt.name(), "Usain_Sheep_Bolt", "LogoPrata", C::None, {}, 0, "", false},
+    {keys::mach_seven.name(), "Mach_7", "LogoGold", C::None, {}, 0, "", false},
+    {keys::gravel.name(), "Gravel", "LogoBronze", C::None, {}, 0, "", false},
+    {keys::dust.name(), "Dust", "LogoPrata", C::None, {}, 0, "", false},
+    {keys::desert.name(), "Desert", "LogoPrata", C::None, {}, 0, "", false},
+    {keys::swamp.name(), "Swamp", "LogoGold", C::None, {}, 0, "", false},
+    {keys::santas_land.name(), "Santa_s_Land", "LogoGold", C::None, {}, 0, "", false},
+    {keys::five_hundred_mile.name(), "Miles_500", "LogoPrata", C::Int, keys::Number_of_Lanes, 4, "5000", false},
+    {keys::around_world.name(), "Around_the_world", "LogoGold", C::Int, keys::Number_of_Lanes, 6, "100000", true},
+    {keys::random_encounter.name(), "Random_Encounter", "LogoGold", C::None, {}, 0, "", false},
+    {keys::difficult_choice.name(), "Difficult_Choice", "LogoBronze", C::None, {}, 0, "", false},
+    {keys::gambling_addict.name(), "Gambling_Addict", "LogoBronze", C::Int, keys::Times_Using_Gambling_Machine, 2, "15", false},
+    {keys::celebrate_diversity.name(), "Celebrate_Diversity", "LogoBronze", C::Int, keys::Character_Unlock, 2, "10", false},
+    {keys::gotta_catch_em_all.name(), "Gotta_Catch_em_All", "LogoGold", C::Int, keys::Character_Unlock, 2, "50", false},
+    {keys::facefriends.name(), "Face_Friends", "LogoPrata", C::None, {}, 0, "", false},
+    {keys::joining_herd.name(), "Joining_the_Herd", "LogoPrata", C::None, {}, 0, "", false},
+    {keys::time_waster.name(), "Time_Waster", "LogoPrata", C::Seconds, keys::Time_in_Game, 4, "3600", false},
+    {keys::welcome_friend.name(), "Welcome_Friend", "LogoGold", C::Int, keys::Amigos_Vencidos, 1, "3", false},
+    {keys::bite_the_dust.name(), "Bite_the_dust", "LogoBronze", C::None, {}, 0, "", false},
+    {keys::not_so_friendly.name(), "Not_so_friendly", "LogoPrata", C::Int, keys::Beat_Friends, 2, "10", false},
+    {keys::ten_chiinng.name(), "Ten_Chiinng", "LogoBronze", C::None, {}, 0, "", false},
+    {keys::love_fruits.name(), "Love_Fruits", "LogoBronze", C::None, {}, 0, "", false},
+    {keys::deserved.name(), "Deserved", "LogoGold", C::None, {}, 0, "", false},
+    {keys::healthy.name(), "Healthy", "LogoGold", C::WeekdayMarks, {}, 0, "7", false},
+    {keys::we_love_you.name(), "We_Love_You", "LogoBronze", C::None, {}, 0, "", false},
+    {keys::ad_friend.name(), "Ad_Friend", "LogoPrata", C::Int, keys::Ad_Friend_Clicks, 0, "5", false},
+    {keys::watch_sheep.name(), "Watch_Sheep", "LogoBronze", C::None, {}, 0, "", false},
+    {keys::comeback.name(), "Comeback", "LogoBronze", C::None, {}, 0, "", false},
+    {keys::god_sheep.name(), "God_Sheep", "LogoPlatina", C::Int, keys::Contador_Achievement_GodSheep, 2, "41", false},
 }};
 
 void setProgress(eng::GameObject& row, const std::string& s) {
@@ -100,8 +101,12 @@ int TabelaTrofeus::ContaDailyQuest() { return DailyWeek::CountMarks(engine().sto
 
 int TabelaTrofeus::CounterValue(const Row& row, eng::Store& store) {
     switch (row.counter) {
-        case Counter::Int: return store.getInt(row.counterKey);
-        case Counter::Seconds: return static_cast<int>(std::lround(store.getFloat(row.counterKey)));
+        case Counter::Int:
+            if (auto* k = std::get_if<keys::IntKey>(&row.counterKey)) return k->get(store);
+            break;
+        case Counter::Seconds:
+            if (auto* k = std::get_if<keys::FloatKey>(&row.counterKey)) return static_cast<int>(std::lround(k->get(store)));
+            break;
         case Counter::WeekdayMarks: return ContaDailyQuest();
         case Counter::None: break;
     }
@@ -114,7 +119,7 @@ void TabelaTrofeus::start() {
         const Row& row = kTable[i];
         eng::GameObject* obj = Rows[i].get();
         if (!obj) continue;
-        if (store.getInt(row.key) == 1) {
+        if (keys::Achievement(row.key).get(store) == 1) {
             UnlockAchievment(*obj, MedalSprite(row.medal));
         } else if (row.counter != Counter::None) {
             const std::string progress = FormatProgress(CounterValue(row, store), row.digits);

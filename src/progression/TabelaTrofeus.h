@@ -2,13 +2,11 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-
-namespace eng {
-class Store;
-}
+#include "state/SaveKeys.h"
 
 // The trophies list, on the object that scrolls: fills every row once when the screen opens (medal and
 // golden plate when unlocked, progress towards the limit while locked) and lets the player drag it up and down
@@ -25,7 +23,7 @@ public:
         std::string_view name;    // the row's field
         std::string_view medal;   // the medal field shown once unlocked
         Counter counter;
-        std::string_view counterKey;
+        std::variant<std::monostate, keys::IntKey, keys::FloatKey> counterKey;  // Int and Seconds rows
         int digits;               // at least this many, leading zeros; 0 = plain
         std::string_view limit;
         bool lineBreak;           // "/" then a line break

@@ -4,6 +4,7 @@
 #include "state/DataChange.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
+#include "state/SaveKeys.h"
 
 using eng::Orientation;
 
@@ -26,13 +27,13 @@ void GameEngine::start() {
     auto& g = shared().GameEngine;
     const std::string& sceneName = e.activeScene();
 
-    if (store.getInt("ColisionBoxHelp") == 1) g.ColisionBoxHelp = true;
+    if (keys::ColisionBoxHelp.get(store) == 1) g.ColisionBoxHelp = true;
     if (sceneName == scene::Run && g.ColisionBoxHelp)
         if (auto* box = TheGameColisionBoxHelp.get()) box->setActive(true);
-    g.TotalTempoJogo = store.getFloat("TempoJogo");
+    g.TotalTempoJogo = keys::TempoJogo.get(store);
     g.Speed = 1;
 
-    bool locked = store.getInt("BlockedAtPortrait") != 0 || store.getInt("BlockedAtLandScape") != 0;
+    bool locked = keys::BlockedAtPortrait.get(store) != 0 || keys::BlockedAtLandScape.get(store) != 0;
     if (sceneName == scene::Splash) {
         Orientation device = e.screen().deviceOrientation();
         if (device == Orientation::Portrait)
@@ -67,10 +68,10 @@ void GameEngine::update() {
         rig->setPosition({player->position().x, 0, -20});
 
     // A new player who dies early is carried back to the start; the camera goes back with it.
-    if (rig && shared().PlayerScript.Dead && shared().HUDManager.Points <= 4 && e.store().getInt("baby_steps") == 0)
+    if (rig && shared().PlayerScript.Dead && shared().HUDManager.Points <= 4 && keys::baby_steps.get(e.store()) == 0)
         rig->setPosition(eng::moveTowards(rig->position(), {0, 0, -20}, 10.0f * e.deltaTime()));
 }
 
 void GameEngine::onDisable() {
-    if (engine().activeScene() == scene::Run) engine().store().setFloat("TempoJogo", shared().GameEngine.TotalTempoJogo);
+    if (engine().activeScene() == scene::Run) keys::TempoJogo.set(engine().store(), shared().GameEngine.TotalTempoJogo);
 }

@@ -11,24 +11,25 @@
 #include "shell/HUDManager.h"
 #include "state/SharedVariables.h"
 #include "state/Layers.h"
+#include "state/SaveKeys.h"
 #include "engine/Saturate.h"
 
 namespace {
 
 struct VehicleKind {
     std::string_view base;
-    std::string_view counter;
-    std::string_view achievement;
+    keys::IntKey counter;
+    keys::AchievementKey achievement;
     std::string_view operation;
 };
 constexpr std::array<VehicleKind, 7> kKinds{{
-    {"Bus", "Times_Kill_By_Bus", "bus_addict", "Bus_addict"},
-    {"Camiao", "Times_Kill_By_Truck", "truck_addict", "Truck_addict"},
-    {"Cisterna", "Times_Kill_By_Tanker", "tanker_addict", "Tanker_addict"},
-    {"Carrinha", "Times_Kill_By_Van", "vanaddict", "Vanaddict"},
-    {"Carro", "Times_Kill_By_Car", "car_breaker", "Car_Breaker"},
-    {"Jeep", "Times_Kill_By_SUV", "suvaddict", "SuvAddict"},
-    {"Pickup", "Times_Kill_By_Pickup", "pickupaddict", "Pickupaddict"},
+    {"Bus", keys::Times_Kill_By_Bus, keys::bus_addict, "Bus_addict"},
+    {"Camiao", keys::Times_Kill_By_Truck, keys::truck_addict, "Truck_addict"},
+    {"Cisterna", keys::Times_Kill_By_Tanker, keys::tanker_addict, "Tanker_addict"},
+    {"Carrinha", keys::Times_Kill_By_Van, keys::vanaddict, "Vanaddict"},
+    {"Carro", keys::Times_Kill_By_Car, keys::car_breaker, "Car_Breaker"},
+    {"Jeep", keys::Times_Kill_By_SUV, keys::suvaddict, "SuvAddict"},
+    {"Pickup", keys::Times_Kill_By_Pickup, keys::pickupaddict, "Pickupaddict"},
 }};
 
 // One of the six instance names of a kind: skin prefix, base, direction, "(Clone)".
@@ -78,44 +79,44 @@ void PlayerScript::DeathStatistics(eng::GameObject& vehicle) {
     eng::Store& store = engine().store();
     const int points = shared().HUDManager.Points;
 
-    if (const VehicleKind* kind = kindOf(vehicle.name()); kind && store.getInt(kind->achievement) != 1) {
-        int n = eng::addSat(store.getInt(kind->counter), 1);
-        store.setInt(kind->counter, n);
+    if (const VehicleKind* kind = kindOf(vehicle.name()); kind && kind->achievement.get(store) != 1) {
+        int n = eng::addSat(kind->counter.get(store), 1);
+        kind->counter.set(store, n);
         if (n > 9) FireAchievement(*this, kind->operation);
     }
 
-    if (store.getInt("beat_zero") != 1 && points == 0) FireAchievement(*this, "Beat_Zero");
+    if (keys::beat_zero.get(store) != 1 && points == 0) FireAchievement(*this, "Beat_Zero");
 
-    if (store.getInt("genosheep") != 1) {
-        int n = eng::addSat(store.getInt("Times_Kill"), 1);
-        store.setInt("Times_Kill", n);
+    if (keys::genosheep.get(store) != 1) {
+        int n = eng::addSat(keys::Times_Kill.get(store), 1);
+        keys::Times_Kill.set(store, n);
         if (n > 99) FireAchievement(*this, "Genosheep");
     }
 
-    if (store.getInt("roadkill") != 1) {
+    if (keys::roadkill.get(store) != 1) {
         if (const CharacterEntry* c = CharacterCatalogue::byName(shared().PlayerScript.Personagem))
-            if (store.getInt(c->killKey) != 1) {
-                store.setInt(c->killKey, 1);
-                store.setInt("Number_roadkill", eng::addSat(store.getInt("Number_roadkill"), 1));
+            if (keys::Kill(c->killKey).get(store) != 1) {
+                keys::Kill(c->killKey).set(store, 1);
+                keys::Number_roadkill.set(store, eng::addSat(keys::Number_roadkill.get(store), 1));
             }
-        if (store.getInt("Number_roadkill") >= 30) FireAchievement(*this, "Roadkill");
+        if (keys::Number_roadkill.get(store) >= 30) FireAchievement(*this, "Roadkill");
     }
 
-    if (store.getInt("ghost") != 1) GhostWindow();
+    if (keys::ghost.get(store) != 1) GhostWindow();
 }
 
 void PlayerScript::GhostWindow() {
     eng::Store& store = engine().store();
     const int now = engine().clock().now().secondOfDay();
-    const int start = store.getInt("LastDataActualemSegundos");
+    const int start = keys::LastDataActualemSegundos.get(store);
     // A clock that went past midnight reads smaller than the window's start and opens a new window.
     if (now < start || now - start > 40) {
-        store.setInt("LastDataActualemSegundos", now);
-        store.setInt("Times_Kill_Ghost", 0);
+        keys::LastDataActualemSegundos.set(store, now);
+        keys::Times_Kill_Ghost.set(store, 0);
         return;
     }
-    int n = eng::addSat(store.getInt("Times_Kill_Ghost"), 1);
-    store.setInt("Times_Kill_Ghost", n);
+    int n = eng::addSat(keys::Times_Kill_Ghost.get(store), 1);
+    keys::Times_Kill_Ghost.set(store, n);
     if (n > 9) FireAchievement(*this, "Ghost");
 }
 
@@ -126,7 +127,7 @@ void PlayerScript::CatchFruit(eng::GameObject& fruit) {
 }
 
 void PlayerScript::CatchCoin(eng::GameObject& coin) {
-    if (engine().store().getInt("ten_chiinng") != 1) {
+    if (keys::ten_chiinng.get(engine().store()) != 1) {
         ContadorDeMoedasParaAchievement += 1;
         if (ContadorDeMoedasParaAchievement > 9) FireAchievement(*this, "Ten_Chiinng");
     }
@@ -139,7 +140,7 @@ void PlayerScript::UpdateCarteira() {
     // The wallet's own operation when the screen manager has it; otherwise the coin goes straight in.
     if (auto* hud = Hud(); hud && hud->callOperation("UpdateCarteira")) return;
     eng::Store& store = engine().store();
-    int coins = eng::addSat(store.getInt("Carteira"), 10);
+    int coins = eng::addSat(keys::Carteira.get(store), 10);
     shared().HUDManager.ValorDasMoedas = coins;
-    store.setInt("Carteira", coins);
+    SetWallet(store, coins);
 }

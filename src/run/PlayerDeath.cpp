@@ -9,6 +9,7 @@
 #include "shell/HUDManager.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
+#include "state/SaveKeys.h"
 #include "world/CarScript.h"
 #include "engine/Saturate.h"
 
@@ -21,7 +22,7 @@ bool rewardedAdHeld(eng::Engine& e) {
 }
 
 bool isEarlyDeath(eng::Store& store) {
-    return shared().HUDManager.Points <= 4 && store.getInt("baby_steps") != 1;
+    return shared().HUDManager.Points <= 4 && keys::baby_steps.get(store) != 1;
 }
 }  // namespace
 
@@ -29,13 +30,13 @@ void PlayerScript::DeathFeedback() {
     if (shared().HUDManager.SoundOn != 1) return;
     PlaySound(Death);
     engine().haptics().vibrate();
-    if (shared().HUDManager.Points > 5 || engine().store().getInt("baby_steps") == 1)
+    if (shared().HUDManager.Points > 5 || keys::baby_steps.get(engine().store()) == 1)
         if (auto* hud = Hud()) hud->ParaMusicaRoadKill();
 }
 
 void PlayerScript::CountDeathForAds() {
     MortePub = eng::addSat(MortePub, 1);
-    engine().store().setInt("ContagemPublicidade", MortePub);
+    keys::ContagemPublicidade.set(engine().store(), MortePub);
 }
 
 void PlayerScript::PoeAsasChar(eng::GameObject& col) {
@@ -101,9 +102,9 @@ void PlayerScript::DieCuzYouLose() {
 void PlayerScript::StoreRunResults() {
     eng::Store& store = engine().store();
     const int points = shared().HUDManager.Points;
-    store.setFloat("Time_in_Game", TimeWasterTime);
-    store.setInt("Score", points);
-    if (store.getInt("HiScore") < points) store.setInt("HiScore", points);
+    keys::Time_in_Game.set(store, TimeWasterTime);
+    keys::Score.set(store, points);
+    if (keys::HiScore.get(store) < points) keys::HiScore.set(store, points);
 }
 
 void PlayerScript::onDisable() {

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
+#include "state/SaveKeys.h"
 
 void PlayerScript::ChangeCharacter() {
     eng::Engine& e = engine();
@@ -13,7 +14,7 @@ void PlayerScript::ChangeCharacter() {
     if (who == CharacterCatalogue::kRandom) {
         // Now and then the random figure itself comes out.
         if (e.random().range(1, 199) == 1) {
-            if (e.store().getInt("random_encounter") != 1) FireAchievement(*this, "Random_Encounter");
+            if (keys::random_encounter.get(e.store()) != 1) FireAchievement(*this, "Random_Encounter");
         } else {
             PersonagemRandom();
         }

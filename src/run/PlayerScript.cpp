@@ -11,6 +11,7 @@
 #include "shell/HUDManager.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
+#include "state/SaveKeys.h"
 
 namespace {
 constexpr float kHop = 1.75f;
@@ -83,7 +84,7 @@ void PlayerScript::awake() {
     SwitchDone = true;
     FlashTime = BoltTime = MachTime = 0;
     ContadorDeMoedasParaAchievement = 0;
-    TimeWasterTime = store.getFloat("Time_in_Game");
+    TimeWasterTime = keys::Time_in_Game.get(store);
     AchievementObject = {};
 
     if (sceneName == scene::CharSelection) {
@@ -105,9 +106,9 @@ void PlayerScript::awake() {
     self.setAngle(0);
     if (auto* sr = self.get<eng::SpriteRenderer>()) sr->color = {255, 255, 255, 255};
     Passos = 0;
-    MortePub = store.getInt("ContagemPublicidade");
+    MortePub = keys::ContagemPublicidade.get(store);
 
-    p.Personagem = store.getString("LastGameCharacter", std::string(CharacterTable::kRows[0].name));
+    p.Personagem = keys::LastGameCharacter.getOr(store, CharacterTable::kRows[0].name);
     ChangeCharacter();
 
     if (eng::GameObject* hud = e.find("HUDManager")) TheHUDManager = hud->get<HUDManager>();
@@ -157,10 +158,10 @@ void PlayerScript::PlaySound(const std::string& clip) {
 void PlayerScript::TimedClocks() {
     eng::Store& store = engine().store();
     const float dt = engine().deltaTime();
-    if (store.getInt("flash") != 1 && FlashTime <= 10) FlashTime += dt;
-    if (store.getInt("usain_sheep_bolt") != 1 && BoltTime <= 60) BoltTime += dt;
-    if (store.getInt("mach_seven") != 1 && MachTime <= 120) MachTime += dt;
-    if (store.getInt("time_waster") != 1) {
+    if (keys::flash.get(store) != 1 && FlashTime <= 10) FlashTime += dt;
+    if (keys::usain_sheep_bolt.get(store) != 1 && BoltTime <= 60) BoltTime += dt;
+    if (keys::mach_seven.get(store) != 1 && MachTime <= 120) MachTime += dt;
+    if (keys::time_waster.get(store) != 1) {
         bool counts = TimeWasterTime <= 3600 && shared().HUDManager.Points > 0 && !shared().HUDManager.InPause;
         if (counts) TimeWasterTime += dt;
         else if (TimeWasterTime >= 3600) FireAchievement(*this, "Time_Waster");
@@ -216,7 +217,7 @@ void PlayerScript::HopStart() {
     if (shared().HUDManager.Points > 2) shared().CarManagerScript.CreateACarArray = true;
     WalkingShout();
     HookHopSparkle();
-    if (!FirstTime || engine().store().getInt("HiScore") <= 5)
+    if (!FirstTime || keys::HiScore.get(engine().store()) <= 5)
         if (auto* button = CharSelectButton.get()) button->setActive(false);
 }
 
@@ -240,11 +241,11 @@ void PlayerScript::HopArrival() {
 void PlayerScript::FireArrivalAchievements() {
     eng::Store& store = engine().store();
     const int points = shared().HUDManager.Points;
-    if (store.getInt("flash") != 1 && FlashTime <= 10 && points >= 5) FireAchievement(*this, "Flash");
-    if (store.getInt("usain_sheep_bolt") != 1 && BoltTime <= 30 && points >= 50)
+    if (keys::flash.get(store) != 1 && FlashTime <= 10 && points >= 5) FireAchievement(*this, "Flash");
+    if (keys::usain_sheep_bolt.get(store) != 1 && BoltTime <= 30 && points >= 50)
         FireAchievement(*this, "Usain_Sheep_Bolt");
-    if (store.getInt("mach_seven") != 1 && MachTime <= 75 && points >= 100) FireAchievement(*this, "Mach_Seven");
-    if (store.getInt("baby_steps") != 1 && points >= 5) FireAchievement(*this, "Baby_Steps");
+    if (keys::mach_seven.get(store) != 1 && MachTime <= 75 && points >= 100) FireAchievement(*this, "Mach_Seven");
+    if (keys::baby_steps.get(store) != 1 && points >= 5) FireAchievement(*this, "Baby_Steps");
 }
 
 void PlayerScript::WalkingShout() {

@@ -10,6 +10,7 @@
 #include "progression/DailyWeek.h"
 #include "shell/HUDManager.h"
 #include "engine/Saturate.h"
+#include "state/SaveKeys.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ DailyQuests::DailyQuests() {
         if (CharacterCatalogue::isObtainable(c)) Prizes[static_cast<size_t>(c.number - 1)] = std::string(c.prizeSprite);
 }
 
-int DailyQuests::StreakDay() const { return std::min(engine().store().getInt("ContaDailys"), kLastDay); }
+int DailyQuests::StreakDay() const { return std::min(keys::ContaDailys.get(engine().store()), kLastDay); }
 
 void DailyQuests::start() {
     AchievementObject = {};
@@ -67,19 +68,19 @@ void DailyQuests::start() {
     // The boards already won in this streak, with what they paid.
     if (day >= 2) {
         LightBoard(1);
-        ShowAmount(1, std::to_string(store.getInt("DailyQuest1")));
+        ShowAmount(1, std::to_string(keys::DailyQuest1.get(store)));
     }
     if (day >= 3) {
         LightBoard(2);
-        ShowAmount(2, std::to_string(store.getInt("DailyQuest2")));
+        ShowAmount(2, std::to_string(keys::DailyQuest2.get(store)));
     }
 }
 
 void DailyQuests::update() {
     if (!BonusCarregado) return;
     eng::Store& store = engine().store();
-    if (store.getInt("healthy") != 1) {
-        store.setInt(DailyWeek::MarkKey(engine().clock().now().weekday), 1);
+    if (keys::healthy.get(store) != 1) {
+        DailyWeek::Mark(engine().clock().now().weekday).set(store, 1);
         if (DailyWeek::CountMarks(store) == 7) FireAchievement(*this, "healthy");
     }
     if (NumeroAcao == 1) {
@@ -94,8 +95,8 @@ void DailyQuests::Collect() {
     eng::Store& store = engine().store();
     const int day = StreakDay();
     if (day >= 1) {
-        if (day == 1 && store.getInt("love_fruits") != 1) FireAchievement(*this, "Love_Fruits");
-        if (day == 3 && store.getInt("deserved") != 1) FireAchievement(*this, "Deserved");
+        if (day == 1 && keys::love_fruits.get(store) != 1) FireAchievement(*this, "Love_Fruits");
+        if (day == 3 && keys::deserved.get(store) != 1) FireAchievement(*this, "Deserved");
 
         bool arrived = true;  // a panel without its clover pays at once
         if (eng::GameObject* clover = Trevo.get()) {
@@ -115,12 +116,12 @@ void DailyQuests::Collect() {
             arrived = shrunk && there;
         }
         if (arrived) {
-            store.setInt("DailyFeita", 1);
+            keys::DailyFeita.set(store, 1);
             if (day < kLastDay) {
                 show(Trevo, false);
                 CoinBurstAtClover();
             } else {
-                store.setInt("ContaDailys", 0);  // the streak starts again
+                keys::ContaDailys.set(store, 0);  // the streak starts again
             }
             LightBoard(day);
             ValueCoin(day);
@@ -133,7 +134,7 @@ void DailyQuests::Close() {
     eng::Store& store = engine().store();
     if (HUDManager* hud = TheHUDManager.get()) {
         hud->DailyOff();
-        if (store.getInt("Tutorial2") == 0) hud->GameOverTutorial();
+        if (keys::Tutorial2.get(store) == 0) hud->GameOverTutorial();
     }
     engine().destroy(gameObject());
 }
@@ -166,7 +167,7 @@ void DailyQuests::ValueCoin(int Accao) {
     if (Accao == 1 || Accao == 2) {
         const CoinDraw draw = Accao == 1 ? kDayOne : kDayTwo;
         const int amount = 10 * e.random().range(draw.lo, draw.hi);
-        e.store().setInt(Accao == 1 ? "DailyQuest1" : "DailyQuest2", amount);
+        (Accao == 1 ? keys::DailyQuest1 : keys::DailyQuest2).set(e.store(), amount);
         PayCoins(Accao, amount);
     } else if (Accao == 3) {
         PersonagemRandom();
@@ -215,7 +216,7 @@ void DailyQuests::PayCoins(int board, int amount) {
         hud->Moedas(amount, true);
     } else {  // no display to animate; the coins are the player's all the same
         eng::Store& store = engine().store();
-        store.setInt("Carteira", eng::addSat(store.getInt("Carteira"), amount));
+        SetWallet(store, eng::addSat(keys::Carteira.get(store), amount));
     }
 }
 

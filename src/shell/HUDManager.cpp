@@ -10,6 +10,7 @@
 #include "state/DataChange.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
+#include "state/SaveKeys.h"
 #include "engine/Saturate.h"
 
 namespace {
@@ -22,15 +23,15 @@ std::string_view runMusicFor(std::string_view character) {
 // Distance milestones: the score at which each fires, its key and its unlock operation.
 struct Milestone {
     int points;
-    std::string_view key;
+    keys::AchievementKey key;
     std::string_view operation;
 };
 constexpr std::array<Milestone, 5> kMilestones{{
-    {57, "gravel", "gravel"},
-    {120, "dust", "Dust"},
-    {208, "desert", "Desert"},
-    {329, "swamp", "Swamp"},
-    {509, "santas_land", "Santas_Land"},
+    {57, keys::gravel, "gravel"},
+    {120, keys::dust, "Dust"},
+    {208, keys::desert, "Desert"},
+    {329, keys::swamp, "Swamp"},
+    {509, keys::santas_land, "Santas_Land"},
 }};
 
 void setBoth(eng::Ref<eng::TextMesh>& a, eng::Ref<eng::TextMesh>& b, const std::string& s) {
@@ -88,12 +89,12 @@ void HUDManager::start() {
     shared().DontDestroyVariables.PosicaoDosAchievements = 0;
     AchievementObject = {};
 
-    if (store.getInt("comeback") != 1 && shared().DontDestroyVariables.ComeBackAchievement)
-        FireAchievement(*this, "comeback");
+    if (keys::comeback.get(store) != 1 && shared().DontDestroyVariables.ComeBackAchievement)
+        FireAchievement(*this, keys::comeback.name());
 
     MaquinaDasPersonagensActiva = false;
     // The wallet's set-up also shows the count, so the coin counter is ready with it.
-    hud.ValorDasMoedas = store.getInt("Carteira");
+    hud.ValorDasMoedas = keys::Carteira.get(store);
     WalletSetUp();
     DailyDayChangeStep();
 
@@ -102,7 +103,7 @@ void HUDManager::start() {
         RunSceneSetUp();
     }
 
-    hud.SoundOn = store.getInt("SoundOn", 1);
+    hud.SoundOn = keys::SoundOn.get(store);
     if (hud.SoundOn == 0)
         if (auto* sr = Sound ? Sound->get<eng::SpriteRenderer>() : nullptr) sr->sprite = SSoundOff;
     if (hud.SoundOn == 1) PlayOnMusicSource(SceneMusic());
@@ -120,8 +121,8 @@ void HUDManager::start() {
 
     SceneVisits();
 
-    if (store.getInt("god_sheep") != 1 && store.getInt("Contador_Achievement_GodSheep") >= 41)
-        FireAchievement(*this, "god_sheep");
+    if (keys::god_sheep.get(store) != 1 && keys::Contador_Achievement_GodSheep.get(store) >= 41)
+        FireAchievement(*this, keys::god_sheep.name());
 }
 
 std::string HUDManager::SceneMusic() const {
@@ -141,11 +142,11 @@ void HUDManager::PlayOnMusicSource(const std::string& clip) {
 
 void HUDManager::OptionMarks() {
     eng::Store& store = engine().store();
-    if (store.getInt("ColisionBoxHelp") == 1)
+    if (keys::ColisionBoxHelp.get(store) == 1)
         if (auto* m = ColliderMarked.get()) m->setActive(true);
     if (auto* m = AutoLockMarked.get())
-        m->setActive(store.getInt("BlockedAtLandScape") != 1 && store.getInt("BlockedAtPortrait") != 1);
-    if (store.getInt("Notification", 1) == 1)
+        m->setActive(keys::BlockedAtLandScape.get(store) != 1 && keys::BlockedAtPortrait.get(store) != 1);
+    if (keys::Notification.get(store) == 1)
         if (auto* m = NotificationMarked.get()) m->setActive(true);
 }
 
@@ -158,22 +159,22 @@ void HUDManager::GameOverSetUp() {
 
 void HUDManager::SceneVisits() {
     // Each of these scenes marks its first visit; seeing all six earns "watch_sheep".
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kVisits{{
-        {scene::CharSelection, "Scene_Char_Selection"},
-        {scene::GameOver, "Scene_Game_Over"},
-        {scene::LeaderBoard, "Scene_Leader_Board"},
-        {scene::Credits, "Scene_Credits"},
-        {scene::Multiplayer, "Scene_Multi_Player"},
-        {scene::Trofeus, "Scene_Trofeus"},
+    static constexpr std::array<std::pair<std::string_view, keys::IntKey>, 6> kVisits{{
+        {scene::CharSelection, keys::Scene_Char_Selection},
+        {scene::GameOver, keys::Scene_Game_Over},
+        {scene::LeaderBoard, keys::Scene_Leader_Board},
+        {scene::Credits, keys::Scene_Credits},
+        {scene::Multiplayer, keys::Scene_Multi_Player},
+        {scene::Trofeus, keys::Scene_Trofeus},
     }};
     eng::Store& store = engine().store();
     const std::string& sceneName = engine().activeScene();
     bool allSeen = true;
     for (auto& [name, key] : kVisits) {
-        if (sceneName == name) store.setInt(key, 1);
-        allSeen = allSeen && store.getInt(key) == 1;
+        if (sceneName == name) key.set(store, 1);
+        allSeen = allSeen && key.get(store) == 1;
     }
-    if (store.getInt("watch_sheep") != 1 && allSeen) FireAchievement(*this, "watch_sheep");
+    if (keys::watch_sheep.get(store) != 1 && allSeen) FireAchievement(*this, keys::watch_sheep.name());
 }
 
 void HUDManager::RunSceneSetUp() {
@@ -186,8 +187,8 @@ void HUDManager::RunSceneSetUp() {
     SetScoreTexts();
 
     eng::Store& store = e.store();
-    shared().HUDManager.HiScoreAtRunStart = store.getInt("HiScore");
-    if (store.getInt("Tutorial3") == 0 && store.getInt("Tutorial2") == 1) {
+    shared().HUDManager.HiScoreAtRunStart = keys::HiScore.get(store);
+    if (keys::Tutorial3.get(store) == 0 && keys::Tutorial2.get(store) == 1) {
         shared().GameEngine.Tutorial3Showing = true;
         if (auto* t = TutorialPlovrin.get()) e.instantiate(*t, {-3.2f, 0.2f, -1.1f});
         // Taps on the road do nothing until the character button is touched, so the arrow shows where to go.
@@ -197,12 +198,12 @@ void HUDManager::RunSceneSetUp() {
 
 void HUDManager::GameOverTexts() {
     eng::Store& store = engine().store();
-    setBoth(Ponto, Ponto1, "Lines: " + std::to_string(store.getInt("Score")));
-    const int best = store.getInt("HiScore");
+    setBoth(Ponto, Ponto1, "Lines: " + std::to_string(keys::Score.get(store)));
+    const int best = keys::HiScore.get(store);
     setBoth(Record, Record1, "Record: " + std::to_string(best));
     // The run that just ended beat the best score it started with (a tie is no new best).
     const int before = shared().HUDManager.HiScoreAtRunStart;
-    const bool beaten = before >= 0 && best > before && store.getInt("Score") == best;
+    const bool beaten = before >= 0 && best > before && keys::Score.get(store) == best;
     setBoth(NovoRecorde, NovoRecorde1, beaten ? "New best!" : "");
 }
 
@@ -215,19 +216,19 @@ void HUDManager::UpdateInGameScore() {
     SetScoreTexts();
 
     for (const Milestone& m : kMilestones)
-        if (store.getInt(m.key) != 1 && points == m.points) FireAchievement(*this, m.operation);
+        if (m.key.get(store) != 1 && points == m.points) FireAchievement(*this, m.operation);
 
     // The lifetime count tested is the one before this lane is added.
-    const int lanes = store.getInt("Number_of_Lanes");
-    const bool fiveHundred = store.getInt("five_hundred_mile") == 1;
-    const bool aroundWorld = store.getInt("around_world") == 1;
+    const int lanes = keys::Number_of_Lanes.get(store);
+    const bool fiveHundred = keys::five_hundred_mile.get(store) == 1;
+    const bool aroundWorld = keys::around_world.get(store) == 1;
     if (!fiveHundred && lanes >= 5000)
         FireAchievement(*this, "Five_Hundred_Mile");
     else if (!aroundWorld && lanes >= 100000)
         FireAchievement(*this, "Around_World");
     // A milestone fired just now has written its key already.
-    if (!(store.getInt("five_hundred_mile") == 1 && store.getInt("around_world") == 1))
-        store.setInt("Number_of_Lanes", eng::addSat(lanes, 1));
+    if (!(keys::five_hundred_mile.get(store) == 1 && keys::around_world.get(store) == 1))
+        keys::Number_of_Lanes.set(store, eng::addSat(lanes, 1));
 }
 
 void HUDManager::update() {
@@ -266,12 +267,12 @@ void HUDManager::SetSom() {
     };
     if (hud.SoundOn == 1) {
         hud.SoundOn = 0;
-        store.setInt("SoundOn", 0);
+        keys::SoundOn.set(store, 0);
         face(SSoundOff);
         if (auto* music = MusicSource()) music->pause();
     } else if (hud.SoundOn == 0) {
         hud.SoundOn = 1;
-        store.setInt("SoundOn", 1);
+        keys::SoundOn.set(store, 1);
         face(SSoundOn);
         // Under a pop-up the music waits until it closes.
         if (!hud.InPause) PlayOnMusicSource(SceneMusic());
@@ -324,7 +325,7 @@ void HUDManager::FullScreenDesactive() {
 
 void HUDManager::SetColisionBox() {
     bool& help = shared().GameEngine.ColisionBoxHelp;
-    engine().store().setInt("ColisionBoxHelp", help ? 0 : 1);
+    keys::ColisionBoxHelp.set(engine().store(), help ? 0 : 1);
     help = !help;
     show(ColliderMarked, help);
 }
@@ -332,10 +333,10 @@ void HUDManager::SetColisionBox() {
 void HUDManager::SetAutoLock() {
     eng::Engine& e = engine();
     eng::Store& store = e.store();
-    if (store.getInt("BlockedAtPortrait") != 0 || store.getInt("BlockedAtLandScape") != 0) {
-        store.setInt("BlockedAtLandScape", 0);
-        store.setInt("BlockedAtLandScapeLeft", 0);
-        store.setInt("BlockedAtPortrait", 0);
+    if (keys::BlockedAtPortrait.get(store) != 0 || keys::BlockedAtLandScape.get(store) != 0) {
+        keys::BlockedAtLandScape.set(store, 0);
+        keys::BlockedAtLandScapeLeft.set(store, 0);
+        keys::BlockedAtPortrait.set(store, 0);
         show(AutoLockMarked, true);
         DataChange::AutoRotation(e);
         return;
@@ -343,19 +344,19 @@ void HUDManager::SetAutoLock() {
     switch (e.screen().orientation()) {
     case eng::Orientation::LandscapeLeft:
         DataChange::LockLandScapeLeft(e);
-        store.setInt("BlockedAtLandScapeLeft", 1);
-        store.setInt("BlockedAtLandScape", 1);
-        store.setInt("BlockedAtPortrait", 0);
+        keys::BlockedAtLandScapeLeft.set(store, 1);
+        keys::BlockedAtLandScape.set(store, 1);
+        keys::BlockedAtPortrait.set(store, 0);
         break;
     case eng::Orientation::LandscapeRight:
         DataChange::LockLandScapeRigth(e);
-        store.setInt("BlockedAtLandScapeLeft", 0);
-        store.setInt("BlockedAtLandScape", 1);
-        store.setInt("BlockedAtPortrait", 0);
+        keys::BlockedAtLandScapeLeft.set(store, 0);
+        keys::BlockedAtLandScape.set(store, 1);
+        keys::BlockedAtPortrait.set(store, 0);
         break;
     case eng::Orientation::Portrait:
-        store.setInt("BlockedAtPortrait", 1);
-        store.setInt("BlockedAtLandScape", 0);
+        keys::BlockedAtPortrait.set(store, 1);
+        keys::BlockedAtLandScape.set(store, 0);
         DataChange::LockPortraitView(e);
         break;
     default:
@@ -366,7 +367,7 @@ void HUDManager::SetAutoLock() {
 
 void HUDManager::SetNotification() {
     eng::Store& store = engine().store();
-    const bool on = store.getInt("Notification", 1) == 1;
-    store.setInt("Notification", on ? 0 : 1);
+    const bool on = keys::Notification.get(store) == 1;
+    keys::Notification.set(store, on ? 0 : 1);
     show(NotificationMarked, !on);
 }

@@ -2,6 +2,7 @@
 #include "ads/Admobe.h"
 #include "engine/Engine.h"
 #include "shell/HUDManager.h"
+#include "state/SaveKeys.h"
 
 namespace {
 void show(eng::ObjectRef& o, bool on) {
@@ -41,7 +42,7 @@ bool HUDManager::RewardedAdReady() const {
 
 bool HUDManager::DailyBonusWaiting() const {
     eng::Store& store = engine().store();
-    return store.getInt("DailyQuest") >= 5 && store.getInt("DailyFeita") == 0;
+    return keys::DailyQuest.get(store) >= 5 && keys::DailyFeita.get(store) == 0;
 }
 
 void HUDManager::AtivaPublicidade() { show(PublicidadeB, true); }
@@ -72,8 +73,8 @@ void HUDManager::SetMaquinaAndPub() {
     if (DailyBonusWaiting()) return;
 
     const bool r = RewardedAdReady();
-    const bool c = engine().store().getInt("Carteira") >= 100;
-    const bool t = engine().store().getInt("Tutorial2") == 1;
+    const bool c = keys::Carteira.get(engine().store()) >= 100;
+    const bool t = keys::Tutorial2.get(engine().store()) == 1;
     if (c) AtivaMaquinaBotao();
     if (r && c && t) {
         AtivaPublicidade();

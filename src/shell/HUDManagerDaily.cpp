@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "shell/HUDManager.h"
 #include "state/SharedVariables.h"
+#include "state/SaveKeys.h"
 #include "engine/Saturate.h"
 
 namespace {
@@ -37,14 +38,14 @@ void HUDManager::DailyDayChangeStep() {
     const std::string weekday(eng::weekdayName(now.weekday));
 
     // A new day is told by the weekday's name alone.
-    if (store.getString("OldWeekDay") != weekday) {
-        store.setInt("DailyFeita", 0);
-        store.setInt("DailyQuest", 0);
-        store.setString("OldWeekDay", weekday);
-        if (store.getInt("OldYearDay") != now.dayOfYear - 1) store.setInt("ContaDailys", 0);
+    if (keys::OldWeekDay.get(store) != weekday) {
+        keys::DailyFeita.set(store, 0);
+        keys::DailyQuest.set(store, 0);
+        keys::OldWeekDay.set(store, weekday);
+        if (keys::OldYearDay.get(store) != now.dayOfYear - 1) keys::ContaDailys.set(store, 0);
     }
-    ValorDosDailys = store.getInt("DailyQuest");
-    ContaDailys = store.getInt("ContaDailys");
+    ValorDosDailys = keys::DailyQuest.get(store);
+    ContaDailys = keys::ContaDailys.get(store);
 
     const std::array<const std::string*, 7> pictures{&Domingo, &Segunda, &Terca, &Quarta, &Quinta, &Sexta, &Sabado};
     Dia = *pictures[static_cast<size_t>(std::clamp(now.weekday, 0, 6))];
@@ -82,10 +83,10 @@ void HUDManager::UpdateDaily() {
         AnimacaoDaily = true;
         // A third day never collected must not push the streak past the last reward it can pay.
         ContaDailys = std::min(ContaDailys + 1, kLongestStreak);
-        store.setInt("ContaDailys", ContaDailys);
-        store.setInt("OldYearDay", engine().clock().now().dayOfYear);
+        keys::ContaDailys.set(store, ContaDailys);
+        keys::OldYearDay.set(store, engine().clock().now().dayOfYear);
     }
-    store.setInt("DailyQuest", ValorDosDailys);
+    keys::DailyQuest.set(store, ValorDosDailys);
 }
 
 void HUDManager::DailySlideStep() {
@@ -106,7 +107,7 @@ void HUDManager::DailySlideStep() {
 
 bool HUDManager::DailyGameOverMenuStep() {
     eng::Store& store = engine().store();
-    if (store.getInt("DailyQuest") < kFruitsADay || store.getInt("DailyFeita") != 0) return false;
+    if (keys::DailyQuest.get(store) < kFruitsADay || keys::DailyFeita.get(store) != 0) return false;
     show(DailyQuestMenu, true);
     show(PlacaPlay, false);
     callOperation("FullScreenActive");
@@ -121,9 +122,9 @@ void HUDManager::DailyGameOverTutorialStep() { GameOverTutorial(); }
 void HUDManager::GameOverTutorial() {
     eng::Engine& e = engine();
     eng::Store& store = e.store();
-    if (store.getInt("Tutorial2") != 0) return;
-    if (store.getInt("Carteira") < 100) {
-        store.setInt("Tutorial2", 1);
+    if (keys::Tutorial2.get(store) != 0) return;
+    if (keys::Carteira.get(store) < 100) {
+        keys::Tutorial2.set(store, 1);
         return;
     }
     const eng::Orientation o = e.screen().orientation();

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "shell/HUDManager.h"
 #include "state/SharedVariables.h"
+#include "state/SaveKeys.h"
 #include "engine/Saturate.h"
 
 namespace {
@@ -56,7 +57,7 @@ void HUDManager::WalletSetUp() {
 
 void HUDManager::Moedas(int valor, bool Positivo) {
     eng::Store& store = engine().store();
-    const int wallet = store.getInt("Carteira", 0);
+    const int wallet = keys::Carteira.get(store);
     ValorDasMoedasParaVariacao = static_cast<float>(wallet);
     ShowWallet(std::to_string(wallet));
 
@@ -65,17 +66,17 @@ void HUDManager::Moedas(int valor, bool Positivo) {
     VariacaoValorMoedasPositivo = Positivo;
     TranparenciaDaVariacao = 255;
     ShowVariation(signedAmount(Positivo, std::to_string(valor)), TranparenciaDaVariacao);
-    store.setInt("Carteira", Positivo ? eng::addSat(wallet, valor) : eng::subSat(wallet, valor));
+    SetWallet(store, Positivo ? eng::addSat(wallet, valor) : eng::subSat(wallet, valor));
 }
 
 void HUDManager::UpdateCarteira() {
     int& coins = shared().HUDManager.ValorDasMoedas;
-    coins = eng::addSat(engine().store().getInt("Carteira", 0), 10);
+    coins = eng::addSat(keys::Carteira.get(engine().store()), 10);
     ShowWallet(std::to_string(coins));
-    engine().store().setInt("Carteira", coins);
+    SetWallet(engine().store(), coins);
 }
 
-void HUDManager::UpdateMoedaHud() { ShowWallet(std::to_string(engine().store().getInt("Carteira", 0))); }
+void HUDManager::UpdateMoedaHud() { ShowWallet(std::to_string(keys::Carteira.get(engine().store()))); }
 
 void HUDManager::UpdateMoedas() {
     VariacaoValorMoedas *= kShrink;
@@ -93,7 +94,7 @@ void HUDManager::WalletTick() {
     if (!AnimacaoVariacao) return;
     if (NumeroDeCiclosVariacaoMoedas < 0) {
         int& coins = shared().HUDManager.ValorDasMoedas;
-        coins = engine().store().getInt("Carteira", 0);
+        coins = keys::Carteira.get(engine().store());
         AnimacaoVariacao = false;
         TempoDeVariacaoDeMoedas = kTick;
         NumeroDeCiclosVariacaoMoedas = kLaterCycles;

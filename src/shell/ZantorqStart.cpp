@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
+#include "state/SaveKeys.h"
 
 void ZantorqStart::describe(eng::FieldVisitor& v) {
     v.optionalRef("BackLogo", BackLogo);  // the chewing teeth have no logo of their own
@@ -36,7 +37,7 @@ void ZantorqStart::DestroiDentes() {
 }
 
 void ZantorqStart::SetSom() {
-    if (engine().store().getInt("SoundOn", 1) != 1) return;
+    if (keys::SoundOn.get(engine().store()) != 1) return;
     if (auto* src = gameObject().get<eng::AudioSource>()) src->playOneShot(Mascar);
 }
 
@@ -47,7 +48,7 @@ void ZantorqStart::update() {
     if (gameObject().name() != "BoxFrame" || counting <= 0) return;
     counting -= engine().deltaTime();
     if (counting <= 0) {
-        if (engine().store().getInt("baby_steps") == 1) shared().DontDestroyVariables.ComeBackAchievement = true;
+        if (keys::baby_steps.get(engine().store()) == 1) shared().DontDestroyVariables.ComeBackAchievement = true;
         engine().loadScene(scene::MainMenu);
     }
 }

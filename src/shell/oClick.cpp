@@ -9,6 +9,7 @@
 #include "shell/HUDManager.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
+#include "state/SaveKeys.h"
 
 namespace {
 constexpr eng::Vec3 kLoadingScreenAt{0, 0, -19};
@@ -248,9 +249,9 @@ void oClick::TutorialPopUp(eng::GameObject&) {
 void oClick::Share(eng::GameObject& hit) {
     Press(hit);
     eng::Engine& e = engine();
-    const std::string best = std::to_string(e.store().getInt("HiScore"));
+    const std::string best = std::to_string(keys::HiScore.get(e.store()));
     const std::string line = e.activeScene() == scene::GameOver
-                                 ? "I scored " + std::to_string(e.store().getInt("Score")) + " in Plovrin! My best is " + best + "."
+                                 ? "I scored " + std::to_string(keys::Score.get(e.store())) + " in Plovrin! My best is " + best + "."
                                  : "My best score in Plovrin is " + best + "!";
     const std::string said = e.device().copyText(line) ? "Score copied to the clipboard" : "Could not copy the score";
     const eng::GameObject* notice = ShareNotice.get();
@@ -294,7 +295,7 @@ void oClick::Play(eng::GameObject& hit) {
 
 void oClick::MultiPlay(eng::GameObject& hit) {
     Press(hit);
-    if (engine().store().getInt("baby_steps") == 1) {
+    if (keys::baby_steps.get(engine().store()) == 1) {
         LoadWithLoadingScreen(scene::Multiplayer);
         return;
     }
@@ -325,7 +326,7 @@ void oClick::Maquina(eng::GameObject& hit) {
     }
     if (auto* machine = MaquinaCompletaDasPersonagens ? MaquinaCompletaDasPersonagens->get<MaquinaDePersonagens>() : nullptr)
         machine->DisablePlayNormal();
-    if (e.store().getInt("Tutorial2") == 0) {
+    if (keys::Tutorial2.get(e.store()) == 0) {
         if (auto* hud = TheGameHUDManager.get()) DestroyIfThere(hud->TutorialGameOver1);
         if (auto* step = FirstMaquinaTutorial.get()) FirstMaquinaTutorial1 = &e.instantiate(*step, kFirstTutorialAt);
     }
@@ -413,9 +414,9 @@ void oClick::PublicidadeCarregada() {
         return;
     }
     eng::Store& store = e.store();
-    const int watched = store.getInt("Ad_Friend_Clicks");
-    if (watched <= 5) store.setInt("Ad_Friend_Clicks", watched + 1);
-    if (store.getInt("Ad_Friend_Clicks") >= 5 && store.getInt("ad_friend") == 0) FireAchievement(*this, "ad_friend");
+    const int watched = keys::Ad_Friend_Clicks.get(store);
+    if (watched <= 5) keys::Ad_Friend_Clicks.set(store, watched + 1);
+    if (keys::Ad_Friend_Clicks.get(store) >= 5 && keys::ad_friend.get(store) == 0) FireAchievement(*this, keys::ad_friend.name());
     NumeroDeRodasPublicidade = 1;
     if (Admobe* ads = adService(e)) ads->RequestAndLoadRewardedAd();
 }
@@ -442,7 +443,7 @@ void oClick::MachineParts(eng::GameObject& hit) {
     const std::string& name = hit.name();
     auto* machine = MaquinaCompletaDasPersonagens ? MaquinaCompletaDasPersonagens->get<MaquinaDePersonagens>() : nullptr;
     HUDManager* hud = TheGameHUDManager.get();
-    const bool firstPlay = store.getInt("Tutorial2") == 0;
+    const bool firstPlay = keys::Tutorial2.get(store) == 0;
 
     if (name == "JoyStick") {
         JoyStickPress = true;
@@ -453,8 +454,9 @@ void oClick::MachineParts(eng::GameObject& hit) {
             DestroyIfThere(SecondMaquinaTutorial1);
         }
     } else if (name == "ForeGround") {
-        if (hud) hud->Moedas(100, false);
+        // The machine puts the coin on record before the wallet pays it: a kill in between loses nothing.
         if (machine) machine->MeterMoeda();
+        if (hud) hud->Moedas(100, false);
         if (firstPlay) {
             DestroyIfThere(FirstMaquinaTutorial1);
             if (auto* step = SecondMaquinaTutorial.get()) SecondMaquinaTutorial1 = &e.instantiate(*step, kSecondTutorialAt);
@@ -470,7 +472,7 @@ void oClick::MachineParts(eng::GameObject& hit) {
         }
     } else if (name == "Play") {
         Press(hit);
-        store.setString("LastGameCharacter", shared().MaquinaDePersonagens.Personagem);
+        keys::LastGameCharacter.set(store, shared().MaquinaDePersonagens.Personagem);
         LoadWithLoadingScreen(scene::Run);
     } else if (name == "Sair" && !shared().GameEngine.Tutorial2Showing) {
         CloseMachine();
@@ -478,7 +480,7 @@ void oClick::MachineParts(eng::GameObject& hit) {
         // The run's character button.
         if (shared().GameEngine.Tutorial3Showing) {
             shared().GameEngine.Tutorial3Showing = false;
-            store.setInt("Tutorial3", 1);
+            keys::Tutorial3.set(store, 1);
         }
         LoadWithLoadingScreen(scene::CharSelection);
     } else {
@@ -499,7 +501,7 @@ void oClick::Carousel(eng::GameObject&) {
     const std::string& chosen = shared().CharMenuScale.SelectedPersonagem;
     if (IsCharacterOwned(store, chosen)) {
         shared().PlayerScript.Personagem = chosen;
-        store.setString("LastGameCharacter", chosen);
+        keys::LastGameCharacter.set(store, chosen);
         LoadWithLoadingScreen(scene::Run);
         Handled = true;
     } else {
@@ -524,7 +526,7 @@ void oClick::Links(eng::GameObject& hit) {
             e.device().openUrl(PLOVRIN_LINK_DISCLAIMER);
         else if (name == "BFiveStar") {
             e.device().openUrl(PLOVRIN_LINK_STORE);
-            if (e.store().getInt("we_love_you") != 1) FireAchievement(*this, "we_love_you");
+            if (keys::we_love_you.get(e.store()) != 1) FireAchievement(*this, "we_love_you");
         }
     }
     Handled = true;

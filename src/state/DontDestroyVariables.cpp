@@ -4,6 +4,7 @@
 #include "SceneNames.h"
 #include "SharedVariables.h"
 #include "engine/Engine.h"
+#include "state/SaveKeys.h"
 
 void DontDestroyVariables::awake() {
     eng::Engine& e = engine();
@@ -12,12 +13,12 @@ void DontDestroyVariables::awake() {
     e.keepAcrossLoads(gameObject());
     eng::Store& store = e.store();
     // The landscape lock is tested first: it wins over a portrait lock stored beside it.
-    if (store.getInt("BlockedAtLandScape") == 1) {
-        if (store.getInt("BlockedAtLandScapeLeft") == 1)
+    if (keys::BlockedAtLandScape.get(store) == 1) {
+        if (keys::BlockedAtLandScapeLeft.get(store) == 1)
             DataChange::LockLandScapeLeft(e);
         else
             DataChange::LockLandScapeRigth(e);
-    } else if (store.getInt("BlockedAtPortrait") == 1) {
+    } else if (keys::BlockedAtPortrait.get(store) == 1) {
         DataChange::LockPortraitView(e);
     } else {
         DataChange::AutoRotation(e);

@@ -2,6 +2,7 @@
 #include "CarManagerScript.h"
 #include "engine/Engine.h"
 #include "state/SharedVariables.h"
+#include "state/SaveKeys.h"
 
 eng::ObjectRef* CarManagerScript::FruitOfTheDay() {
     // Read at the moment of placement, so the fruit changes with the day even in the middle of a run.
@@ -25,12 +26,12 @@ void CarManagerScript::RandomCoin() {
     eng::Store& store = e.store();
     const int a = e.random().range(1, 20);
     const int b = e.random().range(1, 7);
-    if (CoordenateX == 1.25f && store.getInt("baby_steps") != 1) {
+    if (CoordenateX == 1.25f && keys::baby_steps.get(store) != 1) {
         PlacePickup(FruitOfTheDay(), -0.74f);
         return;
     }
     if (a > 7) return;
-    const bool coin = a > 3 || shared().HUDManager.Points < 5 || store.getInt("DailyQuest") > 4;
+    const bool coin = a > 3 || shared().HUDManager.Points < 5 || keys::DailyQuest.get(store) > 4;
     PlacePickup(coin ? &Moedas : FruitOfTheDay(), static_cast<float>(b - 4));
 }
 
@@ -38,6 +39,6 @@ void CarManagerScript::RandomSheepCoin() {
     eng::Engine& e = engine();
     const int a = e.random().range(1, 2);
     const int b = e.random().range(1, 7);
-    const bool fruit = a == 1 && shared().HUDManager.Points > 4 && e.store().getInt("DailyQuest") < 5;
+    const bool fruit = a == 1 && shared().HUDManager.Points > 4 && keys::DailyQuest.get(e.store()) < 5;
     PlacePickup(fruit ? FruitOfTheDay() : &Moedas, static_cast<float>(b - 4));
 }

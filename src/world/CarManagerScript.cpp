@@ -5,6 +5,7 @@
 #include "characters/CharacterCatalogue.h"
 #include "engine/Engine.h"
 #include "state/SharedVariables.h"
+#include "state/SaveKeys.h"
 
 namespace {
 constexpr float kLanePitch = 1.75f;
@@ -100,7 +101,7 @@ void CarManagerScript::start() {
     auxiliar = 0;
     ContaTutorial = 0;
     CoordenateX = -2.25f;
-    if (engine().store().getInt("baby_steps") == 1)
+    if (keys::baby_steps.get(engine().store()) == 1)
         if (auto* t = text1.get()) engine().destroy(*t);
     while (Starting) {
         Create_Cars();
@@ -126,7 +127,7 @@ int CarManagerScript::ChoosePattern() {
 void CarManagerScript::Create_Cars() {
     eng::Engine& e = engine();
     const float x = CoordenateX;
-    const bool tutorial = ContaTutorial <= 4 && e.store().getInt("baby_steps") != 1;
+    const bool tutorial = ContaTutorial <= 4 && keys::baby_steps.get(e.store()) != 1;
     if (tutorial) {
         if (x <= 1.25f) {
             CarIteration = kArrowPattern;

@@ -12,6 +12,7 @@
 #include "characters/CharacterDressing.h"
 #include "characters/DeathWings.h"
 #include "characters/RandomEffects.h"
+#include "game/GameSources.h"
 
 namespace {
 
@@ -78,30 +79,11 @@ TEST(CharacterTable, TheSpecialCharactersKeepTheirPowers) {
     EXPECT_FLOAT_EQ(usual.right.z, 0.01f);
 }
 
-// Source lines of the game's folders, comments left out.
-std::vector<std::pair<std::string, std::string>> gameSourceLines() {
-    namespace fs = std::filesystem;
-    std::vector<std::pair<std::string, std::string>> out;
-    for (const char* dir : {"state", "run", "world", "characters", "progression", "shell", "ads", "scenes"})
-        for (const auto& entry : fs::recursive_directory_iterator(fs::path(PLOVRIN_SOURCE_DIR) / "src" / dir)) {
-            const std::string path = entry.path().string();
-            if (!path.ends_with(".cpp") && !path.ends_with(".h")) continue;
-            if (entry.path().filename() == "CharacterTable.h") continue;
-            std::ifstream in(path);
-            std::string line;
-            for (int n = 1; std::getline(in, line); ++n) {
-                if (auto c = line.find("//"); c != std::string::npos) line.erase(c);
-                out.emplace_back(path + ":" + std::to_string(n), line);
-            }
-        }
-    return out;
-}
-
 TEST(CharacterTable, NoGameCodeWritesACharactersName) {
     std::vector<std::string> quoted;
     for (const CharacterEntry& c : CharacterTable::kRows) quoted.push_back('"' + std::string(c.name) + '"');
     std::vector<std::string> found;
-    for (const auto& [where, line] : gameSourceLines())
+    for (const auto& [where, line] : gameSourceLines({"CharacterTable.h"}))
         for (const std::string& q : quoted)
             if (line.find(q) != std::string::npos) found.push_back(where + ": " + q);
     std::string list;

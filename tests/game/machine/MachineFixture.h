@@ -46,8 +46,8 @@ protected:
     }
     // What a touch on the coin slot does.
     void coin() {
-        hud().Moedas(100, false);
         m().MeterMoeda();
+        hud().Moedas(100, false);
     }
     // Holds the joystick to one side for some frames, as the dispatcher does while a finger holds it.
     void hold(int side, int frames) {

@@ -1,0 +1,185 @@
+#pragma once
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/Services.h"
+
+// Every key of the save: its name, its kind and its value when absent. Game code reads and writes the store
+// only through these objects, so a key is spelled once, here, and a read or write of the wrong kind does not
+// compile. Three kinds of value have one door each: the wallet (SetWallet), character ownership
+// (GrantCharacter) and achievement flags (UnlockAchievement); their keys can be read anywhere and written
+// only there.
+
+namespace keys {
+class WalletKey;
+class OwnershipKey;
+class AchievementKey;
+}  // namespace keys
+
+// The one write of the wallet.
+void SetWallet(eng::Store& store, int coins);
+// The one write of ownership; only ever writes 1: a character once owned stays owned.
+void GrantCharacter(eng::Store& store, std::string_view name);
+// The one write of an achievement flag: 1, unlocked.
+void UnlockAchievement(eng::Store& store, keys::AchievementKey key);
+
+namespace keys {
+
+// A key holding an int, a float or a string (T = std::string_view; reads give a std::string).
+template <class T>
+class Key {
+public:
+    static_assert(std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, std::string_view>);
+    using Value = std::conditional_t<std::is_same_v<T, std::string_view>, std::string, T>;
+
+    constexpr Key(std::string_view name, T absent = T{}) : name_(name), absent_(absent) {}
+    constexpr std::string_view name() const { return name_; }
+    constexpr T absent() const { return absent_; }
+
+    Value get(eng::Store& s) const { return getOr(s, absent_); }
+    // For the one read whose default differs by reader ("LastGameCharacter").
+    Value getOr(eng::Store& s, T absent) const {
+        if constexpr (std::is_same_v<T, int>) return s.getInt(name_, absent);
+        else if constexpr (std::is_same_v<T, float>) return s.getFloat(name_, absent);
+        else return s.getString(name_, absent);
+    }
+    void set(eng::Store& s, T v) const {
+        if constexpr (std::is_same_v<T, int>) s.setInt(name_, v);
+        else if constexpr (std::is_same_v<T, float>) s.setFloat(name_, v);
+        else s.setString(name_, v);
+    }
+    // A number of another kind is refused rather than converted.
+    template <class V>
+        requires(std::is_arithmetic_v<std::remove_cvref_t<V>> && !std::is_same_v<std::remove_cvref_t<V>, T>)
+    void set(eng::Store&, V) const = delete;
+
+private:
+    std::string_view name_;
+    T absent_;
+};
+using IntKey = Key<int>;
+using FloatKey = Key<float>;
+using StringKey = Key<std::string_view>;
+
+// An int key read by anyone and written through its one door only.
+class GuardedKey {
+public:
+    constexpr explicit GuardedKey(std::string_view name) : name_(name) {}
+    constexpr std::string_view name() const { return name_; }
+    int get(eng::Store& s) const { return s.getInt(name_, 0); }
+
+protected:
+    void write(eng::Store& s, int v) const { s.setInt(name_, v); }
+
+private:
+    std::string_view name_;
+};
+
+class WalletKey : public GuardedKey {
+public:
+    using GuardedKey::GuardedKey;
+    friend void ::SetWallet(eng::Store&, int);
+};
+class OwnershipKey : public GuardedKey {
+public:
+    using GuardedKey::GuardedKey;
+    friend void ::GrantCharacter(eng::Store&, std::string_view);
+};
+class AchievementKey : public GuardedKey {
+public:
+    using GuardedKey::GuardedKey;
+    friend void ::UnlockAchievement(eng::Store&, AchievementKey);
+};
+
+// --- The wallet ---
+inline constexpr WalletKey Carteira{"Carteira"};
+
+// --- Families named by another table ---
+// Ownership flag of a character: the key is the character's name (the character table's names, "Random"
+// included). 1 = owned.
+constexpr OwnershipKey Owned(std::string_view character) { return OwnershipKey{character}; }
+// 1 once that character died under a vehicle while "roadkill" was locked; the name is the character table's
+// kill-key column ("Pink_Sheep_Kill").
+constexpr IntKey Kill(std::string_view killKey) { return IntKey{killKey}; }
+
+// --- Achievement flags, 1 = unlocked ---
+inline constexpr AchievementKey baby_steps{"baby_steps"}, beat_zero{"beat_zero"}, car_breaker{"car_breaker"},
+    suvaddict{"suvaddict"}, vanaddict{"vanaddict"}, pickupaddict{"pickupaddict"}, bus_addict{"bus_addict"},
+    truck_addict{"truck_addict"}, tanker_addict{"tanker_addict"}, genosheep{"genosheep"}, ghost{"ghost"},
+    roadkill{"roadkill"}, flash{"flash"}, usain_sheep_bolt{"usain_sheep_bolt"}, mach_seven{"mach_seven"},
+    gravel{"gravel"}, dust{"dust"}, desert{"desert"}, swamp{"swamp"}, santas_land{"santas_land"},
+    five_hundred_mile{"five_hundred_mile"}, around_world{"around_world"}, random_encounter{"random_encounter"},
+    difficult_choice{"difficult_choice"}, gambling_addict{"gambling_addict"},
+    celebrate_diversity{"celebrate_diversity"}, gotta_catch_em_all{"gotta_catch_em_all"},
+    facefriends{"facefriends"}, joining_herd{"joining_herd"}, time_waster{"time_waster"},
+    welcome_friend{"welcome_friend"}, bite_the_dust{"bite_the_dust"}, not_so_friendly{"not_so_friendly"},
+    ten_chiinng{"ten_chiinng"}, love_fruits{"love_fruits"}, deserved{"deserved"}, healthy{"healthy"},
+    we_love_you{"we_love_you"}, ad_friend{"ad_friend"}, watch_sheep{"watch_sheep"}, comeback{"comeback"},
+    god_sheep{"god_sheep"};
+// The flag of an achievement named by the achievement table's key column.
+constexpr AchievementKey Achievement(std::string_view key) { return AchievementKey{key}; }
+
+// --- Statistics and progress counters ---
+inline constexpr IntKey Times_Kill_By_Car{"Times_Kill_By_Car"}, Times_Kill_By_SUV{"Times_Kill_By_SUV"},
+    Times_Kill_By_Van{"Times_Kill_By_Van"}, Times_Kill_By_Pickup{"Times_Kill_By_Pickup"},
+    Times_Kill_By_Bus{"Times_Kill_By_Bus"}, Times_Kill_By_Truck{"Times_Kill_By_Truck"},
+    Times_Kill_By_Tanker{"Times_Kill_By_Tanker"};
+inline constexpr IntKey Times_Kill{"Times_Kill"};                      // counted while "genosheep" is locked
+inline constexpr IntKey Number_roadkill{"Number_roadkill"};            // kill keys at 1
+inline constexpr IntKey LastDataActualemSegundos{"LastDataActualemSegundos"};  // start of the "ghost" window
+inline constexpr IntKey Times_Kill_Ghost{"Times_Kill_Ghost"};          // deaths inside that window
+inline constexpr IntKey ContagemPublicidade{"ContagemPublicidade"};    // deaths over all launches
+inline constexpr FloatKey Time_in_Game{"Time_in_Game"};                // seconds towards "time_waster"
+inline constexpr FloatKey TempoJogo{"TempoJogo"};                      // seconds in the run scene
+inline constexpr IntKey Number_of_Lanes{"Number_of_Lanes"};            // lanes crossed over all runs
+inline constexpr IntKey Times_Using_Gambling_Machine{"Times_Using_Gambling_Machine"};
+inline constexpr IntKey Character_Unlock{"Character_Unlock"};          // owned count, while collecting
+inline constexpr IntKey Contador_Achievement_GodSheep{"Contador_Achievement_GodSheep"};  // pop-ups filled
+inline constexpr IntKey Ad_Friend_Clicks{"Ad_Friend_Clicks"};          // rewarded bonuses, up to 6
+inline constexpr IntKey Amigos_Vencidos{"Amigos_Vencidos"}, Beat_Friends{"Beat_Friends"};  // never written
+
+// --- Scores and the next run's character ---
+inline constexpr IntKey Score{"Score"}, HiScore{"HiScore"};
+// Absent reads as "Normal Sheep" for the player and as the empty text for the carousel: each names its own.
+inline constexpr StringKey LastGameCharacter{"LastGameCharacter"};
+
+// --- Options ---
+inline constexpr IntKey SoundOn{"SoundOn", 1}, Notification{"Notification", 1};
+inline constexpr IntKey ColisionBoxHelp{"ColisionBoxHelp"};
+inline constexpr IntKey BlockedAtPortrait{"BlockedAtPortrait"}, BlockedAtLandScape{"BlockedAtLandScape"},
+    BlockedAtLandScapeLeft{"BlockedAtLandScapeLeft"};
+
+// --- Tutorials and scene visits ---
+inline constexpr IntKey Tutorial2{"Tutorial2"}, Tutorial3{"Tutorial3"};
+inline constexpr IntKey Scene_Char_Selection{"Scene_Char_Selection"}, Scene_Game_Over{"Scene_Game_Over"},
+    Scene_Leader_Board{"Scene_Leader_Board"}, Scene_Credits{"Scene_Credits"},
+    Scene_Multi_Player{"Scene_Multi_Player"}, Scene_Trofeus{"Scene_Trofeus"};
+
+// --- Daily quest and daily bonus ---
+inline constexpr StringKey OldWeekDay{"OldWeekDay"};
+inline constexpr IntKey OldYearDay{"OldYearDay"}, DailyQuest{"DailyQuest"}, DailyFeita{"DailyFeita"},
+    ContaDailys{"ContaDailys"}, DailyQuest1{"DailyQuest1"}, DailyQuest2{"DailyQuest2"};
+// A daily bonus collected on that weekday, indexed by the clock's weekday, 0 Sunday … 6 Saturday.
+inline constexpr std::array<IntKey, 7> DailyWeekMarks{{{"DailyQuestDomingo"}, {"DailyQuestSegunda"},
+                                                       {"DailyQuestTerca"}, {"DailyQuestQuarta"},
+                                                       {"DailyQuestQuinta"}, {"DailyQuestSexta"},
+                                                       {"DailyQuestSabado"}}};
+
+// --- The character machine ---
+// 1 from the moment a coin goes in until its draw is written; a launch that finds it gives the coin back.
+inline constexpr IntKey MoedaNaMaquina{"MoedaNaMaquina"};
+// The wallet just before that coin was taken, written before the mark: a launch that finds the wallet still
+// at this value knows the coin never left it. Absent (-1) in saves from before it existed: give the coin back.
+inline constexpr IntKey CarteiraAntesDaMoeda{"CarteiraAntesDaMoeda", -1};
+
+// Every key above by name and kind, the families left out; for the checks.
+struct Listed {
+    std::string_view name;
+    eng::Store::Kind kind;
+};
+std::span<const Listed> listed();
+
+}  // namespace keys
