@@ -14,7 +14,7 @@
 #include "art/Art.h"
 #include "engine/Renderers.h"
 #include "platform/sdl/SoftwareFrame.h"
-#include "platform/store/MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 
 namespace {
 constexpr int kW = 1280, kH = 720;

@@ -6,7 +6,7 @@
 
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/store/MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 
 namespace {

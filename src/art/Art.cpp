@@ -49,14 +49,14 @@ std::string findArtDirectory() {
     return "";
 }
 
-bool registerArt(eng::Resources& resources, const std::string& dir, std::string* error) {
+bool registerArt(eng::Resources& resources, const std::string& dir, std::string* error, bool samples) {
     const fs::path root(dir);
     std::string text, pcm;
     if (!readFile(root / "manifest.json", text)) return fail(error, "no manifest in " + dir);
     json m = json::parse(text, nullptr, false);
     if (m.is_discarded() || !m.is_object()) return fail(error, "the manifest in " + dir + " is not JSON");
     const auto& audio = m.at("audio");
-    if (!readFile(root / audio.at("file").get<std::string>(), pcm)) return fail(error, "no sound pack in " + dir);
+    if (samples && !readFile(root / audio.at("file").get<std::string>(), pcm)) return fail(error, "no sound pack in " + dir);
 
     try {
         for (const auto& s : m.at("sprites")) {
@@ -74,19 +74,20 @@ bool registerArt(eng::Resources& resources, const std::string& dir, std::string*
                                           x.at(3).get<float>(), x.at(4).get<float>()});
             resources.addSprite(std::move(info));
         }
-        const auto* samples = reinterpret_cast<const int16_t*>(pcm.data());
+        const auto* pcm16 = reinterpret_cast<const int16_t*>(pcm.data());
         const size_t total = pcm.size() / sizeof(int16_t);
         for (const auto& a : audio.at("clips")) {
             const auto offset = a.at("off").get<size_t>();
             const auto count = a.at("count").get<size_t>();
-            if (offset + count > total) return fail(error, "the sound pack in " + dir + " is short");
+            if (samples && offset + count > total) return fail(error, "the sound pack in " + dir + " is short");
             eng::PcmClip clip;
             clip.rate = a.at("rate").get<int>();
             clip.channels = a.at("ch").get<int>();
-            clip.samples.assign(samples + offset, samples + offset + count);
             const std::string name = a.at("n").get<std::string>();
             const float frames = static_cast<float>(count) / static_cast<float>(clip.channels);
             resources.addAudioClip({name, frames / static_cast<float>(clip.rate)});
+            if (!samples) continue;
+            clip.samples.assign(pcm16 + offset, pcm16 + offset + count);
             resources.addPcm(name, std::move(clip));
         }
     } catch (const json::exception& e) {

@@ -16,7 +16,9 @@ std::string findArtDirectory();
 // Fills the resources from the art in `dir`: every sprite with its atlas rect, size and pivot, the atlas
 // image, every sound and music track by name with its length and samples. Clips are the game's own.
 // False (and why, in `error`) when the art cannot be read; the resources may then hold part of it.
-bool registerArt(eng::Resources& resources, const std::string& dir, std::string* error = nullptr);
+// Without `samples` the sound pack is not read and each sound comes with its length only (the browser
+// plays its own encoded files).
+bool registerArt(eng::Resources& resources, const std::string& dir, std::string* error = nullptr, bool samples = true);
 
 // The same for the engine's resources, from findArtDirectory(); logs through the engine on failure.
 bool registerArt(eng::Engine& engine);

@@ -19,6 +19,7 @@ struct ObjectId {
 template <>
 struct std::hash<eng::ObjectId> {
     size_t operator()(const eng::ObjectId& id) const noexcept {
-        return (static_cast<size_t>(id.index) << 32) ^ id.generation;
+        // Both halves in 64 bits, then the library's own hash folds them to size_t, which is 32 bits on wasm32.
+        return std::hash<uint64_t>{}((static_cast<uint64_t>(id.index) << 32) | id.generation);
     }
 };

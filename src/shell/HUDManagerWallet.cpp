@@ -22,7 +22,7 @@ constexpr eng::Color kSpend{255, 0, 0, 255};
 constexpr eng::Color kShadow{0, 0, 0, 255};
 
 // The animated count is a float: it never shows more than the wallet can hold.
-std::string whole(float v) { return std::to_string(std::clamp(std::lround(v), -2147483648L, 2147483647L)); }
+std::string whole(float v) { return std::to_string(std::clamp(std::llround(v), -2147483648LL, 2147483647LL)); }
 
 std::string signedAmount(bool gain, const std::string& amount) { return (gain ? "+ " : "- ") + amount; }
 

@@ -1,4 +1,5 @@
 #include "Script.h"
+#include "Values.h"
 
 #include <cctype>
 #include <charconv>
@@ -55,10 +56,8 @@ bool splitLine(const std::string& src, std::vector<std::string>& args, std::stri
 }
 
 bool isNumber(const std::string& s) {
-    if (s.empty()) return false;
     double v;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size();
+    return parseFloat(s, v);
 }
 
 bool isInt(const std::string& s) {
@@ -113,7 +112,7 @@ std::string needNumbers(const std::vector<std::string>& a, size_t from, size_t t
         if (integer ? !isInt(a[i]) : !isNumber(a[i]))
             return "'" + a[i] + "' is not " + (integer ? "an integer" : "a number");
         double v = 0;
-        std::from_chars(a[i].data(), a[i].data() + a[i].size(), v);
+        parseFloat(a[i], v);
         if (!std::isfinite(v)) return "'" + a[i] + "' is not a finite number";
     }
     return {};
@@ -124,7 +123,7 @@ std::string needNumbers(const std::vector<std::string>& a, size_t from, size_t t
 std::string needInRange(const std::string& v, double lo, double hi, const char* what, bool integer = false) {
     if (auto e = needNumbers({v}, 0, 1, integer); !e.empty()) return e;
     double x = 0;
-    std::from_chars(v.data(), v.data() + v.size(), x);
+    parseFloat(v, x);
     if (x < lo || x > hi) {
         std::ostringstream m;
         m << "'" << v << "' is out of range for " << what << " (" << lo << " to " << hi << ")";

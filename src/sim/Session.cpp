@@ -12,7 +12,7 @@
 #endif
 #include "Values.h"
 #include "engine/Animation.h"
-#include "platform/store/MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 #include "platform/common/ProgressNotice.h"
 #include "platform/store/SqliteStore.h"
 #include "characters/MaquinaDePersonagens.h"

@@ -1,6 +1,9 @@
 #include "Values.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <sstream>
 
@@ -15,8 +18,16 @@ bool parseBool(const std::string& s, bool& out) {
 }
 
 bool parseFloat(const std::string& s, double& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+    // strtod, since the browser's libc++ has no floating-point from_chars; held to from_chars' forms (no
+    // leading space or plus, no hex) so that every build reads a script alike.
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0])) || s[0] == '+') return false;
+    if (s.find_first_of("xX") != std::string::npos) return false;
+    errno = 0;
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || errno == ERANGE) return false;
+    out = v;
+    return true;
 }
 
 bool parseInt(const std::string& s, long long& out) {

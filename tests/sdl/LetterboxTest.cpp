@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/sdl/Letterbox.h"
+#include "platform/common/Letterbox.h"
 
 struct FitCase {
     const char* name;

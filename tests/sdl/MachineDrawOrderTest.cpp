@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/DrawList.h"
+#include "platform/common/DrawList.h"
 #include "sim/Script.h"
 #include "sim/Session.h"
 

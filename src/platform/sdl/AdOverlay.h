@@ -2,7 +2,7 @@
 #include <SDL.h>
 
 #include "FrameRenderer.h"
-#include "Letterbox.h"
+#include "platform/common/Letterbox.h"
 #include "platform/common/LocalAdNetwork.h"
 
 namespace plat {

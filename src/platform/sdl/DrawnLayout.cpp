@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Letterbox.h"
+#include "platform/common/Letterbox.h"
 #include "SoftwareFrame.h"
 
 namespace plat {

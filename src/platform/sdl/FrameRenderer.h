@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "DrawList.h"
-#include "Letterbox.h"
+#include "platform/common/DrawList.h"
+#include "platform/common/Letterbox.h"
 #include "SpriteSheet.h"
 #include "TextCache.h"
 #include "engine/Engine.h"

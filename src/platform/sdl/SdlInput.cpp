@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "Letterbox.h"
+#include "platform/common/Letterbox.h"
 
 namespace plat {
 
@@ -13,12 +13,12 @@ constexpr int64_t kKeysDevice = kMouseDevice + 1;
 
 bool isTapKey(const SDL_Keysym& k) { return k.sym == SDLK_SPACE || k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER; }
 
-// The arrow keys, or none.
-int arrowBit(SDL_Keycode sym) {
+// The arrow keys the game reads, or none.
+std::optional<eng::Key> arrow(SDL_Keycode sym) {
     switch (sym) {
-        case SDLK_LEFT: return 1 << static_cast<int>(eng::Key::Left);
-        case SDLK_RIGHT: return 1 << static_cast<int>(eng::Key::Right);
-        default: return 0;
+        case SDLK_LEFT: return eng::Key::Left;
+        case SDLK_RIGHT: return eng::Key::Right;
+        default: return std::nullopt;
     }
 }
 }  // namespace
@@ -39,15 +39,6 @@ eng::Vec2 SdlInput::toFrame(float windowX, float windowY) const {
 std::optional<eng::Vec2> SdlInput::tapPoint() const {
     if (tapPoint_) return tapPoint_();
     return screen_.size() * 0.5f;
-}
-
-void SdlInput::queue(Source s, Edge edge, eng::Vec2 position) {
-    // Only the last of a run of moves matters.
-    if (edge == Edge::Move && !queue_.empty() && queue_.back().edge == Edge::Move && queue_.back().source == s) {
-        queue_.back().position = position;
-        return;
-    }
-    queue_.push_back({s, edge, position});
 }
 
 bool SdlInput::handle(const SDL_Event& e) {
@@ -73,8 +64,8 @@ bool SdlInput::handle(const SDL_Event& e) {
         }
         case SDL_KEYDOWN:
             if (e.key.repeat) return true;
-            if (isBackKey(e.key.keysym)) ++backQueued_;
-            keysQueued_ |= static_cast<unsigned>(arrowBit(e.key.keysym.sym));
+            if (isBackKey(e.key.keysym)) queueBack();
+            if (std::optional<eng::Key> k = arrow(e.key.keysym.sym)) queueKey(*k);
             if (isTapKey(e.key.keysym))
                 if (std::optional<eng::Vec2> at = tapPoint()) {
                     queue({kKeysDevice, 0}, Edge::Down, *at);
@@ -85,95 +76,12 @@ bool SdlInput::handle(const SDL_Event& e) {
             return true;
         case SDL_MOUSEWHEEL: {
             float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-            wheelQueued_ = wheelQueued_ + eng::Vec2{float(e.wheel.x) * flip, float(e.wheel.y) * flip};
+            queueWheel({float(e.wheel.x) * flip, float(e.wheel.y) * flip});
             return true;
         }
         default:
             return false;
     }
-}
-
-SdlInput::Contact* SdlInput::find(Source s) {
-    auto it = std::find_if(contacts_.begin(), contacts_.end(), [&](const Contact& c) { return c.source == s; });
-    return it == contacts_.end() ? nullptr : &*it;
-}
-
-const SdlInput::Contact* SdlInput::primary() const {
-    auto it = std::find_if(contacts_.begin(), contacts_.end(), [](const Contact& c) { return c.touch.id == 0; });
-    return it == contacts_.end() ? nullptr : &*it;
-}
-
-int SdlInput::freeId() const {
-    for (int id = 0;; ++id)
-        if (std::none_of(contacts_.begin(), contacts_.end(), [&](const Contact& c) { return c.touch.id == id; }))
-            return id;
-}
-
-bool SdlInput::apply(const Pending& p) {
-    Contact* c = find(p.source);
-    switch (p.edge) {
-        case Edge::Down:
-            if (c) return !c->changedEdge;  // already down: a repeat, or a new press after this frame's release
-            contacts_.push_back({p.source, {freeId(), p.position, eng::TouchPhase::Began}, true});
-            return true;
-        case Edge::Move:
-            if (c && c->touch.phase != eng::TouchPhase::Ended) {
-                c->touch.position = p.position;
-                if (c->touch.phase == eng::TouchPhase::Stationary) c->touch.phase = eng::TouchPhase::Moved;
-            }
-            return true;
-        case Edge::Up:
-            if (!c) return true;
-            if (c->changedEdge) return false;
-            c->touch.position = p.position;
-            c->touch.phase = eng::TouchPhase::Ended;
-            c->changedEdge = true;
-            return true;
-    }
-    return true;
-}
-
-void SdlInput::beginFrame() {
-    size_t applied = 0;
-    while (applied < queue_.size() && apply(queue_[applied])) ++applied;
-    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
-
-    touches_.clear();
-    for (const Contact& c : contacts_) touches_.push_back(c.touch);
-    if (const Contact* p = primary()) pointer_ = p->touch.position;
-
-    back_ = backQueued_ > 0;
-    if (back_) --backQueued_;
-    keys_ = keysQueued_;
-    keysQueued_ = 0;
-    wheel_ = wheelQueued_;
-    wheelQueued_ = {};
-}
-
-void SdlInput::endFrame() {
-    std::erase_if(contacts_, [](const Contact& c) { return c.touch.phase == eng::TouchPhase::Ended; });
-    for (Contact& c : contacts_) {
-        c.touch.phase = eng::TouchPhase::Stationary;
-        c.changedEdge = false;
-    }
-    back_ = false;
-    keys_ = 0;
-    wheel_ = {};
-}
-
-bool SdlInput::pointerDown() const {
-    const Contact* p = primary();
-    return p && p->touch.phase == eng::TouchPhase::Began;
-}
-
-bool SdlInput::pointerHeld() const {
-    const Contact* p = primary();
-    return p && p->touch.phase != eng::TouchPhase::Ended;
-}
-
-bool SdlInput::pointerUp() const {
-    const Contact* p = primary();
-    return p && p->touch.phase == eng::TouchPhase::Ended;
 }
 
 }  // namespace plat

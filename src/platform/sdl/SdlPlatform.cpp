@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "FontFile.h"
-#include "Letterbox.h"
+#include "platform/common/Letterbox.h"
 
 namespace plat {
 

@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "ClockSeededRandom.h"
-#include "LocalClock.h"
+#include "platform/common/ClockSeededRandom.h"
+#include "platform/common/LocalClock.h"
 #include "SdlAudio.h"
 #include "SdlDevice.h"
 #include "SdlHaptics.h"
 #include "SdlInput.h"
 #include "SdlWindow.h"
-#include "WindowScreen.h"
+#include "platform/common/WindowScreen.h"
 #include "engine/Engine.h"
 #include "platform/common/LocalAdNetwork.h"
 

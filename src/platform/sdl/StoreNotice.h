@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Letterbox.h"
+#include "platform/common/Letterbox.h"
 #include "TextCache.h"
 
 namespace plat {

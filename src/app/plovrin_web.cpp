@@ -1,0 +1,88 @@
+// plovrin-web: the game in a browser page. The page loads the atlas and the sound list, then runs main,
+// which starts the game and hands the frames to the browser's animation loop.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "art/Art.h"
+#include "engine/Collider.h"
+#include "platform/web/WebPlatform.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+struct Game {
+    plat::WebPlatform platform;
+    std::unique_ptr<eng::Engine> engine;
+};
+
+// Lives as long as the page: main returns to the browser, and the animation loop runs on it.
+Game* game = nullptr;
+
+void frame() { game->platform.frame(*game->engine); }
+
+}  // namespace
+
+// For the page's tests: the scene playing, an int in the save, and where an object (or the house ad's close button, "ad-close")
+// is on the page, in CSS pixels.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE const char* plovrin_debug_scene() {
+    static std::string scene;
+    scene = game && game->engine ? game->engine->activeScene() : "";
+    return scene.c_str();
+}
+// For the benchmark: a run at score 400, nine lanes built at that score beside the start's nine, the
+// player at the start line where no lane reaches it (as the desktop's drawn-frame benchmark builds it).
+EMSCRIPTEN_KEEPALIVE void plovrin_debug_dense_run() { startDenseRun(*game->engine); }
+EMSCRIPTEN_KEEPALIVE void plovrin_debug_frame_stats(float* out) { game->platform.frameStats(out); }
+EMSCRIPTEN_KEEPALIVE int plovrin_debug_store_int(const char* key) {
+    return game && game->engine ? game->engine->store().getInt(key, 0) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int plovrin_debug_where(const char* name, float* xy) {
+    if (!game || !game->engine) return 0;
+    eng::Vec2 at;
+    const auto& ad = game->platform.ads().overlay();
+    if (std::string_view(name) == "ad-close") {
+        if (!ad.visible) return 0;
+        const auto close = plat::LocalAdNetwork::cardLayout(game->engine->screen().size()).close;
+        at = {close.x + close.w / 2, close.y + close.h / 2};
+    } else {
+        eng::GameObject* obj = game->engine->find(name);
+        if (!obj || !obj->activeInHierarchy()) return 0;
+        eng::Vec3 world = obj->position();
+        if (auto* col = obj->get<eng::Collider>()) world = {col->worldCenter().x, col->worldCenter().y, 0};
+        at = game->engine->worldToScreen(world);
+    }
+    eng::Vec2 page = game->platform.toPage(at);
+    xy[0] = page.x;
+    xy[1] = page.y;
+    return 1;
+}
+}
+
+int main() {
+    game = new Game;
+    std::string error;
+    if (!game->platform.open(&error)) {
+        std::fprintf(stderr, "plovrin: %s\n", error.c_str());
+        return 1;
+    }
+    for (const std::string& line : mendSave(*game->platform.services().store)) game->platform.device().log(line);
+
+    game->engine = std::make_unique<eng::Engine>(game->platform.services());
+    eng::Engine& engine = *game->engine;
+    engine.setDrawer(&game->platform.drawer());
+    // The manifest is built into the program; the atlas and the sounds are the page's own files.
+    if (!art::registerArt(engine.resources(), "/art", &error, false)) engine.device().log(error);
+    registerScenes(engine);
+    // A scene whose wiring is broken says so once in the log rather than failing silently.
+    engine.checkScenesAsTheyLoad(true);
+
+    game->platform.input().setTapPoint([&engine]() { return engine.keyTapPoint(); });
+
+    launchGame(engine);
+    emscripten_set_main_loop(frame, 0, false);
+    return 0;
+}

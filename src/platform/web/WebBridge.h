@@ -1,0 +1,34 @@
+#pragma once
+// The browser side of the web platform (web_runtime.js), as the C++ side calls it.
+
+extern "C" {
+// Page and drawing.
+void plovrin_canvas_size(int* w, int* h);
+float plovrin_pixel_ratio();  // canvas pixels per CSS pixel
+int plovrin_gl_open();  // 0: no WebGL; 1: ready with the atlas; 2: ready without an atlas
+void plovrin_atlas_size(int* w, int* h);
+// `count` vertices; `runs` of 7 ints: texture, first vertex, vertex count, scissor x, y, w, h (w < 0: none).
+void plovrin_gl_draw(int w, int h, const void* vertices, int count, const int* runs, int runCount);
+int plovrin_text_make(const char* text, int linePx, int anchor, int r, int g, int b, int* w, int* h);
+void plovrin_texture_free(int id);
+void plovrin_first_frame();
+void plovrin_listen();
+// Storage.
+char* plovrin_storage_get(const char* key);  // malloc'd, or null
+int plovrin_storage_set(const char* key, const char* value);
+void plovrin_storage_persist();
+// Sound.
+int plovrin_audio_open();
+void plovrin_audio_play(int voice, const char* clip, int loop, float volume);
+void plovrin_audio_pause(int voice);
+void plovrin_audio_resume(int voice);
+void plovrin_audio_stop(int voice);
+void plovrin_audio_oneshot(const char* clip, float volume);
+void plovrin_audio_suspend(int hidden);
+void plovrin_audio_preload();
+// The device.
+void plovrin_vibrate(int ms);
+void plovrin_open_url(const char* url);
+void plovrin_log(const char* line);
+int plovrin_copy_text(const char* text);  // 0 when the page has no clipboard to write to
+}

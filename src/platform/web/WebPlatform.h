@@ -1,0 +1,69 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "WebDevice.h"
+#include "WebInput.h"
+#include "WebRenderer.h"
+#include "WebStore.h"
+#include "engine/Engine.h"
+#include "platform/common/LocalAdNetwork.h"
+#include "platform/common/WindowScreen.h"
+#include "platform/common/ClockSeededRandom.h"
+#include "platform/common/LocalClock.h"
+
+namespace plat {
+
+// Every browser backend in one place. The page calls frame() once per animation frame; events arrive
+// between frames through the functions below, which the page's listeners call.
+class WebPlatform {
+public:
+    static WebPlatform* instance() { return instance_; }
+    explicit WebPlatform(LocalAdNetwork::Settings ads = {});
+    ~WebPlatform();
+    // False (and why) when the page cannot draw.
+    bool open(std::string* why);
+
+    eng::Services services();
+    eng::FrameDrawer& drawer() { return renderer_; }
+    WebInput& input() { return input_; }
+    WebDevice& device() { return device_; }
+    LocalAdNetwork& ads() { return ads_; }
+
+    // One frame: the page's size into the screen, input, the engine's step, and the frame drawn.
+    void frame(eng::Engine& engine);
+
+    // A design-frame point in the page's CSS pixels.
+    eng::Vec2 toPage(eng::Vec2 frame) const;
+
+    // Medians over the frames since the last call: the frame's own work in ms (input, the engine's step,
+    // the quads built and handed to WebGL), and the time between frames; then quads and draw calls.
+    void frameStats(float* out);
+
+    void pointer(int kind, int id, float x, float y);
+    void key(int code);
+    void wheel(float x, float y) { input_.wheel({x, y}); }
+    void hidden(bool hidden);
+    bool isHidden() const { return hidden_; }
+
+private:
+    static inline WebPlatform* instance_ = nullptr;
+    void fitCanvas();
+
+    WebDevice device_;
+    WebHaptics haptics_;
+    WebAudio audio_;
+    WindowScreen screen_;
+    WebInput input_;
+    LocalClock clock_;
+    ClockSeededRandom random_;
+    LocalAdNetwork ads_;
+    WebRenderer renderer_;
+    std::unique_ptr<WebStore> store_;
+    double lastFrame_ = 0;
+    std::vector<float> workMs_, intervalMs_;
+    bool hidden_ = false;
+};
+
+}  // namespace plat

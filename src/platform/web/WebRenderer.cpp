@@ -1,0 +1,225 @@
+#include "WebRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "WebBridge.h"
+
+namespace plat {
+
+namespace {
+constexpr int kMaxLinePx = 400;
+constexpr uint64_t kTextFrames = 120;  // a text unused this long lets go of its texture
+}  // namespace
+
+bool WebRenderer::open(std::string* why) {
+    int ready = plovrin_gl_open();
+    if (ready == 0) {
+        if (why) *why = "this browser has no WebGL";
+        return false;
+    }
+    int w = 0, h = 0;
+    plovrin_atlas_size(&w, &h);
+    atlasW_ = float(w);
+    atlasH_ = float(h);
+    return true;
+}
+
+void WebRenderer::draw(eng::Engine& engine) {
+    ++frame_;
+    plovrin_canvas_size(&width_, &height_);
+    list_.collect(engine);
+    eng::Screen* screen = engine.services().screen;
+    box_ = Letterbox::fit(screen ? screen->size() : eng::Vec2{1280, 720}, float(width_), float(height_));
+    frameClip_ = {std::round(box_.x), std::round(box_.y), std::round(box_.width()), std::round(box_.height())};
+    vertices_.clear();
+    runs_.clear();
+    clip_ = frameClip_;
+    for (const eng::Camera* cam : list_.cameras()) drawCamera(engine, *cam);
+    // The house ad covers the whole page, bars included.
+    clip_ = Clip{};
+    if (ads_ && ads_->overlay().visible) drawAd(engine.resources(), ads_->overlay());
+    plovrin_gl_draw(width_, height_, vertices_.data(), int(vertices_.size()),
+                    runs_.empty() ? nullptr : reinterpret_cast<const int*>(runs_.data()), int(runs_.size()));
+    forgetOldTexts();
+    if (!firstFrameTold_) {
+        firstFrameTold_ = true;
+        plovrin_first_frame();
+    }
+}
+
+void WebRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam) {
+    if (cam.orthographicSize <= 0) return;
+    clip_ = frameClip_;
+    if (cam.clears) fill(frameClip_.x, frameClip_.y, frameClip_.w, frameClip_.h, cam.background);
+    eng::Vec3 at = cam.gameObject().position();
+    Projection p{box_.x + box_.width() * 0.5f, box_.y + box_.height() * 0.5f,
+                 box_.scale * box_.frame.y / (2 * cam.orthographicSize), at.xy()};
+    for (const DrawItem& item : list_.items(cam.view)) {
+        clip_ = frameClip_;
+        if (item.masked && !maskClip(item.mask, p, &clip_)) continue;
+        if (item.sprite)
+            drawSprite(engine.resources(), item, p);
+        else
+            drawText(item, p);
+    }
+}
+
+bool WebRenderer::maskClip(const eng::Rect& area, const Projection& p, Clip* out) const {
+    if (area.empty()) return false;
+    const auto px = [&](float x) { return std::round(p.centreX + (x - p.camera.x) * p.pixelsPerUnit); };
+    const auto py = [&](float y) { return std::round(p.centreY - (y - p.camera.y) * p.pixelsPerUnit); };
+    const float x0 = std::max(px(area.left), frameClip_.x), x1 = std::min(px(area.right), frameClip_.x + frameClip_.w);
+    const float y0 = std::max(py(area.top), frameClip_.y), y1 = std::min(py(area.bottom), frameClip_.y + frameClip_.h);
+    if (x1 <= x0 || y1 <= y0) return false;
+    *out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+void WebRenderer::drawSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p) {
+    const eng::SpriteRenderer& sr = *item.sprite;
+    if (sr.color.a == 0) return;
+    const eng::SpriteInfo* info = resources.sprite(sr.sprite);
+    if (!info || info->atlasW <= 0 || info->atlasH <= 0 || atlasW_ <= 0) return;
+    eng::Vec3 scale = item.object->lossyScale();
+    float sx = sr.flipX ? -scale.x : scale.x;
+    float sy = sr.flipY ? -scale.y : scale.y;
+    float w = info->size.x * std::fabs(sx) * p.pixelsPerUnit;
+    float h = info->size.y * std::fabs(sy) * p.pixelsPerUnit;
+    if (w < 0.5f || h < 0.5f) return;
+    eng::Vec3 at = item.object->position();
+    quad(kAtlas, p.centreX + (at.x - p.camera.x) * p.pixelsPerUnit, p.centreY - (at.y - p.camera.y) * p.pixelsPerUnit, w, h,
+         info->pivot, item.object->angle(), sx < 0, sy < 0, info->atlasX / atlasW_, info->atlasY / atlasH_,
+         (info->atlasX + info->atlasW) / atlasW_, (info->atlasY + info->atlasH) / atlasH_, sr.color);
+}
+
+void WebRenderer::drawText(const DrawItem& item, const Projection& p) {
+    const eng::TextMesh& tm = *item.text;
+    if (tm.color.a == 0) return;
+    eng::Vec3 scale = item.object->lossyScale();
+    if (scale.y == 0) return;
+    auto linePx = static_cast<int>(std::lround(tm.characterSize * std::fabs(scale.y) * p.pixelsPerUnit));
+    if (linePx < 1) return;
+    const Text* t = text(tm.text, linePx, tm.anchor, tm.color);
+    // A line wider than the text may be is drawn again at the size that fits.
+    const float stretch = std::fabs(scale.x / scale.y), widest = tm.maxWidth * std::fabs(scale.x) * p.pixelsPerUnit;
+    if (t && tm.maxWidth > 0 && t->w * stretch > widest + 0.5f) {
+        const auto fitPx = static_cast<int>(std::floor(linePx * widest / (t->w * stretch)));
+        if (fitPx < 1) return;
+        t = text(tm.text, fitPx, tm.anchor, tm.color);
+    }
+    if (!t) return;
+    // Drawn at its own height; only a wider or narrower x scale stretches it.
+    float w = t->w * stretch;
+    float pivotX = tm.anchor == eng::TextAnchor::Left ? 0.0f : tm.anchor == eng::TextAnchor::Right ? 1.0f : 0.5f;
+    eng::Vec3 at = item.object->position();
+    quad(t->texture, p.centreX + (at.x - p.camera.x) * p.pixelsPerUnit, p.centreY - (at.y - p.camera.y) * p.pixelsPerUnit,
+         w, float(t->h), {pivotX, 0.5f}, item.object->angle(), scale.x < 0, scale.y < 0, 0, 0, 1, 1,
+         {255, 255, 255, tm.color.a});
+}
+
+void WebRenderer::quad(int texture, float ox, float oy, float w, float h, eng::Vec2 pivot, float angle, bool mirrorX,
+                       bool mirrorY, float u0, float v0, float u1, float v1, eng::Color c) {
+    // Mirroring happens about the pivot, so a mirrored quad has its pivot on the other side.
+    const float cx = (mirrorX ? 1 - pivot.x : pivot.x) * w, cy = (mirrorY ? pivot.y : 1 - pivot.y) * h;
+    angle = std::fmod(angle, 360.0f);
+    const float reach = std::fabs(angle) < 1e-3f ? 0 : std::hypot(w, h);
+    const float left = reach ? ox - reach : ox - cx, top = reach ? oy - reach : oy - cy;
+    const float right = reach ? ox + reach : ox - cx + w, bottom = reach ? oy + reach : oy - cy + h;
+    if (clip_.w >= 0 && (left > clip_.x + clip_.w || top > clip_.y + clip_.h || right < clip_.x || bottom < clip_.y)) return;
+    if (mirrorX) std::swap(u0, u1);
+    if (mirrorY) std::swap(v0, v1);
+    // The game's angles turn anticlockwise with y up; on the y-down canvas that is a turn by -angle.
+    const float rad = -angle * 3.14159265f / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
+    auto corner = [&](float lx, float ly, float u, float v) {
+        return Vertex{ox + lx * cs - ly * sn, oy + lx * sn + ly * cs, u, v, c.r, c.g, c.b, c.a};
+    };
+    const Vertex a = corner(-cx, -cy, u0, v0), b = corner(w - cx, -cy, u1, v0), d = corner(-cx, h - cy, u0, v1),
+                 e = corner(w - cx, h - cy, u1, v1);
+    const int first = int(vertices_.size());
+    vertices_.insert(vertices_.end(), {a, b, d, b, e, d});
+    const Run run{texture, first, 6, int(clip_.x), int(clip_.y), int(clip_.w), int(clip_.h)};
+    Run* last = runs_.empty() ? nullptr : &runs_.back();
+    if (last && last->texture == texture && last->clipX == run.clipX && last->clipY == run.clipY &&
+        last->clipW == run.clipW && last->clipH == run.clipH)
+        last->count += 6;
+    else
+        runs_.push_back(run);
+}
+
+void WebRenderer::fill(float x, float y, float w, float h, eng::Color c) {
+    quad(kWhite, x, y, w, h, {0, 1}, 0, false, false, 0, 0, 1, 1, c);
+}
+
+const WebRenderer::Text* WebRenderer::text(const std::string& s, int linePx, eng::TextAnchor anchor, eng::Color c) {
+    linePx = std::clamp(linePx, 1, kMaxLinePx);
+    TextKey key{s, linePx, int(anchor), uint32_t(c.r << 16 | c.g << 8 | c.b)};
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        Text t;
+        t.texture = plovrin_text_make(s.c_str(), linePx, int(anchor), c.r, c.g, c.b, &t.w, &t.h);
+        it = texts_.emplace(std::move(key), t).first;
+    }
+    it->second.usedAt = frame_;
+    return it->second.texture >= 0 ? &it->second : nullptr;
+}
+
+void WebRenderer::forgetOldTexts() {
+    if (frame_ % 60) return;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.usedAt > kTextFrames) {
+            plovrin_texture_free(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void WebRenderer::textAt(const std::string& s, float cx, float cy, float linePx, eng::Color c) {
+    if (s.empty()) return;
+    const Text* t = text(s, std::max(1, int(linePx * box_.scale)), eng::TextAnchor::Center, c);
+    if (!t) return;
+    eng::Vec2 at = box_.toOutput({cx, cy});
+    quad(t->texture, at.x, at.y, float(t->w), float(t->h), {0.5f, 0.5f}, 0, false, false, 0, 0, 1, 1, {255, 255, 255, c.a});
+}
+
+void WebRenderer::fillFrame(const LocalAdNetwork::Rect& r, eng::Color c) {
+    eng::Vec2 a = box_.toOutput({r.x, r.y});
+    fill(a.x, a.y, r.w * box_.scale, r.h * box_.scale, c);
+}
+
+// The house ad as the window draws it, on the network's own card layout: the promoted character's picture,
+// its headline, a rewarded video's countdown as a filling bar, and the close button where presses go.
+void WebRenderer::drawAd(const eng::Resources& resources, const LocalAdNetwork::Overlay& ad) {
+    const LocalAdNetwork::Card c = LocalAdNetwork::cardLayout(box_.frame);
+    fill(0, 0, float(width_), float(height_), {18, 22, 40, 235});  // the shade covers the bars too
+    fillFrame(c.card, {255, 214, 74, 255});
+    const float rim = c.line * 0.3f;
+    fillFrame({c.card.x + rim, c.card.y + rim, c.card.w - 2 * rim, c.card.h - 2 * rim}, {250, 247, 236, 255});
+    const float mid = c.card.x + c.card.w / 2;
+    textAt("PLOVRIN", mid, c.titleY, c.line * 1.2f, {230, 90, 40, 255});
+    if (const eng::SpriteInfo* info = resources.sprite(ad.promo.picture); info && info->atlasW > 0 && atlasW_ > 0) {
+        const eng::Vec2 size = info->size.x > 0 && info->size.y > 0 ? info->size : eng::Vec2{1, 1};
+        const float k = std::min(c.picture.w / size.x, c.picture.h / size.y);
+        eng::Vec2 centre = box_.toOutput({c.picture.x + c.picture.w / 2, c.picture.y + c.picture.h / 2});
+        quad(kAtlas, centre.x, centre.y, size.x * k * box_.scale, size.y * k * box_.scale, {0.5f, 0.5f}, 0, false, false,
+             info->atlasX / atlasW_, info->atlasY / atlasH_, (info->atlasX + info->atlasW) / atlasW_,
+             (info->atlasY + info->atlasH) / atlasH_, {255, 255, 255, 255});
+    }
+    textAt(ad.promo.name.empty() ? "New characters every day" : "Meet " + ad.promo.name + "!", mid, c.nameY, c.line,
+           {40, 40, 60, 255});
+    textAt(ad.headline, mid, c.headlineY, c.line * 0.6f, {80, 80, 100, 255});
+    if (ad.kind == eng::AdKind::Rewarded) {
+        fillFrame(c.bar, {205, 200, 185, 255});
+        LocalAdNetwork::Rect done = c.bar;
+        done.w = c.bar.w * (ad.rewardEarned ? 1.0f : std::clamp(ad.watched, 0.0f, 1.0f));
+        fillFrame(done, {60, 170, 90, 255});
+        textAt(ad.rewardEarned ? "Reward earned! Close to collect" : "Reward in " + std::to_string(ad.secondsLeft) + " s",
+               c.bar.x + c.bar.w / 2, c.countdownY, c.line * 0.6f, {40, 120, 60, 255});
+    }
+    fillFrame(c.close, {60, 60, 70, 255});
+    textAt("X", c.close.x + c.close.w / 2, c.close.y + c.close.h / 2, c.close.h * 0.7f, {250, 250, 250, 255});
+}
+
+}  // namespace plat

@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "platform/common/LocalAdNetwork.h"
+#include "platform/common/DrawList.h"
+#include "platform/common/Letterbox.h"
+
+namespace plat {
+
+// Draws an engine frame with WebGL: the design frame letterboxed into the canvas with black bars, every
+// camera by depth, each sprite a quad from the one atlas texture and each text a texture the page draws with
+// the game's font, batched into as few draw calls as the textures allow; the house ad goes over all of it.
+class WebRenderer : public eng::FrameDrawer {
+public:
+    // False (and why) when the page has no WebGL.
+    bool open(std::string* why);
+    void showAdsFrom(const LocalAdNetwork* ads) { ads_ = ads; }
+    void draw(eng::Engine& engine) override;
+    // The canvas in device pixels, read at each frame.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    size_t quadsLastFrame() const { return vertices_.size() / 6; }
+    size_t drawCallsLastFrame() const { return runs_.size(); }
+
+private:
+    static constexpr int kWhite = 0, kAtlas = 1;
+    struct Vertex {
+        float x, y, u, v;
+        uint8_t r, g, b, a;
+    };
+    struct Run {
+        int texture, first, count;
+        int clipX, clipY, clipW, clipH;  // the scissor; clipW < 0: none
+    };
+    struct Clip {
+        float x = 0, y = 0, w = -1, h = -1;
+        bool operator==(const Clip&) const = default;
+    };
+    struct Projection {
+        float centreX, centreY, pixelsPerUnit;
+        eng::Vec2 camera;
+    };
+    struct Text {
+        int texture = -1, w = 0, h = 0;
+        uint64_t usedAt = 0;
+    };
+    using TextKey = std::tuple<std::string, int, int, uint32_t>;
+
+    void drawCamera(eng::Engine& engine, const eng::Camera& cam);
+    // The pixels a masked item may draw in: its mask's world area within the frame; false when none.
+    bool maskClip(const eng::Rect& area, const Projection& p, Clip* out) const;
+    void drawSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p);
+    void drawText(const DrawItem& item, const Projection& p);
+    void drawAd(const eng::Resources& resources, const LocalAdNetwork::Overlay& ad);
+    void fillFrame(const LocalAdNetwork::Rect& r, eng::Color c);  // a design-frame rectangle
+    void textAt(const std::string& s, float cx, float cy, float linePx, eng::Color c);
+    // A quad of w×h pixels whose point `pivot` (fraction, y up) lands at (ox, oy), turned `angle` degrees
+    // anticlockwise and mirrored, clipped to `clip_`; left out when it lies wholly outside that.
+    void quad(int texture, float ox, float oy, float w, float h, eng::Vec2 pivot, float angle, bool mirrorX, bool mirrorY,
+              float u0, float v0, float u1, float v1, eng::Color c);
+    void fill(float x, float y, float w, float h, eng::Color c);
+    const Text* text(const std::string& s, int linePx, eng::TextAnchor anchor, eng::Color c);
+    void forgetOldTexts();
+
+    DrawList list_;
+    Letterbox box_;
+    const LocalAdNetwork* ads_ = nullptr;
+    int width_ = 1, height_ = 1;
+    float atlasW_ = 0, atlasH_ = 0;
+    Clip frameClip_, clip_;
+    std::vector<Vertex> vertices_;
+    std::vector<Run> runs_;
+    std::map<TextKey, Text> texts_;
+    uint64_t frame_ = 0;
+    bool firstFrameTold_ = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,55 @@
+#include "WebStore.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "SaveText.h"
+#include "WebBridge.h"
+
+namespace plat {
+
+WebStore::WebStore(eng::Device& log) : log_(log) {
+    plovrin_storage_persist();  // asks the browser not to clear the save under storage pressure
+    char* raw = plovrin_storage_get(kKey);
+    if (!raw) return;
+    std::string text(raw);
+    std::free(raw);
+    std::string why;
+    if (saveFromText(text, cache_, why)) return;
+    const std::string aside = std::string(kKey) + ".unreadable-" + std::to_string(static_cast<long long>(emscripten_get_now()));
+    bool kept = plovrin_storage_set(aside.c_str(), text.c_str());
+    log_.log("store: the save in this browser could not be read (" + why + "); " +
+             (kept ? "it is kept as " + aside : std::string("there was no room to keep it")) + " and a fresh save starts");
+    write();
+}
+
+void WebStore::setInt(std::string_view key, int value) {
+    cache_.setInt(key, value);
+    write();
+}
+
+void WebStore::setFloat(std::string_view key, float value) {
+    cache_.setFloat(key, value);
+    write();
+}
+
+void WebStore::setString(std::string_view key, std::string_view value) {
+    cache_.setString(key, value);
+    write();
+}
+
+void WebStore::write() {
+    if (plovrin_storage_set(kKey, saveToText(cache_).c_str())) {
+        writeFailed_ = false;
+        unsaved_ = 0;
+        return;
+    }
+    ++unsaved_;
+    // Full or refused (a private window): the game plays on and says so once until a write gets through.
+    if (!writeFailed_) log_.log("store: the browser refused to keep the save; this session's progress may be lost");
+    writeFailed_ = true;
+}
+
+}  // namespace plat

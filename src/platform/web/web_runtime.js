@@ -1,0 +1,338 @@
+// The browser side of the web platform: WebGL quads, text drawn with the page's font, Web Audio, the
+// browser's storage, and the page's events handed to the game. The C++ side calls the plovrin_* functions.
+mergeInto(LibraryManager.library, {
+  $PW__postset: 'PW.init();',
+  $PW: {
+    gl: null, canvas: null, program: null, vbuf: null, textures: [], freeTextures: [],
+    textCanvas: null, textCtx: null, audio: null, buffers: {}, pending: {}, voices: {}, soundFiles: null,
+    init: function () {
+      PW.canvas = document.getElementById('game');
+    },
+    makeTexture: function (source, w, h) {
+      var gl = PW.gl;
+      var t = gl.createTexture();
+      gl.bindTexture(gl.TEXTURE_2D, t);
+      gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
+      if (source) gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, source);
+      else gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, w, h, 0, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array([255, 255, 255, 255]));
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+      var id = PW.freeTextures.length ? PW.freeTextures.pop() : PW.textures.length;
+      PW.textures[id] = t;
+      return id;
+    },
+    startAudio: function () {
+      if (!PW.audio) return;
+      if (PW.audio.state === 'suspended' && !document.hidden) PW.audio.resume();
+    },
+    clip: function (name) {
+      if (PW.buffers[name]) return PW.buffers[name];
+      if (PW.pending[name] || !PW.soundFiles || !PW.soundFiles[name] || !PW.audio) return null;
+      PW.pending[name] = fetch('assets/sounds/' + PW.soundFiles[name]).then(function (r) { return r.arrayBuffer(); })
+        .then(function (data) { return new Promise(function (ok, bad) { PW.audio.decodeAudioData(data, ok, bad); }); })
+        .then(function (buffer) { PW.buffers[name] = buffer; PW.onDecoded(name); })
+        .catch(function () { console.warn('sound ' + name + ' could not be loaded'); });
+      return null;
+    },
+    // A voice asked for a clip still being decoded starts it when it arrives, if it still wants it.
+    onDecoded: function (name) {
+      for (var v in PW.voices) {
+        var voice = PW.voices[v];
+        if (voice.clip === name && !voice.node && !voice.paused) PW.startVoice(voice, 0);
+      }
+    },
+    startVoice: function (voice, offset) {
+      var buffer = PW.clip(voice.clip);
+      if (!buffer) return;
+      var node = PW.audio.createBufferSource();
+      node.buffer = buffer;
+      node.loop = voice.loop;
+      var gain = PW.audio.createGain();
+      gain.gain.value = voice.volume;
+      node.connect(gain);
+      gain.connect(PW.audio.destination);
+      offset = voice.loop ? offset % buffer.duration : Math.min(offset, buffer.duration);
+      node.start(0, offset);
+      voice.node = node;
+      voice.startedAt = PW.audio.currentTime - offset;
+      node.onended = function () { if (voice.node === node) voice.node = null; };
+    },
+    fullscreen: function () {
+      var el = document.documentElement;
+      if (document.fullscreenElement) { if (document.exitFullscreen) document.exitFullscreen(); return; }
+      if (el.requestFullscreen) el.requestFullscreen().catch(function () {});
+    },
+    stopVoice: function (voice) {
+      if (voice.node) { try { voice.node.stop(); } catch (e) {} voice.node = null; }
+    },
+  },
+
+  plovrin_canvas_size__deps: ['$PW'],
+  plovrin_canvas_size: function (wPtr, hPtr) {
+    // The backing store follows the page's size in device pixels, at most twice the CSS pixels.
+    var dpr = Math.min(window.devicePixelRatio || 1, 2);
+    var w = Math.max(1, Math.round(PW.canvas.clientWidth * dpr));
+    var h = Math.max(1, Math.round(PW.canvas.clientHeight * dpr));
+    if (PW.canvas.width !== w) PW.canvas.width = w;
+    if (PW.canvas.height !== h) PW.canvas.height = h;
+    HEAP32[wPtr >> 2] = w;
+    HEAP32[hPtr >> 2] = h;
+  },
+
+  plovrin_pixel_ratio__deps: ['$PW'],
+  plovrin_pixel_ratio: function () {
+    return PW.canvas.clientWidth > 0 ? PW.canvas.width / PW.canvas.clientWidth : 1;
+  },
+
+  plovrin_gl_open__deps: ['$PW'],
+  plovrin_gl_open: function () {
+    var gl = PW.canvas.getContext('webgl', { alpha: false, antialias: false, depth: false, stencil: false,
+                                             premultipliedAlpha: true, preserveDrawingBuffer: false });
+    if (!gl) return 0;
+    PW.gl = gl;
+    function shader(type, src) {
+      var s = gl.createShader(type);
+      gl.shaderSource(s, src);
+      gl.compileShader(s);
+      return s;
+    }
+    var p = gl.createProgram();
+    gl.attachShader(p, shader(gl.VERTEX_SHADER,
+      'attribute vec2 pos; attribute vec2 uv; attribute vec4 col; uniform vec2 size; varying vec2 vuv; varying vec4 vcol;' +
+      'void main() { gl_Position = vec4(pos.x / size.x * 2.0 - 1.0, 1.0 - pos.y / size.y * 2.0, 0.0, 1.0); vuv = uv;' +
+      ' vcol = vec4(col.rgb * col.a, col.a); }'));
+    gl.attachShader(p, shader(gl.FRAGMENT_SHADER,
+      'precision mediump float; uniform sampler2D tex; varying vec2 vuv; varying vec4 vcol;' +
+      'void main() { gl_FragColor = texture2D(tex, vuv) * vcol; }'));
+    gl.bindAttribLocation(p, 0, 'pos');
+    gl.bindAttribLocation(p, 1, 'uv');
+    gl.bindAttribLocation(p, 2, 'col');
+    gl.linkProgram(p);
+    if (!gl.getProgramParameter(p, gl.LINK_STATUS)) return 0;
+    gl.useProgram(p);
+    PW.program = p;
+    PW.sizeLoc = gl.getUniformLocation(p, 'size');
+    PW.vbuf = gl.createBuffer();
+    gl.bindBuffer(gl.ARRAY_BUFFER, PW.vbuf);
+    gl.enableVertexAttribArray(0);
+    gl.enableVertexAttribArray(1);
+    gl.enableVertexAttribArray(2);
+    gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 20, 0);
+    gl.vertexAttribPointer(1, 2, gl.FLOAT, false, 20, 8);
+    gl.vertexAttribPointer(2, 4, gl.UNSIGNED_BYTE, true, 20, 16);
+    gl.enable(gl.BLEND);
+    gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
+    PW.makeTexture(null, 1, 1);  // texture 0: one white pixel, for filled rectangles
+    var atlas = Module['plovrinAtlas'];
+    if (atlas) PW.makeTexture(atlas);  // texture 1: the sprite atlas
+    return atlas ? 1 : 2;
+  },
+
+  plovrin_atlas_size__deps: ['$PW'],
+  plovrin_atlas_size: function (wPtr, hPtr) {
+    var atlas = Module['plovrinAtlas'];
+    HEAP32[wPtr >> 2] = atlas ? atlas.width : 0;
+    HEAP32[hPtr >> 2] = atlas ? atlas.height : 0;
+  },
+
+  // Draws the frame: `count` vertices of 20 bytes at `vertices`, in runs of [texture, first, count, scissor
+  // x, y, w, h] at `runs` (a scissor of negative width clips nothing).
+  plovrin_gl_draw__deps: ['$PW'],
+  plovrin_gl_draw: function (w, h, vertices, count, runs, runCount) {
+    var gl = PW.gl;
+    if (!gl) return;
+    gl.viewport(0, 0, w, h);
+    gl.disable(gl.SCISSOR_TEST);
+    gl.clearColor(0, 0, 0, 1);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+    gl.bindBuffer(gl.ARRAY_BUFFER, PW.vbuf);
+    gl.bufferData(gl.ARRAY_BUFFER, HEAPU8.subarray(vertices, vertices + count * 20), gl.STREAM_DRAW);
+    gl.uniform2f(PW.sizeLoc, w, h);
+    var r = runs >> 2;
+    for (var i = 0; i < runCount; ++i) {
+      var at = r + i * 7;
+      var tex = HEAP32[at], first = HEAP32[at + 1], n = HEAP32[at + 2];
+      var cx = HEAP32[at + 3], cy = HEAP32[at + 4], cw = HEAP32[at + 5], ch = HEAP32[at + 6];
+      if (cw >= 0) { gl.enable(gl.SCISSOR_TEST); gl.scissor(cx, h - cy - ch, cw, ch); }
+      else gl.disable(gl.SCISSOR_TEST);
+      gl.bindTexture(gl.TEXTURE_2D, PW.textures[tex]);
+      gl.drawArrays(gl.TRIANGLES, first, n);
+    }
+  },
+
+  // A text drawn with the game's font into a texture; its size goes to wPtr, hPtr. Lines are linePx apart.
+  plovrin_text_make__deps: ['$PW'],
+  plovrin_text_make: function (textPtr, linePx, anchor, r, g, b, wPtr, hPtr) {
+    if (!PW.textCanvas) {
+      PW.textCanvas = document.createElement('canvas');
+      PW.textCtx = PW.textCanvas.getContext('2d');
+    }
+    var lines = UTF8ToString(textPtr).split('\n');
+    var ctx = PW.textCtx;
+    // DejaVu Sans sets its lines 1.164 em apart.
+    var font = 'bold ' + (linePx / 1.164).toFixed(2) + 'px PlovrinFont, sans-serif';
+    ctx.font = font;
+    var width = 1;
+    for (var i = 0; i < lines.length; ++i) width = Math.max(width, Math.ceil(ctx.measureText(lines[i]).width) + 2);
+    var height = Math.max(1, Math.round(linePx * lines.length));
+    PW.textCanvas.width = width;
+    PW.textCanvas.height = height;
+    ctx.font = font;
+    ctx.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+    ctx.textBaseline = 'middle';
+    ctx.textAlign = anchor === 0 ? 'left' : anchor === 2 ? 'right' : 'center';
+    var x = anchor === 0 ? 1 : anchor === 2 ? width - 1 : width / 2;
+    for (var j = 0; j < lines.length; ++j) ctx.fillText(lines[j], x, (j + 0.5) * linePx);
+    HEAP32[wPtr >> 2] = width;
+    HEAP32[hPtr >> 2] = height;
+    return PW.makeTexture(PW.textCanvas);
+  },
+
+  plovrin_texture_free__deps: ['$PW'],
+  plovrin_texture_free: function (id) {
+    if (id < 2 || !PW.textures[id]) return;
+    PW.gl.deleteTexture(PW.textures[id]);
+    PW.textures[id] = null;
+    PW.freeTextures.push(id);
+  },
+
+  // The save, one value in the browser's storage. Reads give a malloc'd string (0 when there is none).
+  plovrin_storage_get: function (keyPtr) {
+    var v = null;
+    try { v = window.localStorage.getItem(UTF8ToString(keyPtr)); } catch (e) { v = null; }
+    if (v === null) return 0;
+    var n = lengthBytesUTF8(v) + 1;
+    var p = _malloc(n);
+    stringToUTF8(v, p, n);
+    return p;
+  },
+  plovrin_storage_set: function (keyPtr, valuePtr) {
+    try { window.localStorage.setItem(UTF8ToString(keyPtr), UTF8ToString(valuePtr)); return 1; } catch (e) { return 0; }
+  },
+  plovrin_storage_persist: function () {
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+  },
+
+  plovrin_audio_open__deps: ['$PW'],
+  plovrin_audio_open: function () {
+    var Ctx = window.AudioContext || window.webkitAudioContext;
+    if (!Ctx) return 0;
+    PW.audio = new Ctx();
+    PW.soundFiles = Module['plovrinSounds'] || {};
+    return 1;
+  },
+  plovrin_audio_play__deps: ['$PW'],
+  plovrin_audio_play: function (voiceId, clipPtr, loop, volume) {
+    if (!PW.audio) return;
+    var voice = PW.voices[voiceId];
+    if (voice) PW.stopVoice(voice);
+    voice = PW.voices[voiceId] = { clip: UTF8ToString(clipPtr), loop: !!loop, volume: volume, node: null, paused: false, startedAt: 0, offset: 0 };
+    PW.startVoice(voice, 0);
+  },
+  plovrin_audio_pause__deps: ['$PW'],
+  plovrin_audio_pause: function (voiceId) {
+    var voice = PW.voices[voiceId];
+    if (!voice || voice.paused) return;
+    voice.paused = true;
+    voice.offset = voice.node ? PW.audio.currentTime - voice.startedAt : 0;
+    PW.stopVoice(voice);
+  },
+  plovrin_audio_resume__deps: ['$PW'],
+  plovrin_audio_resume: function (voiceId) {
+    var voice = PW.voices[voiceId];
+    if (!voice || !voice.paused) return;
+    voice.paused = false;
+    PW.startVoice(voice, voice.offset);
+  },
+  plovrin_audio_stop__deps: ['$PW'],
+  plovrin_audio_stop: function (voiceId) {
+    var voice = PW.voices[voiceId];
+    if (voice) PW.stopVoice(voice);
+    delete PW.voices[voiceId];
+  },
+  plovrin_audio_oneshot__deps: ['$PW'],
+  plovrin_audio_oneshot: function (clipPtr, volume) {
+    if (!PW.audio) return;
+    PW.startVoice({ clip: UTF8ToString(clipPtr), loop: false, volume: volume, node: null }, 0);
+  },
+  plovrin_audio_suspend__deps: ['$PW'],
+  plovrin_audio_suspend: function (hidden) {
+    if (!PW.audio) return;
+    if (hidden) PW.audio.suspend(); else PW.startAudio();
+  },
+
+  // Every clip is fetched and decoded once the page is up, so the first play of each is not late.
+  plovrin_audio_preload__deps: ['$PW'],
+  plovrin_audio_preload: function () {
+    var done = function () { if (Module['onSoundsLoaded']) Module['onSoundsLoaded'](); };
+    if (!PW.audio) { done(); return; }
+    var all = [];
+    for (var name in PW.soundFiles) { PW.clip(name); if (PW.pending[name]) all.push(PW.pending[name]); }
+    Promise.all(all).then(done, done);
+  },
+
+  plovrin_vibrate: function (ms) {
+    if (navigator.vibrate) try { navigator.vibrate(ms); } catch (e) {}
+  },
+  plovrin_open_url: function (urlPtr) {
+    window.open(UTF8ToString(urlPtr), '_blank', 'noopener');
+  },
+  plovrin_log: function (linePtr) {
+    console.debug(UTF8ToString(linePtr));  // the game's log, as the desktop's --verbose shows it
+  },
+  plovrin_copy_text: function (textPtr) {
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+    navigator.clipboard.writeText(UTF8ToString(textPtr)).catch(function () {});
+    return 1;
+  },
+  plovrin_first_frame: function () {
+    if (Module['onFirstFrame']) Module['onFirstFrame']();
+  },
+
+  // The page's events: pointers (every finger and the mouse), keys, the history's Back, the page hidden.
+  plovrin_listen__deps: ['$PW'],
+  plovrin_listen: function () {
+    var c = PW.canvas;
+    var dpr = function () { return Math.min(window.devicePixelRatio || 1, 2); };
+    function pointer(kind) {
+      return function (e) {
+        if (e.pointerType === 'mouse' && e.button !== 0 && kind !== 1) return;
+        e.preventDefault();
+        if (kind === 0) { PW.startAudio(); try { c.setPointerCapture(e.pointerId); } catch (x) {} }
+        var rect = c.getBoundingClientRect();
+        _plovrin_pointer(kind, e.pointerId, (e.clientX - rect.left) * dpr(), (e.clientY - rect.top) * dpr());
+      };
+    }
+    c.addEventListener('pointerdown', pointer(0));
+    c.addEventListener('pointermove', pointer(1));
+    c.addEventListener('pointerup', pointer(2));
+    c.addEventListener('pointercancel', pointer(2));
+    c.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    // Wheel steps: a notch is about 100 pixels of scrolling; up and right are positive.
+    c.addEventListener('wheel', function (e) {
+      e.preventDefault();
+      var unit = e.deltaMode === 1 ? 1 / 3 : e.deltaMode === 2 ? 3 : 1 / 100;
+      _plovrin_wheel(e.deltaX * unit, -e.deltaY * unit);
+    }, { passive: false });
+    window.addEventListener('keydown', function (e) {
+      PW.startAudio();
+      if (e.repeat) return;
+      var code = e.key === 'Escape' ? 1 : (e.key === ' ' || e.key === 'Enter') ? 2 : e.key === 'F11' ? 3 :
+                 e.key === 'ArrowLeft' ? 4 : e.key === 'ArrowRight' ? 5 : 0;
+      if (!code) return;
+      e.preventDefault();
+      if (code === 3) { PW.fullscreen(); return; }
+      _plovrin_key(code);
+    });
+    // A phone's Back button walks the page's history: one entry of our own is kept on top, and each time
+    // Back takes it away the game hears Back and the entry is put back.
+    if (history.state === null || !history.state.plovrin) history.pushState({ plovrin: 1 }, '');
+    window.addEventListener('popstate', function () {
+      history.pushState({ plovrin: 1 }, '');
+      _plovrin_key(1);
+    });
+    document.addEventListener('visibilitychange', function () { _plovrin_hidden(document.hidden ? 1 : 0); });
+  },
+});

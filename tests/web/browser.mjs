@@ -1,0 +1,48 @@
+// Debian's Chromium, headless, driven through playwright-core (pinned by package-lock.json).
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+export const CHROMIUM = process.env.PLOVRIN_CHROMIUM || '/usr/bin/chromium';
+
+// A fresh profile each time; a phone's screen (touch, mobile) unless `desktop`.
+export async function launch(viewport, { desktop = false } = {}) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'plovrin-chromium-'));
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: CHROMIUM, headless: true, args, viewport,
+    deviceScaleFactor: desktop ? 1 : 3, isMobile: !desktop, hasTouch: !desktop,
+  });
+  return { context, close: async () => { await context.close(); fs.rmSync(profile, { recursive: true, force: true }); } };
+}
+
+// How much a screenshot shows: distinct colours on a grid of samples, and whether its left edge, its top
+// edge and its centre are black.
+export async function blankness(context, png) {
+  const page = await context.newPage();
+  try {
+    return await page.evaluate(async (b64) => {
+      const img = new Image();
+      img.src = 'data:image/png;base64,' + b64;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = img.width; c.height = img.height;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      const px = (x, y) => g.getImageData(Math.floor(x), Math.floor(y), 1, 1).data;
+      const colours = new Set();
+      for (let i = 0; i < 40; ++i) for (let j = 0; j < 40; ++j) {
+        const d = px((i + 0.5) * img.width / 40, (j + 0.5) * img.height / 40);
+        colours.add(d[0] >> 3 << 10 | d[1] >> 3 << 5 | d[2] >> 3);
+      }
+      const black = (x, y) => { const d = px(x, y); return d[0] < 8 && d[1] < 8 && d[2] < 8; };
+      return { colours: colours.size, leftBlack: black(1, img.height / 2), topBlack: black(img.width / 2, 1),
+               centreBlack: black(img.width / 2, img.height / 2) };
+    }, png.toString('base64'));
+  } finally {
+    await page.close();
+  }
+}
