@@ -7,6 +7,7 @@
 #include "characters/CharacterCatalogue.h"
 #include "characters/MaquinaDePersonagens.h"
 #include "engine/Collider.h"
+#include "state/SaveKeys.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
 
@@ -56,6 +57,19 @@ void startWithoutSplash(eng::Engine& e) {
     e.reset();
     resetSharedVariables();
     e.loadSceneNow(scene::Splash, buildLaunchObjects);
+}
+
+void startDenseRun(eng::Engine& e) {
+    UnlockAchievement(e.store(), keys::baby_steps);
+    keys::Tutorial3.set(e.store(), 1);
+    startWithoutSplash(e);
+    e.loadScene(scene::Run);
+    e.step(1.0f / 60);
+    e.step(1.0f / 60);
+    shared().HUDManager.Points = 400;
+    for (eng::GameObject* o : e.objects())
+        if (o->getByName("CarManagerScript"))
+            for (int i = 0; i < 9; ++i) o->sendMessage("Create_Cars");
 }
 
 std::optional<eng::Vec2> keyTapPoint(eng::Engine& e) {

@@ -20,6 +20,10 @@ void launchGame(eng::Engine& e);
 // splash makes them. A scene load is expected next.
 void startWithoutSplash(eng::Engine& e);
 
+// For the page's benchmark: a run at score 400, nine lanes built at that score beside the start's nine, the
+// player at the start line where no lane reaches it. Steps the engine two frames on the way.
+void startDenseRun(eng::Engine& e);
+
 // Where Space and Enter tap, in screen pixels: the road's tap area in a run, else the screen's centre. None
 // while a pop-up holds the game (pause, quit, continue), so a key never presses a pop-up's button and never
 // waits to act on the run until it goes on.
