@@ -9,9 +9,9 @@
 
 #include "platform/sdl/SavePath.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "platform/sdl/SessionRecorder.h"
 #include "platform/store/SqliteStore.h"
 #include "scenes/Scenes.h"
+#include "sim/SessionRecorder.h"
 #ifdef PLOVRIN_HAVE_ART
 #include "art/Art.h"
 #endif
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
 
     platform->input().setTapPoint([&engine]() { return engine.keyTapPoint(); });
 
-    plat::SessionRecorder recorder;
+    sim::SessionRecorder recorder;
     if (!recordPath.empty() && !recorder.open(recordPath, &error)) {
         std::fprintf(stderr, "plovrin: %s\n", error.c_str());
         return 1;

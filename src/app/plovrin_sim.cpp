@@ -7,12 +7,12 @@
 
 #include "sim/Script.h"
 #include "sim/Session.h"
+#include "sim/Verbs.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays Plovrin headless from scenario scripts and checks what happened."};
-    app.footer("The script language is described in the README. Among the checks, 'expect layout [W H]' draws the\n"
-               "frame as the window would and fails when a touch area leaves the visible frame, two texts overlap\n"
-               "or a text is cut.");
+    app.footer("One command a line; '#' starts a comment; a double-quoted argument may hold blanks. The README's\n"
+               "scenario section tells more.\n\n" + sim::verbHelp());
     std::string storePath;
     bool dump = false;
     std::vector<std::string> scripts;

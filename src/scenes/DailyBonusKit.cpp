@@ -20,6 +20,7 @@ constexpr eng::Color kUnlitLabel{70, 70, 70, 255};
 constexpr eng::Color kUnlitShadow{170, 170, 170, 255};
 constexpr eng::Color kUnlitFruit{255, 255, 255, 70};
 constexpr Vec3 kShadowOffset{0.03f, -0.03f, 0.01f};
+constexpr float kPanelY = -1.9f, kPanelScale = 0.8f;
 
 eng::SpriteRenderer* spriteOf(eng::GameObject& o) { return o.get<eng::SpriteRenderer>(); }
 
@@ -53,10 +54,14 @@ eng::GameObject& burst(eng::Engine& e, const char* name) {
 
 DailyQuests& dailyBonusPanel(eng::Engine& e, HUDManager& hud, eng::GameObject* popUp, eng::GameObject* burstLeft,
                              eng::GameObject* burstRight) {
-    eng::GameObject& panel = sprite(e, "DailyQuestMenu", "DailyPanel", {0, 0, -3});
+    // The panel takes the place of the play board and the buttons under it, below the score lines, drawn a
+    // little smaller so the note under it stays on a landscape screen.
+    eng::GameObject& panel = sprite(e, "DailyQuestMenu", "DailyPanel", {0, kPanelY, -3});
+    panel.setLocalScale({kPanelScale, kPanelScale, 1});
     panel.setLayer(kBonusLayer);
-    // A touch anywhere on or around the panel takes the bonus; ten units wide still fits a portrait screen.
-    panel.add<eng::BoxCollider>(eng::Vec2{10, 8});
+    // A touch anywhere on or around the panel takes the bonus; the area stays on a landscape screen and within
+    // the width of a portrait one.
+    panel.add<eng::BoxCollider>(eng::Vec2{12, 7.5f});
     auto& daily = panel.add<DailyQuests>();
     daily.TheHUDManager = &hud;
     daily.AchievementPopUp = popUp;

@@ -6,7 +6,7 @@ class HUDManager;
 
 namespace kit {
 
-// The game over's daily bonus menu "DailyQuestMenu": a board on touch layer 25 holding the three streak-day
+// The game over's daily bonus menu "DailyQuestMenu": a board on kBonusLayer holding the three streak-day
 // boards (board 3 with its prize and coin icon), the clover with its spin and the "come back" text, carrying
 // DailyQuests wired to them, to `hud` and to the scene's achievement pop-up template. It starts hidden; the
 // screen manager shows it when the bonus is due (hud.DailyQuestMenu points at it). The two coin-burst

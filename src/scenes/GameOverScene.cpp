@@ -46,7 +46,9 @@ eng::GameObject& machineHint(eng::Engine& e, const char* name, const char* say) 
     eng::GameObject& t = e.createTemplate(name);
     t.add<eng::SpriteRenderer>().sprite = "MachineHint";
     t.get<eng::SpriteRenderer>()->view = eng::View::Hud;
-    kit::text(e, std::string(name) + "Text", say, {0, 0, -0.1f}, 0.36f, &t).get<eng::TextMesh>()->color = kInk;
+    eng::TextMesh* line = kit::text(e, std::string(name) + "Text", say, {0, 0, -0.1f}, 0.36f, &t).get<eng::TextMesh>();
+    line->color = kInk;
+    line->maxWidth = 4.2f;  // the strip is 4.6 wide
     return t;
 }
 }  // namespace
@@ -65,6 +67,11 @@ void buildGameOver(eng::Engine& e) {
     hud.Record1 = line(e, "Record1", {0.04f, kRecordY - 0.04f, -0.9f}, 0.6f, kOutline);
     hud.NovoRecorde = line(e, "NovoRecorde", {0, kNewBestY, -1}, 0.5f, {255, 220, 40, 255});
     hud.NovoRecorde1 = line(e, "NovoRecorde1", {0.04f, kNewBestY - 0.04f, -0.9f}, 0.5f, kOutline);
+
+    // In portrait the quit board comes up over the record line; the score lines step aside while it is open.
+    for (eng::TextMesh* t : {hud.Ponto.get(), hud.Ponto1.get(), hud.Record.get(), hud.Record1.get(),
+                             hud.NovoRecorde.get(), hud.NovoRecorde1.get()})
+        hud.UnderQuitPopup.push_back(&t->gameObject());
 
     eng::GameObject& board = kit::sprite(e, "PlacaPlay", "PlacaPlay", {0, -2.9f, -1});
     // The round play button sits at the board's right end, clear of its title; the whole board takes the touch.

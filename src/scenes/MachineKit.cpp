@@ -81,8 +81,8 @@ void cabinetParts(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& body
     m.GarraDireita = &kit::sprite(e, "GarraDireita", "GarraDireita", {0.28f, -0.2f, 0}, eng::View::Hud, &claw);
     m.GarraEsquerda = &kit::sprite(e, "GarraEsquerda", "GarraEsquerda", {-0.28f, -0.2f, 0}, eng::View::Hud, &claw);
     m.RodaDentadaHorizontal = &gear(e, "RodaDentadaHorizontal", {-9.5f, 13, -0.2f}, cabinet);
-    // The claw's gear rides on the arm.
-    m.RodaDentadaVertical = &gear(e, "RodaDentadaVertical", {1.5f, 0.8f, -0.2f}, arm);
+    // The claw's gear rides on the arm, low enough to pass under the marquee's title.
+    m.RodaDentadaVertical = &gear(e, "RodaDentadaVertical", {1.5f, 0, -0.2f}, arm);
 }
 
 // Prizes heaped on the floor behind the glass, for the claw to dig into; only a look.

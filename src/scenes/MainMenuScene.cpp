@@ -4,6 +4,7 @@
 #include "Scenes.h"
 #include "engine/Collider.h"
 #include "shell/HUDManager.h"
+#include "shell/LayoutSwitch.h"
 #include "shell/oClick.h"
 
 void buildMainMenu(eng::Engine& e) {
@@ -15,6 +16,8 @@ void buildMainMenu(eng::Engine& e) {
     // touch on it is its own.
     eng::GameObject& notYet = kit::button(e, "TutorialPOPUP", "Board", {0, 0, -5}, kMenuLayer, {7, 4});
     kit::text(e, "TutorialPOPUPText", "Play a run first!", {0, 0, -0.1f}, 0.6f, &notYet);
+    // It lies on the play board in either layout, which it hides whole, clear of the versus board below.
+    notYet.add<LayoutSwitch>().place(notYet, {0, 0}, {0, 1});
     notYet.setActive(false);
     s.click->PlayFirstTheMultiplayerPopUp = &notYet;
 
@@ -46,6 +49,8 @@ void buildMainMenu(eng::Engine& e) {
         label->maxWidth = 1.8f;
     }
     hud.PlacaMultiPlay = &multi;
+    // The quit board opens over the play and versus boards, which would show round its edges.
+    hud.UnderQuitPopup = {&play, &multi};
 
     hud.DanceSheep = &kit::sprite(e, "DanceSheep", "SheepRight", {5, -3, -1});
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "AchievementPopUpKit.h"
 #include "SceneKit.h"
@@ -12,6 +13,7 @@
 #include "progression/TabelaTrofeus.h"
 #include "run/GameEngine.h"
 #include "shell/HUDManager.h"
+#include "shell/LayoutSwitch.h"
 #include "state/Layers.h"
 
 namespace {
@@ -24,7 +26,12 @@ constexpr float kRowHeight = 102.0f / (TabelaTrofeus::kRows - 1);
 constexpr float kFirstRowY = 2.45f;
 constexpr float kTitleY = 4.2f;        // the title's landscape place
 constexpr float kPanelGap = 0.8f;      // from the title down to the top of the list's panel
-constexpr float kPanelHeight = 14.6f;  // down past the bottom of the screen in either layout
+// The panel reaches down to a margin above the screen's bottom (5 and 8.9 below the middle in landscape and
+// portrait) and is as wide as the rows and their medals, so the panel, not the screen's edge, cuts the rows.
+constexpr float kPanelMargin = 0.3f;
+constexpr float kPanelWidth = 9.4f;
+constexpr float kPortraitTitleY = 6.3f;
+constexpr float kLandscapeBottom = -5 + kPanelMargin, kPortraitBottom = -8.9f + kPanelMargin;
 constexpr eng::Color kShadow{0, 0, 0, 255};
 
 // What each row asks of the player, in the table's order; a long one takes two lines.
@@ -139,7 +146,15 @@ void buildTrofeus(eng::Engine& e) {
     // sits at the origin in landscape and clips the rows to the space under the title and the top buttons.
     eng::GameObject& panel = e.create("PainelTrofeus", &title);
     panel.setLocalPosition({0, -kTitleY, 2});
-    panel.add<eng::RectMask>(eng::Vec2{20, kPanelHeight}, eng::Vec2{0, kTitleY - kPanelGap - kPanelHeight / 2});
+    // The mask's area is the panel's own; the panel rides with the title, which sits higher in portrait.
+    auto panelArea = [](float titleY, float bottom) {
+        const float top = titleY - kPanelGap, height = top - bottom;
+        return std::pair{eng::Vec2{kPanelWidth, height}, eng::Vec2{0, kTitleY - kPanelGap - height / 2}};
+    };
+    auto& mask = panel.add<eng::RectMask>();
+    const auto [landSize, landOffset] = panelArea(kTitleY, kLandscapeBottom);
+    const auto [portSize, portOffset] = panelArea(kPortraitTitleY, kPortraitBottom);
+    panel.add<LayoutSwitch>().clip(mask, landSize, landOffset, portSize, portOffset);
     eng::GameObject& list = e.create("Trofeus", &panel);
     list.setLocalPosition({0, 0, 0});
     auto& table = list.add<TabelaTrofeus>();

@@ -48,7 +48,7 @@ public:
     void update() override;
     void describe(eng::FieldVisitor& v) override;
 
-    // The touch on the panel (layer 25) that no other button took.
+    // The touch on the panel (kBonusLayer) that no other button took.
     void CarregaBonus() { BonusCarregado = true; }
 
     void ChamaMoedas(float x, float y, float z);

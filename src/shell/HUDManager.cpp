@@ -302,15 +302,30 @@ void HUDManager::SetQuit() {
     if (hud.InPause) {
         hud.InPause = false;
         show(Back, true);
+        HideUnderQuitPopup(false);
         if (hud.SoundOn == 1) PlayOnMusicSource(e.activeScene() == scene::MainMenu ? "Intro" : "MenuLonge");
         return;
     }
     hud.InPause = true;
     show(Back, false);
+    HideUnderQuitPopup(true);
     if (auto* music = MusicSource()) music->pause();
     if (auto* popUp = QuitPopup.get()) e.instantiate(*popUp, {0, 0, -16});
     if (eng::GameObject* admob = e.find("AdMob"))
         if (auto* ads = admob->get<Admobe>()) ads->ShowInterstitialAd();
+}
+
+void HUDManager::HideUnderQuitPopup(bool hide) {
+    if (!hide) {
+        for (eng::ObjectRef& o : hiddenUnderQuit_) show(o, true);
+        hiddenUnderQuit_.clear();
+        return;
+    }
+    for (eng::ObjectRef& o : UnderQuitPopup)
+        if (eng::GameObject* obj = o.get(); obj && obj->activeSelf()) {
+            obj->setActive(false);
+            hiddenUnderQuit_.push_back(o);
+        }
 }
 
 void HUDManager::FullScreenActive() {

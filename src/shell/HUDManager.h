@@ -45,6 +45,9 @@ public:
     std::string SSoundOn = "SSoundOn", SSoundOff = "SSoundOff";
     eng::ObjectRef Back, PausePlay, HomeB;
     eng::ObjectRef QuitPopup;          // template: "Pause" in the run, "ExitMenu" elsewhere
+    // What the quit board would cut if it showed through (boards and lines under its edges): hidden while it
+    // is open, and only those that were showing come back when it closes.
+    std::vector<eng::ObjectRef> UnderQuitPopup;
     eng::ObjectRef LugarCoins;
     eng::ObjectRef PlacaPlovrin, PlacaMultiPlay, DanceSheep;
     eng::ObjectRef PlacaFrutas;
@@ -133,6 +136,8 @@ public:
 
 private:
     void SetScoreTexts();
+    void HideUnderQuitPopup(bool hide);
+    std::vector<eng::ObjectRef> hiddenUnderQuit_;
     void RunSceneSetUp();
     void GameOverTexts();
     eng::AudioSource* MusicSource() const;

@@ -71,6 +71,13 @@ void HUDManager::SetMaquinaAndPub() {
     DesativaMaquinaBotao();
     DesativaPublicidade();
     if (DailyBonusWaiting()) return;
+    // Paid but not yet closed, the bonus panel still covers their place: a turn of the device, which lays
+    // them out again, leaves them hidden until the panel closes.
+    if (AuxiliarDailys) {
+        show(BotaoMaquinaPersonagens, false);
+        show(PublicidadeB, false);
+        return;
+    }
 
     const bool r = RewardedAdReady();
     const bool c = keys::Carteira.get(engine().store()) >= 100;

@@ -9,6 +9,13 @@ void LayoutSwitch::place(eng::GameObject& object, eng::Vec2 landscape, eng::Vec2
     object.setLocalPosition({landscape.x, landscape.y, at.z});
 }
 
+void LayoutSwitch::clip(eng::RectMask& mask, eng::Vec2 landscapeSize, eng::Vec2 landscapeOffset,
+                        eng::Vec2 portraitSize, eng::Vec2 portraitOffset) {
+    Clips.push_back({&mask, landscapeSize, landscapeOffset, portraitSize, portraitOffset});
+    mask.size = landscapeSize;
+    mask.offset = landscapeOffset;
+}
+
 void LayoutSwitch::onEnable() { Follow(true); }
 
 void LayoutSwitch::update() { Follow(false); }
@@ -28,6 +35,12 @@ void LayoutSwitch::Apply() {
         if (!o) continue;
         const eng::Vec2 to = InLandscapeMode ? p.landscape : p.portrait;
         o->setLocalPosition({to.x, to.y, o->localPosition().z});
+    }
+    for (const Clip& c : Clips) {
+        eng::RectMask* m = c.mask.get();
+        if (!m) continue;
+        m->size = InLandscapeMode ? c.landscapeSize : c.portraitSize;
+        m->offset = InLandscapeMode ? c.landscapeOffset : c.portraitOffset;
     }
 }
 

@@ -15,8 +15,9 @@ namespace {
 constexpr eng::Vec3 kLoadingScreenAt{0, 0, -19};
 // The machine's hints, over the lower glass by the slot and by the controls; in front of every part of the
 // open machine (it sits at -6, its reveal reaches -9) and behind the screen's pop-ups.
-constexpr eng::Vec3 kFirstTutorialAt{0.3f, -1.3f, -9.5f};
-constexpr eng::Vec3 kSecondTutorialAt{0, -1.3f, -9.5f};
+// Left of the coin over the slot and of its fall into it, which is still under way when the second shows.
+constexpr eng::Vec3 kFirstTutorialAt{-0.4f, -1.3f, -9.5f};
+constexpr eng::Vec3 kSecondTutorialAt{-0.4f, -1.3f, -9.5f};
 constexpr float kShareNoticeAbove = 1.15f;  // the notice's line sits this far above the share button
 constexpr float kShareNoticeZ = -18;
 constexpr float kShareNoticeSeconds = 2.5f;
@@ -124,15 +125,15 @@ void oClick::TouchBegin() {
         if (!hit) continue;
         eng::GameObject& obj = hit.collider->gameObject();
         switch (layer) {
-        case 12: MenuButtons(obj); break;
-        case 20: ConnectionNotice(obj); break;
-        case 16: PopUp(obj); break;
-        case 27: MachineParts(obj); break;
-        case 25: DailyBonus(obj); break;
-        case 26: Carousel(obj); break;
-        case 13: TapArea(obj); break;
-        case 15: Links(obj); break;
-        case 19: PlayArea(obj); break;
+        case kMenuLayer: MenuButtons(obj); break;
+        case kNoticeLayer: ConnectionNotice(obj); break;
+        case kPopUpLayer: PopUp(obj); break;
+        case kMachineLayer: MachineParts(obj); break;
+        case kBonusLayer: DailyBonus(obj); break;
+        case kCarouselLayer: Carousel(obj); break;
+        case kTapLayer: TapArea(obj); break;
+        case kLinkLayer: Links(obj); break;
+        case kPlayAreaLayer: PlayArea(obj); break;
         default: break;
         }
     }
@@ -166,7 +167,7 @@ void oClick::ConsumeForCarousel() {
     shared().CharSwipe.ClickProblem = true;
 }
 
-// Layer 12: the sound button stands apart; the other buttons form a chain in which the first row whose name
+// kMenuLayer: the sound button stands apart; the other buttons form a chain in which the first row whose name
 // and guard match acts.
 void oClick::MenuButtons(eng::GameObject& hit) {
     const std::string& name = hit.name();
@@ -344,7 +345,7 @@ void oClick::Notification(eng::GameObject&) {
     if (auto* hud = TheGameHUDManager.get()) hud->SetNotification();
 }
 
-// Layer 20: the connection notice goes away on any touch, even one a button took.
+// kNoticeLayer: the connection notice goes away on any touch, even one a button took.
 void oClick::ConnectionNotice(eng::GameObject& hit) {
     if (hit.name() != "PutInternetOn(Clone)") return;
     if (Paused())
@@ -434,7 +435,7 @@ void oClick::CloseMachine() {
     if (auto* machine = MaquinaCompletaDasPersonagens.get()) machine->setActive(false);
 }
 
-// Layer 27: the machine's parts, and the run's character button for everything else.
+// kMachineLayer: the machine's parts, and the run's character button for everything else.
 void oClick::MachineParts(eng::GameObject& hit) {
     if (Handled) return;
     Handled = true;
@@ -494,7 +495,7 @@ void oClick::DailyBonus(eng::GameObject&) {
     Handled = true;
 }
 
-// Layer 26: whichever play button was touched, the character in the carousel's centre is the one meant.
+// kCarouselLayer: whichever play button was touched, the character in the carousel's centre is the one meant.
 void oClick::Carousel(eng::GameObject&) {
     if (Handled || Paused()) return;
     eng::Store& store = engine().store();

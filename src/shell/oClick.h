@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "progression/AchievementFire.h"
+#include "state/Layers.h"
 
 namespace eng {
 class GameObject;
@@ -19,8 +20,8 @@ class oClick : public eng::Behaviour<oClick> {
 public:
     static constexpr std::string_view kTypeName = "oClick";
 
-    // The touch layers in the order a touch is tried on them.
-    static constexpr std::array<int, 9> kTouchLayers{12, 20, 16, 27, 25, 26, 13, 15, 19};
+    // The touch layers in the order a touch is tried on them (state/Layers.h).
+    static constexpr const auto& kTouchLayers = ::kTouchLayers;
 
     eng::Ref<HUDManager> TheGameHUDManager;
     eng::ObjectRef MaquinaCompletaDasPersonagens;

@@ -126,14 +126,30 @@ void checkPaintedWords(const eng::Engine& engine, eng::Vec2 frame, const std::ve
     }
 }
 
-// An opaque sprite square to the screen drawn after a piece, over all of `where`, hides the piece there.
-// A sprite's whole box counts as opaque.
+// A sprite square to the screen and drawn without transparency: its whole box counts as opaque.
+bool opaqueSprite(const plat::DrawnPiece& p) {
+    return p.sprite && !p.words && !p.turned && p.sprite->color.a == 255;
+}
+
+// An opaque sprite drawn after a piece, over all of `where`, hides the piece there.
 bool hiddenAt(const std::vector<plat::DrawnPiece>& pieces, size_t piece, const FrameBox& where) {
     for (size_t k = piece + 1; k < pieces.size(); ++k) {
         const plat::DrawnPiece& p = pieces[k];
-        if (p.sprite && !p.words && !p.turned && p.sprite->color.a == 255 && covers(p.shown, where)) return true;
+        if (opaqueSprite(p) && covers(p.shown, where)) return true;
     }
     return false;
+}
+
+// An opaque sprite drawn over a text that hides some of its glyphs and leaves the rest showing: the text
+// reads cut. Null when none does (a text wholly under a board or a card is hidden, not cut).
+const plat::DrawnPiece* partlyCovering(const std::vector<plat::DrawnPiece>& pieces, size_t nearest,
+                                       const FrameBox& glyphs) {
+    if (hiddenAt(pieces, nearest, glyphs)) return nullptr;
+    for (size_t k = nearest + 1; k < pieces.size(); ++k) {
+        const plat::DrawnPiece& p = pieces[k];
+        if (opaqueSprite(p) && meets(p.shown, glyphs)) return &p;
+    }
+    return nullptr;
 }
 
 // A text as the player reads it: one string, with the outline copies drawn under or over it.
@@ -189,8 +205,13 @@ void checkTexts(const eng::Engine& engine, eng::Vec2 frame, const std::vector<pl
     const FrameBox visible{0, 0, frame.x, frame.y};
     const FrameBox slack{-kSlackPx, -kSlackPx, frame.x + kSlackPx, frame.y + kSlackPx};
     const std::vector<ShownText> shown = shownTexts(pieces, visible);
-    for (const ShownText& t : shown)
+    for (const ShownText& t : shown) {
         if (!covers(slack, t.box)) faults.push_back("text cut by the frame's edge: " + describeText(engine, pieces, t, frame));
+        if (const plat::DrawnPiece* over = partlyCovering(pieces, t.pieces.back(), t.box))
+            faults.push_back("text partly covered: " + describeText(engine, pieces, t, frame) + " by sprite " +
+                             over->sprite->sprite + " of " + owner(*over) + " (" +
+                             describe(engine, viewOf(*over), over->shown, frame) + ")");
+    }
     for (size_t i = 0; i < shown.size(); ++i)
         for (size_t j = i + 1; j < shown.size(); ++j) {
             if (!meets(shown[i].box, shown[j].box)) continue;
@@ -198,6 +219,32 @@ void checkTexts(const eng::Engine& engine, eng::Vec2 frame, const std::vector<pl
             faults.push_back("texts overlap: " + describeText(engine, pieces, shown[i], frame) + " and " +
                              describeText(engine, pieces, shown[j], frame));
         }
+}
+
+// A mask clips a scrolled list to its panel; where the mask's area runs past the frame, the frame's edge
+// cuts the rows instead of the panel. Each mask is named once, by the first object it clips.
+void checkMasks(const eng::Engine& engine, eng::Vec2 frame, const std::vector<plat::DrawnPiece>& pieces,
+                std::vector<std::string>& faults) {
+    const FrameBox slack{-kSlackPx, -kSlackPx, frame.x + kSlackPx, frame.y + kSlackPx};
+    std::vector<FrameBox> seen;
+    for (const plat::DrawnPiece& p : pieces) {
+        eng::Rect area;
+        if (!p.object || !eng::maskedArea(*p.object, &area)) continue;
+        const eng::Camera* cam = cameraOf(engine, viewOf(p));
+        if (!cam) continue;
+        eng::Vec2 a = cam->worldToScreen({area.left, area.top, 0}, frame.x, frame.y);
+        eng::Vec2 b = cam->worldToScreen({area.right, area.bottom, 0}, frame.x, frame.y);
+        const FrameBox box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        auto same = [&](const FrameBox& o) {
+            return std::fabs(o.x0 - box.x0) < kSlackPx && std::fabs(o.y0 - box.y0) < kSlackPx &&
+                   std::fabs(o.x1 - box.x1) < kSlackPx && std::fabs(o.y1 - box.y1) < kSlackPx;
+        };
+        if (std::any_of(seen.begin(), seen.end(), same)) continue;
+        seen.push_back(box);
+        if (!covers(slack, box))
+            faults.push_back("list clipped past the frame's edge: the mask over \"" + pathOf(*p.object) + "\" (" +
+                             describe(engine, viewOf(p), box, frame) + ")");
+    }
 }
 
 }  // namespace
@@ -217,6 +264,7 @@ bool layoutFaults(eng::Engine& engine, int width, int height, std::vector<std::s
         checkTouchAreas(engine, frame, faults);
     checkTexts(engine, frame, pieces, faults);
     checkPaintedWords(engine, frame, pieces, faults);
+    if (!ad) checkMasks(engine, frame, pieces, faults);
     return true;
 #else
     (void)engine, (void)width, (void)height, (void)ad;

@@ -4,12 +4,25 @@
 
 namespace sim {
 
+// How one argument was written, where that matters: quoted or not, and what stood directly after its closing
+// quote (an object's number and path, as in "Coin"#2/CoinScript.Owner).
+struct ArgForm {
+    bool quoted = false;
+    std::string tail;
+};
+
 // One command line of a scenario script.
 struct Line {
     std::string file;
     int number = 0;
     std::vector<std::string> args;  // args[0] is the command
+    std::vector<ArgForm> forms;     // one per argument when any was quoted; empty for lines built by hand
     std::string where() const { return file + ":" + std::to_string(number); }
+    bool quoted(size_t i) const { return i < forms.size() && forms[i].quoted; }
+    const std::string& tail(size_t i) const {
+        static const std::string none;
+        return i < forms.size() ? forms[i].tail : none;
+    }
 };
 
 struct ParseError {
@@ -18,10 +31,14 @@ struct ParseError {
 };
 
 // Splits a script into command lines: '#' starts a comment outside quotes, blank lines are skipped,
-// arguments split on blanks, a double-quoted argument may hold blanks, \" \\ and \n.
+// arguments split on blanks, a double-quoted argument may hold blanks, \" \\ and \n; directly after its
+// closing quote it may go on with '#' or '/' (an object's number and path).
 bool parseScript(const std::string& file, const std::string& text, std::vector<Line>& out, ParseError& err);
 
 // Checks a line's command and the shape of its arguments before anything runs; empty when it is fine.
 std::string checkLine(const Line& line);
+
+// Writes a command as a script line that parseScript reads back to the same arguments (quoting where needed).
+std::string formatLine(const std::vector<std::string>& args);
 
 }  // namespace sim

@@ -10,6 +10,8 @@
 
 namespace sim {
 
+struct Args;
+
 // What running a line came to: 0 fine, 1 an expectation failed, 2 the script cannot be run.
 struct Outcome {
     int code = 0;
@@ -19,7 +21,8 @@ struct Outcome {
     static Outcome error(std::string m) { return {2, std::move(m)}; }
 };
 
-// One headless game on one device, driven by scenario lines.
+// One headless game on one device, driven by scenario lines. The verbs (Verbs.h) do the work through the
+// helpers below.
 class Session {
 public:
     // `storePath` empty: the store lives in memory. `writeLog`: a file that every store write is appended to
@@ -38,22 +41,22 @@ public:
     eng::Store& store() { return *store_; }
     void frame();
 
-private:
-    struct Check {
-        bool holds;
-        std::string expected, got;
-    };
-    Outcome checkCondition(const std::vector<std::string>& a, size_t at, Check& out);
-    Outcome resolveObject(const std::string& path, eng::GameObject*& out);
-    Outcome findBehaviour(eng::GameObject& obj, const std::string& cls, eng::Component*& out);
-    Outcome splitField(const std::string& name, std::string& cls, std::string& field);
-    Outcome pointerAt(const std::string& x, const std::string& y, eng::Vec2& screen);
+    // For the verbs.
     Outcome frames(int n);
     Outcome ensureLaunched();
+    void markLaunched() { launched_ = true; }
+    // A wait is frames of dt each: bounded so that a tiny dt cannot make one line run for hours.
     Outcome boundedWait(double seconds) const;
     Outcome randomError();
     bool adCovers() const;
+    float dt() const { return dt_; }
+    void setDt(float dt) { dt_ = dt; }
+    // Argument i of `a` as an object (see ObjectPath.h).
+    Outcome object(const Args& a, size_t i, eng::GameObject*& out);
+    // The behaviour `Class` of `Class.Field` on obj, and the field's name.
+    Outcome behaviourField(eng::GameObject& obj, const std::string& name, eng::Component*& comp, std::string& field);
 
+private:
     plat::HeadlessPlatform platform_;
     std::unique_ptr<eng::Store> store_;
     std::unique_ptr<eng::Engine> engine_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 
 // The game's physics layers: what vehicles, pickups and every kind of touchable object sit on. The touch
 // dispatcher tests the touch layers in its own fixed order.
@@ -14,3 +15,8 @@ inline constexpr int kCarouselLayer = 26;  // the carousel's play button
 inline constexpr int kMachineLayer = 27;   // the character machine and the run's character button
 inline constexpr int kFruitLayer = 28;
 inline constexpr int kCoinLayer = 29;
+
+// The touch layers in the order the dispatcher tries a touch on them: menu buttons first, so a button over the
+// road takes the touch before the road does.
+inline constexpr std::array<int, 9> kTouchLayers{kMenuLayer,   kNoticeLayer,   kPopUpLayer, kMachineLayer, kBonusLayer,
+                                                 kCarouselLayer, kTapLayer,    kLinkLayer,  kPlayAreaLayer};

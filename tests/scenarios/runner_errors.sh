@@ -44,6 +44,20 @@ check expect_int_wide 2 "expect_int_wide.sim:1: '-3000000000' is out of range fo
 check move_nan 2 "move_nan.sim:2: 'nan' is not a finite number" $'scene Plovrin\nmove PLAYER nan 0 0\n'
 check picture_huge 2 "picture_huge.sim:1: '40000' is out of range for a picture side (1 to 8192)" $'screenshot big.png 40000 40000\n'
 
+# The forms that name the Nth object, turn an expectation round and copy a template are checked as strictly.
+check nth_zero 2 "nth_zero.sim:2: '#0' is not an object number (#1 is the first of that name)" $'scene Plovrin\nexpect pos "Estrada1"#0 0 0\n'
+check nth_word 2 "nth_word.sim:1: '#two' is not an object number" $'touch Estrada1#two\n'
+check nth_missing 2 "nth_missing.sim:2: no object \"Estrada1\"#3: 2 objects named \"Estrada1\"" $'scene Plovrin\nmove "Estrada1"#3 0 0 0\n'
+check nth_on_text 2 "nth_on_text.sim:1: only an object takes #N or a path after its quoted name, not 'Score'" $'expect text PLAYER "Score"#2\n'
+check not_command 2 "not_command.sim:2: 'frames' is not an expectation, so 'not' cannot turn it round" $'scene Plovrin\nexpect not frames 3\n'
+check not_alone 2 "not_alone.sim:1: until not needs a condition" $'until not\n'
+check not_failed 1 "not_failed.sim:2: expected not scene \"Plovrin\", got \"Plovrin\"" $'scene Plovrin\nexpect not scene Plovrin\n'
+check not_failed_until 1 "not_failed_until.sim:2: expected not scene \"Plovrin\" within 0.1 s" $'scene Plovrin\nuntil not scene Plovrin max 0.1\n'
+check unknown_template 2 "unknown_template.sim:2: no template named \"Nowhere\"" $'scene Plovrin\ninstantiate Nowhere\n'
+check template_half_place 2 "template_half_place.sim:1: instantiate takes a template, or a template and X Y Z" $'instantiate ShareNotice 1 2\n'
+check path_from_name 2 "path_from_name.sim:2: object \"PLAYER\" has no HUDManager (in PLAYER/HUDManager.PontosA)" $'scene Plovrin\nexpect text PLAYER/HUDManager.PontosA 0\n'
+check enabled_missing 2 "enabled_missing.sim:2: object \"PLAYER\" has no BoxCollider" $'scene Plovrin\nexpect enabled PLAYER BoxCollider true\n'
+
 # A bad line anywhere stops the scenario before anything runs.
 printf 'store int HiScore 3\n' > "$dir/first.sim"
 printf 'bogus\n' > "$dir/second.sim"

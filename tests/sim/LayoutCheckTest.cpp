@@ -86,6 +86,23 @@ TEST_F(LayoutCheck, ATextUnderAnOpaqueSpriteIsNotSeen) {
     EXPECT_TRUE(faults().empty());
 }
 
+TEST_F(LayoutCheck, ATextHalfUnderAnOpaqueBoardIsCut) {
+    build([](eng::Engine& en) {
+        // The board (4 by 3, from y -1.6 to 1.6) comes up over the lower half of the score line.
+        text(en, "Score", "Lines: 1", {0, 1.6f, 2});
+        board(en, "Panel", "Board", {0, 0, 1});
+        // Wholly under the board, drawn in front of it, or under a see-through board: none of them reads cut.
+        text(en, "Hidden", "Record: 7", {0, 0, 2});
+        text(en, "Front", "DAILY", {0, -0.8f, 0});
+        text(en, "Tinted", "Come back!", {0, -4, 2});
+        board(en, "Glass", "Board", {0, -4.4f, 1}).color = {255, 255, 255, 120};
+    });
+    auto f = faults();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].rfind("text partly covered: \"Lines: 1\" of \"Score\"", 0), 0u) << f[0];
+    EXPECT_NE(f[0].find("by sprite Board of \"Panel\""), std::string::npos) << f[0];
+}
+
 // The plain board's pixels under another name, with words painted where the test says (fractions of the image).
 void paintedBoard(eng::Engine& en, const char* sprite, eng::SpriteInfo::Words words) {
     const eng::SpriteInfo* plain = en.resources().sprite("Board");
@@ -186,6 +203,23 @@ TEST_F(LayoutCheck, AnAdCardIsCheckedInsteadOfTheGameUnderIt) {
     ASSERT_FALSE(f.empty());
     EXPECT_EQ(f[0].rfind("text cut by the frame's edge: \"Meet WWW", 0), 0u) << f[0];
     EXPECT_NE(f[0].find("of the ad card"), std::string::npos) << f[0];
+}
+
+// A list clipped by a mask wider than the frame is cut by the frame's edge, not by its panel.
+TEST_F(LayoutCheck, AMaskPastTheFrameIsNamedOnce) {
+    build([](eng::Engine& en) {
+        eng::GameObject& panel = en.create("Panel");
+        panel.add<eng::RectMask>(eng::Vec2{20, 4});
+        text(en, "Row", "Baby Steps", {0, 1, 0}).gameObject().setParent(&panel);
+        text(en, "Row2", "Beat Zero", {0, -1, 0}).gameObject().setParent(&panel);
+        eng::GameObject& inside = en.create("Inside");
+        inside.add<eng::RectMask>(eng::Vec2{10, 2}, eng::Vec2{0, 3.5f});
+        text(en, "Title", "Achievements", {0, 3.5f, 0}).gameObject().setParent(&inside);
+    });
+    auto f = faults();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].rfind("list clipped past the frame's edge: the mask over \"Panel/Row\" (pixels x -80..1360", 0), 0u)
+        << f[0];
 }
 
 struct ShapeCase {

@@ -203,7 +203,7 @@ void addInterface(Atlas& atlas) {
         {"PlacaFrutas", 4.4f, 0.9f, 0xc88a4a, ""}, {"PauseBoard", 5, 3.6f, 0x2a8ad8, ""},
         {"QuitBoard", 5, 3.6f, 0xd05040, ""}, {"ContinueBoard", 6, 4, 0x7a5ad0, ""},
         {"AchievementBoard", 6, 1.4f, 0x2a2a40, ""}, {"YouLose", 5, 1.6f, 0xd03030, "YOU LOSE"},
-        {"TutorialPlovrin", 4, 2.2f, 0xfff0c0, ""}, {"TutorialGameOver", 4, 2.2f, 0xfff0c0, ""}, {"MachineHint", 5.8f, 1.1f, 0xfff0c0, ""},
+        {"TutorialPlovrin", 4, 2.2f, 0xfff0c0, ""}, {"TutorialGameOver", 4, 2.2f, 0xfff0c0, ""}, {"MachineHint", 4.6f, 1.1f, 0xfff0c0, ""},
         {"TrophyRow", 8, 1.2f, 0x6a6a78, ""}, {"PlacaTraseiraTrofeu", 8, 1.2f, 0xf0c040, ""},
         {"DailyPanel", 9, 5.5f, 0x3a9a50, "DAILY BONUS"}, {"TabuaDaily", 2.4f, 3, 0x9a8a7a, ""},
         {"TabuaDailyLit", 2.4f, 3, 0xf0c040, ""}, {"Laranja", 6.2f, 6.2f, 0xff9a30, ""}, {"Cizento", 6.2f, 6.2f, 0x8a8a90, ""},
@@ -216,7 +216,7 @@ void addInterface(Atlas& atlas) {
         atlas.add(std::string(p.name), p.w + 0.2f, p.h + 0.2f, [&](cairo_t* cr) {
             board(cr, p.w, p.h, Rgb(p.colour));
             if (!*p.title) return;
-            if (buttonBoard(p.name)) text(cr, p.title, std::min(0.5, p.h * 0.36), 0, Rgb(0xffffff), -p.w * 0.14);
+            if (buttonBoard(p.name)) text(cr, p.title, std::min(0.5, p.h * 0.36), 0, Rgb(0xffffff), -p.w * 0.17);
             else text(cr, p.title, std::min(0.7, p.h * 0.3), p.h * 0.25, Rgb(0xffffff));
         }, resolution);
     }
@@ -246,27 +246,30 @@ void addInterface(Atlas& atlas) {
     // The cabinet, in its own units (the scene draws it 1.3 times as large): the marquee, the window onto the
     // heap of prizes, and the front panel with, left to right, the prize chute, the joystick's base, the drop
     // button's place and the coin slot. The controls themselves are the scene's own parts, set on the panel.
+    // The cabinet stops just under its slim front panel, so a landscape screen shows it whole with a margin.
     atlas.add("MachineBody", 6, 7.5f, [](cairo_t* cr) {
-        roundRect(cr, 0, 0, 5.8, 7.3, 0.4); fillOutlined(cr, Rgb(0xe04080), 0.08);
+        roundRect(cr, 0, 0.175, 5.8, 6.95, 0.4); fillOutlined(cr, Rgb(0xe04080), 0.08);
         roundRect(cr, 0, 0.6, 5, 5, 0.2); fillFlat(cr, Rgb(0x9fd4ec));
         cairo_rectangle(cr, -2.4, -1.9, 4.8, 0.7); fillFlat(cr, Rgb(0x6aa8c8));
         roundRect(cr, 0, 0.6, 5, 5, 0.2); strokeLine(cr, Rgb(0xffffff), 0.06);
-        text(cr, "CLAW", 0.6, 3.35, Rgb(0xffe040));
-        roundRect(cr, 0, -2.85, 5.4, 1.35, 0.2); fillOutlined(cr, Rgb(0xb02060));
-        roundRect(cr, -1.985, -2.85, 0.9, 1.0, 0.12); fillOutlined(cr, Rgb(0x2a0c1c), 0.05);
+        // Clear of the glass's top edge below it.
+        text(cr, "CLAW", 0.55, 3.4, Rgb(0xffe040));
+        roundRect(cr, 0, -2.75, 5.4, 1.0, 0.2); fillOutlined(cr, Rgb(0xb02060));
+        roundRect(cr, -1.985, -2.8, 0.9, 0.8, 0.12); fillOutlined(cr, Rgb(0x2a0c1c), 0.05);
         cairo_move_to(cr, -2.38, -2.55); cairo_line_to(cr, -1.59, -2.55); strokeLine(cr, Rgb(0x6a3050), 0.05);
         ellipse(cr, -0.481, -3.02, 0.36, 0.13); fillOutlined(cr, Rgb(0x303038), 0.03);
         ellipse(cr, 0.615, -2.98, 0.42, 0.18); fillFlat(cr, Rgb(0x801848));
-        roundRect(cr, 1.92, -2.82, 0.7, 1.1, 0.1); fillOutlined(cr, Rgb(0xc0c0cc), 0.04);
+        roundRect(cr, 1.92, -2.78, 0.7, 0.9, 0.1); fillOutlined(cr, Rgb(0xc0c0cc), 0.04);
         roundRect(cr, 1.92, -2.6, 0.1, 0.42, 0.04); fillFlat(cr, Rgb(0x202028));
         text(cr, "100", 0.16, -3.12, Rgb(0x7a5a10), 1.92);
     }, 0.5f);
     // The glass in front of the heap and the claw: a faint tint and two highlights.
-    atlas.add("MachineGlass", 5, 5, [](cairo_t* cr) {
+    // Its quad stays inside the window (the border of a coarse drawing is wide), clear of the marquee's title.
+    atlas.add("MachineGlass", 4.9f, 4.9f, [](cairo_t* cr) {
         roundRect(cr, 0, 0, 4.9, 4.9, 0.2); fillFlat(cr, Rgb(0xe8f8ff, 0.12));
         polygon(cr, {{-2.3, 1.4}, {-2.3, 2.2}, {-1.2, 2.4}, {-0.6, 2.4}}); fillFlat(cr, Rgb(0xffffff, 0.35));
         polygon(cr, {{1.6, -2.4}, {2.3, -2.4}, {2.3, -1.2}}); fillFlat(cr, Rgb(0xffffff, 0.25));
-    }, 0.25f);
+    }, 1.0f);
     atlas.add("Braco", 1.2f, 0.5f, [](cairo_t* cr) { roundRect(cr, 0, 0, 1.1, 0.36, 0.1); fillOutlined(cr, Rgb(0x8a8a98)); });
     atlas.add("Garra", 0.4f, 1.0f, [](cairo_t* cr) { roundRect(cr, 0, 0.1, 0.1, 0.8, 0.03); fillOutlined(cr, Rgb(0xa0a0b0)); circle(cr, 0, -0.35, 0.14); fillOutlined(cr, Rgb(0x8a8a98)); });
     for (auto [name, dir] : {std::pair{"GarraDireita", 1.0}, {"GarraEsquerda", -1.0}})

@@ -10,6 +10,7 @@
 #include "scenes/SceneKit.h"
 #include "sim/Script.h"
 #include "sim/Session.h"
+#include "state/Layers.h"
 #include "state/SharedVariables.h"
 
 namespace {
@@ -128,7 +129,7 @@ namespace {
 void buildFriends(eng::Engine& e) {
     kit::cameras(e);
     eng::GameObject& area = e.create("DragArea");
-    area.setLayer(13);
+    area.setLayer(kTapLayer);
     area.add<eng::BoxCollider>(eng::Vec2{40, 20});
     e.create("Friends").add<FriendsSwipe>();
 }

@@ -38,8 +38,9 @@ protected:
     eng::Engine engine;
 };
 
-// The list is clipped to the space under the title and the top buttons, down past the bottom of the screen,
-// and both ends of its travel show a whole row there.
+// The list is clipped to the space under the title and the top buttons, down to a margin above the bottom of
+// the screen (so the panel, not the screen's edge, cuts the rows), and both ends of its travel show a whole
+// row there.
 TEST_P(TrophiesScreen, RowsAreClippedBelowTheTitleAndButtons) {
     auto& table = *engine.findComponent<TabelaTrofeus>();
     eng::GameObject& title = *engine.find("TituloTxt");
@@ -54,7 +55,8 @@ TEST_P(TrophiesScreen, RowsAreClippedBelowTheTitleAndButtons) {
             EXPECT_LE(area.top, titleBottom);
             EXPECT_LE(area.top, bottomOf("Home"));
             EXPECT_LE(area.top, bottomOf("Sound"));
-            EXPECT_LE(area.bottom, viewBottom);
+            EXPECT_GT(area.bottom, viewBottom + 0.1f);
+            EXPECT_LT(area.bottom, viewBottom + 1);
         }
     }
 
@@ -63,7 +65,7 @@ TEST_P(TrophiesScreen, RowsAreClippedBelowTheTitleAndButtons) {
                                 : 0.9f;
     auto wholeRowShows = [&](eng::GameObject& row) {
         const float y = row.position().y;
-        return y + plateHalf <= area.top + 1e-4f && y - plateHalf >= viewBottom;
+        return y + plateHalf <= area.top + 1e-4f && y - plateHalf >= area.bottom - 1e-4f;
     };
     EXPECT_TRUE(wholeRowShows(*table.Rows.front().get())) << "first row at the start";
     eng::GameObject& list = table.gameObject();

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "sim/Session.h"
+#include "state/Layers.h"
 #include "state/SharedVariables.h"
 #include "world/CarManagerScript.h"
 #include "world/CarScript.h"
@@ -45,7 +46,7 @@ protected:
                 if (n.find("Bus") != std::string::npos || n.find("Cisterna") != std::string::npos ||
                     n.find("Camiao") != std::string::npos)
                     r.longOnes[x]++;
-            } else if (o->layer() == 28 || o->layer() == 29) {
+            } else if (o->layer() == kFruitLayer || o->layer() == kCoinLayer) {
                 r.pickups[x]++;
             }
         }

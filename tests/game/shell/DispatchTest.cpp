@@ -8,6 +8,7 @@
 #include "scenes/Scenes.h"
 #include "shell/HUDManager.h"
 #include "shell/oClick.h"
+#include "state/Layers.h"
 #include "state/SharedVariables.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST_F(Dispatch, TheConnectionNoticeGoesOnATouchAButtonTookAndEndsThePause) {
     open("Main Menu");
     eng::GameObject& sound = *engine.find("Sound");
     eng::GameObject& notice = engine.create("PutInternetOn(Clone)");
-    notice.setLayer(20);
+    notice.setLayer(kNoticeLayer);
     notice.setPosition(sound.position());
     notice.add<eng::BoxCollider>(eng::Vec2{2, 2});
     shared().HUDManager.InPause = true;
@@ -112,7 +113,7 @@ TEST_F(Dispatch, TheConnectionNoticeGoesOnATouchAButtonTookAndEndsThePause) {
 TEST_F(Dispatch, AnUnownedCharacterOnTheCarouselLeavesTheTouchToLaterLayers) {
     open("Main Menu");
     eng::GameObject& item = engine.create("CharPlay");
-    item.setLayer(26);
+    item.setLayer(kCarouselLayer);
     item.setPosition({6, 1, -1});
     item.add<eng::BoxCollider>(eng::Vec2{1, 1});
     shared().CharMenuScale.SelectedPersonagem = "Pink Sheep";
@@ -126,7 +127,7 @@ TEST_F(Dispatch, AnUnownedCharacterOnTheCarouselLeavesTheTouchToLaterLayers) {
 
     open("Main Menu");
     eng::GameObject& owned = engine.create("CharPlay");
-    owned.setLayer(26);
+    owned.setLayer(kCarouselLayer);
     owned.setPosition({6, 1, -1});
     owned.add<eng::BoxCollider>(eng::Vec2{1, 1});
     store.setInt("Pink Sheep", 1);

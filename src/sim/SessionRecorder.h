@@ -2,13 +2,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Engine.h"
 
-namespace plat {
+namespace sim {
 
 // Writes a window session as a scenario script: the seed and clock it started with, then every frame's time,
-// touch, Back key, device turn and ad close, so the scenario runner replays it to the same state.
+// touch, Back key, device turn and ad close, so the scenario runner replays it to the same state. Every line
+// goes through the verb table (Verbs.h), so the recorder cannot write a line the runner refuses.
 class SessionRecorder {
 public:
     SessionRecorder() = default;
@@ -26,7 +29,8 @@ public:
     void finish();
 
 private:
-    void line(const std::string& s);
+    void comment(const std::string& s);
+    void line(std::string_view verb, const std::vector<std::string>& args = {});
     void flushFrames();
     std::FILE* out_ = nullptr;
     float dt_ = -1;
@@ -34,4 +38,4 @@ private:
     eng::Orientation device_ = eng::Orientation::LandscapeLeft;
 };
 
-}  // namespace plat
+}  // namespace sim

@@ -1,8 +1,12 @@
 #include "SessionRecorder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
-namespace plat {
+#include "Verbs.h"
+
+namespace sim {
 
 namespace {
 std::string num(double v) {
@@ -23,62 +27,77 @@ bool SessionRecorder::open(const std::string& path, std::string* error) {
     return out_ != nullptr;
 }
 
-void SessionRecorder::line(const std::string& s) {
+void SessionRecorder::comment(const std::string& s) {
     if (!out_) return;
-    std::fputs(s.c_str(), out_);
+    std::fputs(("# " + s + "\n").c_str(), out_);
+}
+
+void SessionRecorder::line(std::string_view verb, const std::vector<std::string>& args) {
+    if (!out_) return;
+    std::string text = scriptLine(verb, args);
+    // A line the runner would refuse is a fault of the recorder; the script says so instead of breaking.
+    if (text.empty()) text = "# not recorded: " + std::string(verb);
+    std::fputs(text.c_str(), out_);
     std::fputc('\n', out_);
     std::fflush(out_);  // a session that ends badly still leaves its script
 }
 
 void SessionRecorder::start(uint32_t seed, const eng::DateTime& c, eng::Orientation device, bool interstitialFill,
                             bool rewardedFill) {
-    char clock[64];
-    std::snprintf(clock, sizeof clock, "clock %04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute, c.second);
-    line("# A session recorded in the window; replay it with plovrin-sim.");
-    line("seed " + std::to_string(seed));
-    line(clock);
+    char day[16], time[16];
+    std::snprintf(day, sizeof day, "%04d-%02d-%02d", c.year, c.month, c.day);
+    std::snprintf(time, sizeof time, "%02d:%02d:%02d", c.hour, c.minute, c.second);
+    comment("A session recorded in the window; replay it with plovrin-sim.");
+    line("seed", {std::to_string(seed)});
+    line("clock", {day, time});
     device_ = device == eng::Orientation::AutoRotation ? eng::Orientation::LandscapeLeft : device;
-    line("orientation " + std::string(eng::orientationName(device_)));
-    line(std::string("ads interstitial ") + (interstitialFill ? "fill" : "nofill"));
-    line(std::string("ads rewarded ") + (rewardedFill ? "fill" : "nofill"));
+    line("orientation", {std::string(eng::orientationName(device_))});
+    line("ads", {"interstitial", interstitialFill ? "fill" : "nofill"});
+    line("ads", {"rewarded", rewardedFill ? "fill" : "nofill"});
     line("launch");
 }
 
 void SessionRecorder::flushFrames() {
-    if (pendingFrames_ > 0) line("frames " + std::to_string(pendingFrames_));
+    // A long idle stretch is several lines: one line runs at most a million frames.
+    constexpr long kMostFramesALine = 1000000;
+    for (; pendingFrames_ > kMostFramesALine; pendingFrames_ -= kMostFramesALine)
+        line("frames", {std::to_string(kMostFramesALine)});
+    if (pendingFrames_ > 0) line("frames", {std::to_string(pendingFrames_)});
     pendingFrames_ = 0;
 }
 
 void SessionRecorder::frame(eng::Engine& engine, float dt, bool adEarned, bool adClosed) {
     if (!out_) return;
+    // The runner plays frames of a microsecond at the least; a window frame of no measurable time is one.
+    dt = std::max(dt, 1e-6f);
     if (std::fabs(dt - dt_) > 1e-7f) {
         flushFrames();
-        line("dt " + num(dt));
+        line("dt", {num(dt)});
         dt_ = dt;
     }
     if (adEarned) {
         flushFrames();
-        line("ads earn");
+        line("ads", {"earn"});
     }
     if (adClosed) {
         flushFrames();
-        line("ads close");
+        line("ads", {"close"});
     }
     eng::Orientation device = engine.screen().deviceOrientation();
     if (device != device_) {
         flushFrames();
         device_ = device;
-        line("orientation " + std::string(eng::orientationName(device)));
+        line("orientation", {std::string(eng::orientationName(device))});
     }
     eng::Input& in = engine.input();
-    auto at = [&] {
+    auto at = [&]() -> std::vector<std::string> {
         eng::Vec3 w = engine.screenToWorld(in.pointerPosition());
-        return num(w.x) + " " + num(w.y);
+        return {num(w.x), num(w.y)};
     };
     // Each of these commands runs the frame it stands for.
     if (in.pointerDown()) {
         flushFrames();
-        line("down " + at());
+        line("down", at());
     } else if (in.pointerUp()) {
         flushFrames();
         line("up");
@@ -87,7 +106,7 @@ void SessionRecorder::frame(eng::Engine& engine, float dt, bool adEarned, bool a
         line("back");
     } else if (in.pointerHeld() && !in.touches().empty() && in.touches()[0].phase == eng::TouchPhase::Moved) {
         flushFrames();
-        line("drag " + at());
+        line("drag", at());
     } else {
         ++pendingFrames_;
     }
@@ -100,4 +119,4 @@ void SessionRecorder::finish() {
     out_ = nullptr;
 }
 
-}  // namespace plat
+}  // namespace sim

@@ -1,0 +1,32 @@
+#pragma once
+#include <initializer_list>
+#include <string>
+
+#include "Verbs.h"
+
+namespace sim {
+
+// Checks of argument values shared by the verbs; each returns the reason, or empty when the value fits.
+bool isNumber(const std::string& s);
+bool isInt(const std::string& s);
+// Arguments from..to (of `a`, clipped to its size) are finite numbers, or integers.
+std::string needNumbers(const Args& a, size_t from, size_t to, bool integer = false);
+// A number of the right kind between lo and hi: frame counts, times and sizes are bounded so that no line
+// can keep the runner busy for ever or ask for more than it can draw.
+std::string needInRange(const std::string& v, double lo, double hi, const char* what, bool integer = false);
+std::string oneOf(const std::string& v, std::initializer_list<const char*> options, const char* what);
+std::string needOrientation(const std::string& v);
+std::string needBool(const std::string& v);
+
+// A number as the runner reads it (the parser has checked it).
+double num(const std::string& s);
+// A number as the runner prints it.
+std::string fmt(double v);
+
+inline constexpr double kMaxSeconds = 3600;     // one hour of game time in one line
+inline constexpr double kMinDt = 1e-6, kMaxDt = 1;  // a recorded window frame can be half a millisecond
+inline constexpr double kMaxFrames = 1000000;
+inline constexpr double kMaxPicture = 8192;     // pixels a side
+inline constexpr double kIntMin = -2147483648.0, kIntMax = 2147483647.0;
+
+}  // namespace sim

@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+#include "Verbs.h"
+
+namespace sim {
+
+// The rows of the verb table, each group beside its handlers; verbs() puts them together in this order.
+std::vector<Verb> setupCommands();      // SetupCommands.cpp: store, clock, seed, rng, … instantiate
+std::vector<Verb> playCommands();       // PlayCommands.cpp: launch, scene, frames, touches, keys, invoke
+std::vector<Verb> checkCommands();      // CheckCommands.cpp: expect, until, screenshot, clear, dump
+std::vector<Verb> stateConditions();    // StateConditions.cpp: the store, variables, scene, objects by name
+std::vector<Verb> objectConditions();   // ObjectConditions.cpp: one object's fields, transform, looks, parts
+std::vector<Verb> recordedConditions(); // RecordedConditions.cpp: what the platform saw since the last clear
+std::vector<Verb> screenConditions();   // ScreenConditions.cpp: orientation, rotations, layout
+
+}  // namespace sim
