@@ -1,106 +1,122 @@
-// Drawn frames and the launch. A dense run frame drawn by SDL's software renderer at 1280x720, against SDL's
-// own way of drawing as many blended sprites of the same on-screen sizes (its sprite test, in process); and the
-// time from nothing to the first drawn frame, art included.
+// Drawn frames and the launch. A dense run frame as a player sees it, drawn by SDL's software renderer at
+// 1280x720, against SDL making the very same copies with the same textures; and the time from nothing to the
+// first frame presented in the window.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <cmath>
-#include <map>
-#include <utility>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "../tests/perf/RunFixture.h"
 #include "art/Art.h"
-#include "engine/Renderers.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SoftwareFrame.h"
+#include "platform/store/SqliteStore.h"
 #include "platform/common/MemoryStore.h"
 
 namespace {
 constexpr int kW = 1280, kH = 720;
-constexpr float kPixelsPerUnit = kH / 10.0f;  // orthographic size 5
 
-// The on-screen size of every sprite of the frame that lands on the screen.
-std::vector<SDL_Rect> visibleSprites(eng::Engine& e) {
-    std::vector<SDL_Rect> out;
-    for (auto* sr : e.componentsByType<eng::SpriteRenderer>()) {
-        if (!sr->isActiveAndEnabled() || sr->color.a == 0) continue;
-        const eng::SpriteInfo* info = e.resources().sprite(sr->sprite);
-        if (!info) continue;
-        eng::Vec3 s = sr->gameObject().lossyScale();
-        int w = static_cast<int>(std::lround(info->size.x * std::fabs(s.x) * kPixelsPerUnit));
-        int h = static_cast<int>(std::lround(info->size.y * std::fabs(s.y) * kPixelsPerUnit));
-        if (w < 1 || h < 1) continue;
-        eng::Vec3 p = sr->gameObject().position();
-        eng::Vec3 cam = sr->view == eng::View::World ? e.find("MovCamera")->position() : eng::Vec3{0, 0, 0};
-        int x = static_cast<int>(kW / 2 + (p.x - cam.x) * kPixelsPerUnit - w / 2);
-        int y = static_cast<int>(kH / 2 - (p.y - cam.y) * kPixelsPerUnit - h / 2);
-        if (x + w < 0 || y + h < 0 || x > kW || y > kH) continue;
-        out.push_back({x, y, w, h});
+// What a player sees at score 400: the player among the lanes built at that score, the camera on it, the
+// traffic driving through the view.
+void playAmongTheLanes(sim::Session& s, EndlessHopper& hopper) {
+    eng::GameObject* player = hopper.player();
+    eng::GameObject* rig = s.engine().find("MovCamera");
+    if (player) player->setPosition({-4 + 1.75f * 12, 0, player->position().z});
+    if (rig && player) rig->setPosition({player->position().x, 0, -20});
+    for (int i = 0; i < 60; ++i) {
+        hopper.step(i + 1, 1 << 30);
+        s.frame();
     }
-    return out;
 }
 
-void BM_DrawnRunFrameDense(benchmark::State& state) {
-    sim::Session s;
+sim::Session& built(sim::Session& s) {
     buildDenseRun(s);
-    plat::SoftwareFrame frame(kW, kH);
-    s.engine().setDrawer(&frame);
-    for (int i = 0; i < 60; ++i) s.frame();
-    for (auto _ : state) s.frame();
-    state.counters["sprites"] = static_cast<double>(visibleSprites(s.engine()).size());
+    return s;
+}
+
+// The dense run drawn offscreen as the window draws it, with the copies of one of its frames.
+struct DenseDrawnRun {
+    sim::Session s;
+    EndlessHopper hopper{built(s)};
+    plat::SoftwareFrame frame{kW, kH};
+    std::vector<plat::FrameRenderer::Copy> copies;
+    DenseDrawnRun() {
+        s.engine().setDrawer(&frame);
+        playAmongTheLanes(s, hopper);
+        frame.recordCopies(&copies);
+        s.frame();
+        frame.recordCopies(nullptr);
+    }
+};
+
+void BM_DrawnRunFrameDense(benchmark::State& state) {
+    DenseDrawnRun run;
+    int f = 0;
+    for (auto _ : state) {
+        run.hopper.step(++f, 1 << 30);
+        run.s.frame();
+    }
+    state.counters["copies"] = static_cast<double>(run.copies.size());
 }
 BENCHMARK(BM_DrawnRunFrameDense)->Unit(benchmark::kMicrosecond);
 
-// SDL's sprite test with the run frame's sprites: one blended texture per size, copied unscaled, as many
-// copies and as large as the run frame draws.
-void BM_SdlSpritesSameAsRun(benchmark::State& state) {
-    std::vector<SDL_Rect> rects;
-    {
-        sim::Session s;
-        buildDenseRun(s);
-        for (int i = 0; i < 60; ++i) s.frame();
-        rects = visibleSprites(s.engine());
-    }
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-    std::map<std::pair<int, int>, SDL_Texture*> textures;
-    for (auto& rc : rects) {
-        auto key = std::make_pair(rc.w, rc.h);
-        if (textures.count(key)) continue;
-        SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, rc.w, rc.h, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_FillRect(img, nullptr, 0xFFC87828u);
-        SDL_Texture* t = SDL_CreateTextureFromSurface(r, img);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_FreeSurface(img);
-        textures[key] = t;
-    }
+// The yardstick: SDL making the dense frame's own copies, with the same textures, one after another.
+void BM_SdlSameCopiesAsRun(benchmark::State& state) {
+    DenseDrawnRun run;
+    SDL_Renderer* r = run.frame.renderer();
     for (auto _ : state) {
         SDL_SetRenderDrawColor(r, 0x56, 0xAA, 0x5C, 0xFF);
         SDL_RenderClear(r);
-        for (auto& rc : rects) SDL_RenderCopy(r, textures[{rc.w, rc.h}], nullptr, &rc);
+        for (const auto& c : run.copies) {
+            if (c.angle == 0 && c.flip == SDL_FLIP_NONE)
+                SDL_RenderCopyF(r, c.texture, &c.src, &c.dst);
+            else
+                SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.angle, &c.centre, c.flip);
+        }
         SDL_RenderFlush(r);
     }
-    state.counters["sprites"] = static_cast<double>(rects.size());
-    for (auto& [k, t] : textures) SDL_DestroyTexture(t);
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(target);
+    state.counters["copies"] = static_cast<double>(run.copies.size());
 }
-BENCHMARK(BM_SdlSpritesSameAsRun)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SdlSameCopiesAsRun)->Unit(benchmark::kMicrosecond);
 
-// From nothing to the first drawn frame: the art read and its atlas decoded, the splash built and drawn.
-void BM_LaunchToFirstDrawnFrame(benchmark::State& state) {
+// From nothing to the first frame presented in the window, as the game launches: SDL, the window and its
+// renderer, audio opened on the device (SDL_AUDIODRIVER picks it; run under Xvfb for a real X window), the save,
+// the art and its sounds, the scenes, the splash built, stepped, drawn and presented.
+void BM_LaunchToFirstPresentedFrame(benchmark::State& state) {
+    const std::string store = "/tmp/plovrin-bench-launch-" + std::to_string(::getpid()) + ".db";
     for (auto _ : state) {
-        plat::HeadlessPlatform platform;
-        plat::MemoryStore store;
-        eng::Engine engine(platform.services(store));
-        plat::SoftwareFrame frame(kW, kH);
-        engine.setDrawer(&frame);
+        std::string error;
+        auto platform = plat::SdlPlatform::open({}, &error);
+        if (!platform) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        auto save = plat::openSqliteStore(store, &platform->device());
+        eng::Engine engine(platform->services(*save));
+        engine.setDrawer(&platform->drawer());
         art::registerArt(engine);
+        platform->audio().addClips(engine.resources());
         registerScenes(engine);
         launchGame(engine);
-        platform.frame(engine, 1.0f / 60.0f);
+        while (platform->window().framesPresented() == 0 && !platform->quitRequested()) {
+            platform->pumpEvents();
+            engine.step(platform->frameTime());
+            platform->endFrame();
+        }
+        state.PauseTiming();
+        state.counters["sound"] = platform->audio().silent() ? 0 : 1;
+        engine.reset();
+        save.reset();
+        platform.reset();
+        for (const char* tail : {"", "-wal", "-shm"}) std::remove((store + tail).c_str());
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LaunchToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LaunchToFirstPresentedFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace

@@ -1,9 +1,14 @@
-// The engine's bare frame and the save store's writes.
+// The engine's bare frame and the save store's writes, one alone and all those of a real death frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
+#include "../tests/perf/RunFixture.h"
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/common/MemoryStore.h"
@@ -53,23 +58,64 @@ void BM_StoreWriteOnDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreWriteOnDisk);
 
-// A death frame writes about a dozen keys: the kill statistics, the score, the record and the clocks.
+struct Write {
+    char kind;
+    std::string key, value;
+};
+
+// The writes of a real death frame: a run at score 400 with the player among the lanes is played until a
+// vehicle kills it, and what the store was told in that frame is kept.
+std::vector<Write> deathFrameWrites() {
+    const std::string log = storePath() + ".log";
+    std::vector<Write> writes;
+    {
+        sim::Session s({}, log);
+        buildDenseRun(s);
+        if (eng::GameObject* player = s.engine().find("PLAYER")) player->setPosition({-4 + 1.75f * 12, 0, player->position().z});
+        std::ifstream in;
+        for (int f = 0; f < 3600 && !shared().PlayerScript.Dead; ++f) {
+            const auto before = std::filesystem::exists(log) ? std::filesystem::file_size(log) : 0;
+            s.frame();
+            if (!shared().PlayerScript.Dead) continue;
+            in.open(log);
+            in.seekg(static_cast<std::streamoff>(before));
+            std::string line;
+            while (std::getline(in, line)) {
+                std::istringstream fields(line);
+                Write w;
+                size_t length = 0;
+                fields >> w.kind >> length;
+                fields.get();
+                w.key.resize(length);
+                fields.read(w.key.data(), static_cast<std::streamsize>(length));
+                fields.get();
+                std::getline(fields, w.value);
+                writes.push_back(w);
+            }
+        }
+    }
+    std::filesystem::remove(log);
+    return writes;
+}
+
 void BM_DeathFrameWrites(benchmark::State& state) {
+    const std::vector<Write> writes = deathFrameWrites();
+    if (writes.empty()) {
+        state.SkipWithError("the player did not die");
+        return;
+    }
     std::string path = storePath();
     {
         auto store = plat::openSqliteStore(path, nullptr);
-        int i = 0;
-        for (auto _ : state) {
-            ++i;
-            for (const char* k : {"Times_Kill_By_Car", "Times_Kill", "Normal_Sheep_Kill", "Number_roadkill",
-                                  "LastDataActualemSegundos", "Times_Kill_Ghost", "ContagemPublicidade", "Score", "HiScore",
-                                  "Number_of_Lanes"})
-                store->setInt(k, i);
-            store->setFloat("Time_in_Game", static_cast<float>(i));
-            store->setFloat("TempoJogo", static_cast<float>(i));
-        }
+        for (auto _ : state)
+            for (const Write& w : writes) {
+                if (w.kind == 'i') store->setInt(w.key, std::stoi(w.value));
+                else if (w.kind == 'f') store->setFloat(w.key, std::stof(w.value));
+                else store->setString(w.key, w.value);
+            }
     }
     removeStore(path);
+    state.counters["writes"] = static_cast<double>(writes.size());
 }
 BENCHMARK(BM_DeathFrameWrites);
 }  // namespace

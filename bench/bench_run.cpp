@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "../tests/perf/RunFixture.h"
@@ -75,4 +76,35 @@ BENCHMARK_CAPTURE(BM_SceneLoad, Credits, "Credits");
 BENCHMARK_CAPTURE(BM_SceneLoad, Trofeus, "Trofeus");
 BENCHMARK_CAPTURE(BM_SceneLoad, LeaderBoard, "LeaderBoard");
 BENCHMARK_CAPTURE(BM_SceneLoad, Multiplayer, "Multiplayer");
+}  // namespace
+
+namespace {
+// An hour of a dense run, a hop every 24 frames, by a player who never dies: the frame must not grow with the
+// run's length, since what the player has passed is let go of. Reports how many times faster than real time the
+// first and the last minute ran, and the objects alive at each end.
+void BM_HourOfHopsHeadless(benchmark::State& state) {
+    constexpr int kFramesPerMinute = 60 * 60;
+    for (auto _ : state) {
+        sim::Session s;
+        buildDenseRun(s);
+        EndlessHopper hopper(s);
+        auto minute = [&](int first) {
+            auto t0 = std::chrono::steady_clock::now();
+            for (int f = first; f < first + kFramesPerMinute; ++f) {
+                hopper.step(f, 24);
+                s.frame();
+            }
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        };
+        const double firstMinute = minute(0);
+        state.counters["objects_start"] = static_cast<double>(s.engine().objectCount());
+        for (int m = 1; m < 59; ++m) minute(m * kFramesPerMinute);
+        const double lastMinute = minute(59 * kFramesPerMinute);
+        state.counters["objects_end"] = static_cast<double>(s.engine().objectCount());
+        state.counters["realtime_x_start"] = 60.0 / firstMinute;
+        state.counters["realtime_x_end"] = 60.0 / lastMinute;
+        state.counters["score_end"] = shared().HUDManager.Points;
+    }
+}
+BENCHMARK(BM_HourOfHopsHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Resident memory of the game in a real window (under Xvfb) while a scripted player clicks about, hops and
-# presses Back for SECONDS (default ten minutes). Prints the largest resident set seen while playing and the
-# process's peak (which includes the moment the sprite atlas is decoded at launch).
+# The game in a real window (under Xvfb) with sound on, as a player runs it: the CPU it takes on the still
+# main menu, then resident memory and CPU while a scripted player clicks about, hops and presses Back for
+# SECONDS (default ten minutes). Prints the audio driver, the largest resident set seen while playing, the
+# process's peak (launch included) and the CPU time as a share of one core.
 #   window_memory.sh PLOVRIN [SECONDS]
+# SDL_AUDIODRIVER picks the audio driver (default: dummy, which opens and plays audio as a device would).
 set -uo pipefail
 bin=$1
 secs=${2:-600}
+driver=${SDL_AUDIODRIVER:-dummy}
 dir=$(mktemp -d)
 display=:$((200 + RANDOM % 500))
 Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
@@ -13,10 +16,17 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$dir"' EXIT
 export DISPLAY=$display
 sleep 1
-SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$bin" --store "$dir/save.db" --window 1280x720 >"$dir/log" 2>&1 &
+SDL_AUDIODRIVER=$driver "$bin" --verbose --store "$dir/save.db" --window 1280x720 >"$dir/log" 2>&1 &
 pid=$!
-sleep 8  # the launch and the splash
+ticks() { awk '{print $14 + $15}' /proc/$pid/stat 2>/dev/null; }
+hz=$(getconf CLK_TCK)
+sleep 8  # the launch and the splash, then the menu stands still
+grep -q "playing silent" "$dir/log" && { echo "the game found no audio device (driver $driver):"; cat "$dir/log"; exit 1; }
+t0=$(ticks); sleep 10; t1=$(ticks)
+menu=$(( (t1 - t0) * 100 / (10 * hz) ))
 end=$((SECONDS + secs))
+start=$SECONDS
+c0=$(ticks)
 playing=0
 while [ $SECONDS -lt $end ] && kill -0 $pid 2>/dev/null; do
     xdotool mousemove $((RANDOM % 1280)) $((RANDOM % 720)) click 1 2>/dev/null
@@ -26,7 +36,11 @@ while [ $SECONDS -lt $end ] && kill -0 $pid 2>/dev/null; do
     [ -n "$rss" ] && [ "$rss" -gt "$playing" ] && playing=$rss
     sleep 0.3
 done
+c1=$(ticks)
 peak=$(awk '/VmHWM/ {print $2}' /proc/$pid/status 2>/dev/null)
 kill -0 $pid 2>/dev/null || { echo "the game ended during the session"; cat "$dir/log"; exit 1; }
 kill -TERM $pid; wait $pid 2>/dev/null
-echo "window, ${secs} s: largest resident set while playing $((playing / 1024)) MB; process peak $((${peak:-0} / 1024)) MB"
+play=$(( (c1 - c0) * 100 / ((SECONDS - start) * hz) ))
+echo "window 1280x720 under Xvfb, sound on (SDL audio driver $driver), ${secs} s of clicking:"
+echo "  largest resident set while playing $((playing / 1024)) MB; process peak $((${peak:-0} / 1024)) MB"
+echo "  CPU: still main menu ${menu} % of one core; while playing ${play} % of one core"

@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
     int closes = 0, earns = 0;
     while (!platform->quitRequested() && !hungUp) {
         platform->pumpEvents();
+        if (!platform->stepping()) continue;  // in the background: no frame runs
         float dt = platform->frameTime();
         if (recorder.active()) {
             recorder.frame(engine, dt, platform->ads().earns() != earns, platform->ads().closes() != closes);

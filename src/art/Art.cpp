@@ -51,12 +51,16 @@ std::string findArtDirectory() {
 
 bool registerArt(eng::Resources& resources, const std::string& dir, std::string* error, bool samples) {
     const fs::path root(dir);
-    std::string text, pcm;
+    std::string text;
     if (!readFile(root / "manifest.json", text)) return fail(error, "no manifest in " + dir);
     json m = json::parse(text, nullptr, false);
     if (m.is_discarded() || !m.is_object()) return fail(error, "the manifest in " + dir + " is not JSON");
     const auto& audio = m.at("audio");
-    if (samples && !readFile(root / audio.at("file").get<std::string>(), pcm)) return fail(error, "no sound pack in " + dir);
+    // The samples stay in the pack: the audio backend maps them from there, so none is read or copied here.
+    const fs::path pack = root / audio.at("file").get<std::string>();
+    std::error_code packError;
+    const auto packBytes = samples ? fs::file_size(pack, packError) : 0;
+    if (packError) return fail(error, "no sound pack in " + dir);
 
     try {
         for (const auto& s : m.at("sprites")) {
@@ -74,8 +78,7 @@ bool registerArt(eng::Resources& resources, const std::string& dir, std::string*
                                           x.at(3).get<float>(), x.at(4).get<float>()});
             resources.addSprite(std::move(info));
         }
-        const auto* pcm16 = reinterpret_cast<const int16_t*>(pcm.data());
-        const size_t total = pcm.size() / sizeof(int16_t);
+        const size_t total = static_cast<size_t>(packBytes) / sizeof(int16_t);
         for (const auto& a : audio.at("clips")) {
             const auto offset = a.at("off").get<size_t>();
             const auto count = a.at("count").get<size_t>();
@@ -87,7 +90,9 @@ bool registerArt(eng::Resources& resources, const std::string& dir, std::string*
             const float frames = static_cast<float>(count) / static_cast<float>(clip.channels);
             resources.addAudioClip({name, frames / static_cast<float>(clip.rate)});
             if (!samples) continue;
-            clip.samples.assign(pcm16 + offset, pcm16 + offset + count);
+            clip.file = pack.string();
+            clip.offset = offset;
+            clip.count = count;
             resources.addPcm(name, std::move(clip));
         }
     } catch (const json::exception& e) {

@@ -268,6 +268,7 @@ void Engine::componentAttached(GameObject& obj, Component& c) {
     if (c.isBehaviour()) behaviours_.push_back(&c);
     if (auto* col = dynamic_cast<Collider*>(&c)) colliders_.push_back(col);
     if (auto* an = dynamic_cast<Animator*>(&c)) animators_.push_back(an);
+    if (auto* cam = dynamic_cast<Camera*>(&c)) cameras_.push_back(cam);
     if (obj.activeInHierarchy_) {
         // Added to a live object: it wakes at once.
         c.awoken_ = true;
@@ -446,7 +447,13 @@ void Engine::runDestroys() {
     }
     // Disable steps may ask for more destroys; they happen in this same phase.
     while (!destroyQueue_.empty()) {
-        std::vector<ObjectId> batch;
+        // The two queues trade places and keep their room, so a frame that destroys allocates nothing (a
+        // pass inside a disable step's own unload takes a batch of its own).
+        std::vector<ObjectId> nested;
+        std::vector<ObjectId>& batch = destroyBatchBusy_ ? nested : destroyBatch_;
+        const bool outer = !destroyBatchBusy_;
+        destroyBatchBusy_ = true;
+        batch.clear();
         batch.swap(destroyQueue_);
         for (auto id : batch)
             if (auto* o = resolve(id)) {
@@ -457,6 +464,7 @@ void Engine::runDestroys() {
             }
         for (auto id : batch)
             if (auto* o = resolve(id)) destroyNow(*o);
+        if (outer) destroyBatchBusy_ = false;
     }
 }
 
@@ -470,6 +478,7 @@ void Engine::destroyNow(GameObject& obj) {
         std::replace(pendingStart_.begin(), pendingStart_.end(), raw, static_cast<Component*>(nullptr));
         if (auto* col = dynamic_cast<Collider*>(raw)) std::replace(colliders_.begin(), colliders_.end(), col, static_cast<Collider*>(nullptr));
         if (auto* an = dynamic_cast<Animator*>(raw)) std::replace(animators_.begin(), animators_.end(), an, static_cast<Animator*>(nullptr));
+        if (auto* cam = dynamic_cast<Camera*>(raw)) std::replace(cameras_.begin(), cameras_.end(), cam, static_cast<Camera*>(nullptr));
     }
     listsDirty_ = true;
     uint32_t index = obj.id_.index;
@@ -487,23 +496,30 @@ void Engine::compactLists() {
     std::erase(pendingStart_, nullptr);
     std::erase(colliders_, nullptr);
     std::erase(animators_, nullptr);
+    std::erase(cameras_, nullptr);
 }
 
 // ---- cameras --------------------------------------------------------------------------------------------
 
 Camera* Engine::mainCamera() const {
+    // Only the few cameras are looked at: a touch is turned into a world point many times a frame.
     Camera* best = nullptr;
-    uint64_t bestSerial = 0;
-    for (auto& s : slots_) {
-        GameObject* o = s.obj.get();
-        if (!o || o->destroyRequested_ || !o->activeInHierarchy_) continue;
-        for (auto& c : o->components_)
-            if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->isMain && cam->enabled()) {
-                if (!best || o->serial_ < bestSerial) {
-                    best = cam;
-                    bestSerial = o->serial_;
-                }
-            }
+    for (Camera* cam : cameras_) {
+        if (!cam || !cam->isMain || !cam->enabled()) continue;
+        const GameObject& o = cam->gameObject();
+        if (o.destroyRequested_ || !o.activeInHierarchy_) continue;
+        if (!best || o.serial_ < best->gameObject().serial_) best = cam;
+    }
+    return best;
+}
+
+Camera* Engine::camera(View view) const {
+    Camera* best = nullptr;
+    for (Camera* cam : cameras_) {
+        if (!cam || cam->view != view || !cam->enabled()) continue;
+        const GameObject& o = cam->gameObject();
+        if (o.destroyRequested_ || !o.activeInHierarchy_) continue;
+        if (!best || o.serial_ < best->gameObject().serial_) best = cam;
     }
     return best;
 }

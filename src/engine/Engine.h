@@ -138,6 +138,9 @@ public:
     // The same into a vector the caller keeps, so a walk every frame allocates nothing.
     void objects(std::vector<GameObject*>& out) const;
     size_t objectCount() const { return liveCount_; }
+    // Objects made since launch, templates and copies included: tells a frame that made objects from one that
+    // did not.
+    uint64_t objectsMade() const { return nextSerial_ - 1; }
     template <class T>
     T* findComponent() const {
         T* inactive = nullptr;
@@ -167,6 +170,8 @@ public:
 
     // Cameras.
     Camera* mainCamera() const;
+    // The first made live camera that draws `view`; null when none does.
+    Camera* camera(View view) const;
     Vec3 screenToWorld(Vec2 screen) const;
     Vec2 worldToScreen(Vec3 world) const;
 
@@ -255,11 +260,13 @@ private:
     bool startsDue_ = false;
     std::vector<Collider*> colliders_;
     std::vector<Animator*> animators_;
+    std::vector<Camera*> cameras_;  // every camera made, templates included; nulls are compacted away
     bool listsDirty_ = false;
 
     std::vector<Delayed> delayed_;
     std::vector<TimedDestroy> timedDestroys_;
-    std::vector<ObjectId> destroyQueue_;
+    std::vector<ObjectId> destroyQueue_, destroyBatch_;
+    bool destroyBatchBusy_ = false;
     std::vector<ContactPair> contacts_, contactsScratch_;
     std::vector<Collider::WorldShape> shapes_;
     std::vector<uint8_t> liveFlags_;  // 0 left out, 1 live, 2 live and detecting contacts

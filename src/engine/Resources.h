@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Animation.h"
@@ -30,12 +31,19 @@ struct AudioClipInfo {
 };
 
 // The samples of an audio clip made by code: interleaved signed 16-bit, `channels` per frame at `rate` Hz.
-// An audio backend reads these when it opens; a clip without samples plays silence.
+// An audio backend reads these when it opens; a clip without samples plays silence. The samples are either
+// held here or, when `file` is set, lie in that file as `count` native-order samples from sample `offset`,
+// for a backend to map or read.
 struct PcmClip {
     std::vector<int16_t> samples;
     int rate = 22050;
     int channels = 1;
+    std::string file;
+    size_t offset = 0, count = 0;
 };
+
+// The clip's samples, read from its file when they are not held; empty when the file cannot be read whole.
+std::vector<int16_t> loadSamples(const PcmClip& clip);
 
 enum class ResourceKind : uint8_t { None, Sprite, AudioClip, AnimationClip, Controller };
 
@@ -74,6 +82,8 @@ public:
     void addPcm(const std::string& name, PcmClip pcm) { pcm_[name] = std::move(pcm); }
     const PcmClip* pcm(std::string_view name) const { return find(pcm_, name); }
     const std::map<std::string, PcmClip, std::less<>>& pcmClips() const { return pcm_; }
+    // Hands every clip's samples to the audio backend, so they are held once.
+    std::map<std::string, PcmClip, std::less<>> takePcmClips() { return std::exchange(pcm_, {}); }
 
     // The PNG that holds the pixels of every sprite with an atlas rect; empty until art is made.
     void setAtlasImage(std::string pngPath) { atlasImage_ = std::move(pngPath); }

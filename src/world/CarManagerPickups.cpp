@@ -1,5 +1,6 @@
 // Coin and fruit placement: a lane may get one pickup in its middle band as it is built.
 #include "CarManagerScript.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "state/SharedVariables.h"
 #include "state/SaveKeys.h"
@@ -17,11 +18,36 @@ eng::ObjectRef* CarManagerScript::FruitOfTheDay() {
     }
 }
 
+namespace {
+// Lanes' worth of room past the view's edge, so nothing is let go of while any part of it could show.
+constexpr float kBehindMargin = 3.5f;
+}  // namespace
+
 void CarManagerScript::PlacePickup(eng::ObjectRef* what, float y) {
-    if (eng::GameObject* t = what->get()) engine().instantiate(*t, {CoordenateX, y, 2.1f});
+    if (eng::GameObject* t = what->get()) placedPickups_.push_back(engine().instantiate(*t, {CoordenateX, y, 2.1f}).id());
+}
+
+// Pickups the run camera has left behind can never be seen again, so they go as passed vehicles do: a long
+// run keeps only the road ahead. While a new player's early death can still carry the camera back to the
+// start, nothing is let go of.
+void CarManagerScript::ForgetPickupsBehind() {
+    eng::Engine& e = engine();
+    std::erase_if(placedPickups_, [&](eng::ObjectId id) { return !e.resolve(id); });
+    if (shared().HUDManager.Points <= 4 && keys::baby_steps.get(e.store()) == 0) return;
+    const eng::Camera* cam = e.camera(eng::View::World);
+    if (!cam) return;
+    const eng::Vec2 screen = e.screen().size();
+    const float behind = cam->gameObject().position().x - cam->halfWidth(screen.x, screen.y) - kBehindMargin;
+    std::erase_if(placedPickups_, [&](eng::ObjectId id) {
+        eng::GameObject* pickup = e.resolve(id);
+        if (pickup->position().x >= behind) return false;
+        e.destroy(*pickup);
+        return true;
+    });
 }
 
 void CarManagerScript::RandomCoin() {
+    ForgetPickupsBehind();
     eng::Engine& e = engine();
     eng::Store& store = e.store();
     const int a = e.random().range(1, 20);
@@ -36,6 +62,7 @@ void CarManagerScript::RandomCoin() {
 }
 
 void CarManagerScript::RandomSheepCoin() {
+    ForgetPickupsBehind();
     eng::Engine& e = engine();
     const int a = e.random().range(1, 2);
     const int b = e.random().range(1, 7);

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -64,4 +65,6 @@ private:
     Skin CharacterSkin() const;
     eng::ObjectRef* FruitOfTheDay();
     void PlacePickup(eng::ObjectRef* what, float y);
+    void ForgetPickupsBehind();
+    std::vector<eng::ObjectId> placedPickups_;  // not yet collected nor let go of
 };

@@ -164,7 +164,7 @@ TEST_F(Art, MusicLoopsWithoutAClickAtTheSeam) {
     for (auto name : n::kMusic) {
         const eng::PcmClip* pcm = resources->pcm(name);
         ASSERT_NE(pcm, nullptr) << name;
-        const auto& s = pcm->samples;
+        const std::vector<int16_t> s = eng::loadSamples(*pcm);
         ASSERT_GT(s.size(), static_cast<size_t>(pcm->rate * 4)) << name;
         std::vector<int> steps;
         for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
@@ -177,8 +177,9 @@ TEST_F(Art, MusicLoopsWithoutAClickAtTheSeam) {
 TEST_F(Art, OneShotsEndInSilence) {
     for (const auto& [name, pcm] : resources->pcmClips()) {
         if (std::find(std::begin(n::kMusic), std::end(n::kMusic), name) != std::end(n::kMusic)) continue;
-        ASSERT_FALSE(pcm.samples.empty()) << name;
-        EXPECT_LE(std::abs(pcm.samples.back()), 64) << name;
+        const std::vector<int16_t> samples = eng::loadSamples(pcm);
+        ASSERT_FALSE(samples.empty()) << name;
+        EXPECT_LE(std::abs(samples.back()), 64) << name;
     }
 }
 

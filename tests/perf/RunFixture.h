@@ -1,12 +1,14 @@
 #pragma once
+#include <cmath>
 #include <string>
 
+#include "engine/Collider.h"
 #include "scenes/Scenes.h"
 #include "sim/Session.h"
 #include "state/SharedVariables.h"
 
-// A run at score 400: the start's nine lanes and nine more built at that score, the player standing at the
-// start line where no lane reaches it.
+// A run at score 400: the start's nine lanes and nine more built at that score. The player stands at the
+// start line, where no lane reaches it.
 inline void buildDenseRun(sim::Session& s) {
     s.store().setInt("baby_steps", 1);
     s.store().setInt("Tutorial3", 1);
@@ -21,6 +23,33 @@ inline void buildDenseRun(sim::Session& s) {
     for (int i = 0; spawner && i < 9; ++i) spawner->sendMessage("Create_Cars");
     s.frame();
 }
+
+// A player who hops on and on through dense traffic and never dies: vehicles pass through it, its walk is
+// kept inside its lane and its speed at what it is at score 400. Call hop() every frame.
+class EndlessHopper {
+public:
+    explicit EndlessHopper(sim::Session& s) : s_(s) {
+        player_ = s.engine().find("PLAYER");
+        if (player_)
+            for (const auto& c : player_->components())
+                if (auto* col = dynamic_cast<eng::Collider*>(c.get())) col->setEnabled(false);
+        speed_ = shared().GameEngine.Speed;
+    }
+    // Taps the road every `every` frames.
+    void step(int frame, int every) {
+        if (!player_) return;
+        if (frame % every == 0) shared().PlayerScript.Anda = true;
+        shared().GameEngine.Speed = speed_;
+        eng::Vec3 at = player_->position();
+        if (std::fabs(at.y) > 4) player_->setPosition({at.x, 0, at.z});
+    }
+    eng::GameObject* player() const { return player_; }
+
+private:
+    sim::Session& s_;
+    eng::GameObject* player_ = nullptr;
+    float speed_ = 0;
+};
 
 inline int countVehicles(sim::Session& s) {
     int n = 0;

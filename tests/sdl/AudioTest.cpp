@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/headless/Recorder.h"
@@ -132,4 +134,57 @@ TEST_F(AudioTest, ClipsComeFromTheResourcesAsTheArtRegistersThem) {
     EXPECT_TRUE(audio->hasClip("Coin"));
     audio->oneShot("Coin", 1);
     EXPECT_EQ(playing(), 1);
+}
+
+TEST(AudioMemory, EachClipIsHeldOnceAtTheMixersSize) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    plat::Recorder log;
+    plat::SdlAudio audio(log);
+    if (audio.silent()) GTEST_SKIP() << "no dummy audio driver";
+    struct Case {
+        int rate, channels;
+    };
+    // One second of each: whatever it came as, it is held as one second at the mixer's rate, mono.
+    for (Case c : {Case{22050, 1}, Case{44100, 2}, Case{11025, 1}, Case{22050, 2}}) {
+        eng::Resources resources;
+        resources.addPcm("Clip", {tone(1, c.rate, c.channels), c.rate, c.channels});
+        audio.addClips(resources);
+        EXPECT_TRUE(resources.pcmClips().empty()) << "the resources let go of the samples they handed over";
+        const double expected = plat::SdlAudio::kRate * plat::SdlAudio::kChannelsPerFrame * sizeof(int16_t);
+        EXPECT_NEAR(double(audio.clipBytes()), expected, expected * 0.01) << c.rate << " Hz, " << c.channels << " ch";
+    }
+}
+
+// Clips in a sound pack are played from the pack itself; one of another format is read and converted once,
+// and one the pack cannot hold plays nothing.
+TEST(AudioMemory, PackedClipsArePlayedFromThePack) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    plat::Recorder log;
+    plat::SdlAudio audio(log);
+    if (audio.silent()) GTEST_SKIP() << "no dummy audio driver";
+    const std::string path = testing::TempDir() + "plovrin-audio-pack.pcm";
+    std::vector<int16_t> first = tone(0.5f, 22050), second = tone(1, 44100);
+    {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(first.data(), sizeof(int16_t), first.size(), f);
+        std::fwrite(second.data(), sizeof(int16_t), second.size(), f);
+        std::fclose(f);
+    }
+    eng::Resources resources;
+    resources.addPcm("Mapped", {{}, 22050, 1, path, 0, first.size()});
+    resources.addPcm("Converted", {{}, 44100, 1, path, first.size(), second.size()});
+    resources.addPcm("Beyond", {{}, 22050, 1, path, first.size(), second.size() + 1});
+    resources.addPcm("Missing", {{}, 22050, 1, path + ".gone", 0, 10});
+    audio.addClips(resources);
+    EXPECT_TRUE(audio.hasClip("Mapped"));
+    EXPECT_TRUE(audio.hasClip("Converted"));
+    EXPECT_FALSE(audio.hasClip("Beyond"));
+    EXPECT_FALSE(audio.hasClip("Missing"));
+    EXPECT_NEAR(double(audio.clipBytes()), 22050.0 * sizeof(int16_t), 441) << "only the converted clip is held";
+    audio.play(1, "Mapped", true, 1, true);
+    audio.oneShot("Converted", 1);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    Mix_HaltChannel(-1);
+    std::remove(path.c_str());
 }

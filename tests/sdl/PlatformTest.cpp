@@ -121,3 +121,60 @@ TEST_F(PlatformTest, TheClipboardTakesTheSharedLine) {
     EXPECT_STREQ(got, "I scored 12 in Plovrin! My best is 30.");
     SDL_free(got);
 }
+
+namespace {
+Uint32 pushWindowEvent(Uint32, void* event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(reinterpret_cast<intptr_t>(event));
+    SDL_PushEvent(&e);
+    return 0;
+}
+}  // namespace
+
+struct AwayCase {
+    const char* name;
+    SDL_WindowEventID leave, comeBack;
+};
+
+class Background : public PlatformTest, public testing::WithParamInterface<AwayCase> {};
+
+// Like a phone app sent away: no frame runs, the sound pauses, and the game goes on from the same frame.
+TEST_P(Background, TheGameStopsItsSoundPausesAndItGoesOnWhereItWas) {
+    if (platform->audio().silent()) GTEST_SKIP() << "no dummy audio driver";
+    std::vector<int16_t> tone(22050, 1000);
+    platform->audio().addClip("Theme", tone, 22050, 1);
+    platform->audio().addClip("Horn", tone, 22050, 1);
+    platform->audio().play(1, "Theme", true, 1, true);
+    platform->audio().play(2, "Horn", true, 1, false);
+    platform->audio().pause(2);  // the game's own pause, which coming back must keep
+    platform->pumpEvents();
+    platform->frameTime();
+
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = GetParam().leave;
+    SDL_PushEvent(&e);
+    platform->takeEvents();
+    EXPECT_TRUE(platform->inBackground());
+    EXPECT_EQ(Mix_Paused(-1), 2) << "the music pauses with the game";
+
+    platform->pumpEvents();
+    EXPECT_FALSE(platform->stepping()) << "no frame runs in the background";
+    EXPECT_EQ(Mix_Paused(-1), 2);
+
+    // The window comes back a little later; pumpEvents sleeps until then.
+    SDL_TimerID timer = SDL_AddTimer(50, pushWindowEvent, reinterpret_cast<void*>(intptr_t(GetParam().comeBack)));
+    for (int i = 0; i < 40 && !platform->stepping(); ++i) platform->pumpEvents();
+    SDL_RemoveTimer(timer);
+    EXPECT_FALSE(platform->inBackground());
+    EXPECT_TRUE(platform->stepping());
+    EXPECT_EQ(Mix_Paused(-1), 1) << "the music plays on; the sound the game paused stays paused";
+    EXPECT_FLOAT_EQ(platform->frameTime(), 1.0f / 60) << "the time away does not reach the game";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Background,
+                         testing::Values(AwayCase{"focus", SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+                                         AwayCase{"minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                                         AwayCase{"hidden", SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}),
+                         [](const auto& info) { return std::string(info.param.name); });

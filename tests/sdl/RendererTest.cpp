@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Snapshot.h"
+#include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/SpriteSheet.h"
 
 using snap::Canvas;
@@ -308,4 +311,47 @@ TEST(Renderer, MasksClipWhatTheirObjectsAndChildrenDraw) {
     panel.get<eng::RectMask>()->setEnabled(false);
     canvas.draw(w.engine);
     EXPECT_PRED2(snap::near, canvas.atWorld(-3.5f, 2.9f), rowColour);
+}
+
+// A frame that looks like the last one is not drawn again; any change to what shows is.
+TEST(Renderer, AStillFrameIsNotDrawnAgain) {
+    World w;
+    eng::GameObject& box = w.sprite("Box", {0, 0, 0});
+    w.engine.resources().addSprite({"Other", {1, 1}});
+    auto& label = w.engine.create("Label");
+    auto& text = label.add<eng::TextMesh>();
+    text.text = "12";
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    {
+        plat::FrameRenderer frame(r);
+        EXPECT_TRUE(frame.drawIfChanged(w.engine, 320, 180)) << "the first frame";
+        EXPECT_FALSE(frame.drawIfChanged(w.engine, 320, 180)) << "nothing moved";
+        struct Change {
+            const char* what;
+            std::function<void()> make;
+        };
+        const Change changes[] = {
+            {"moved", [&] { box.setPosition({0.5f, 0, 0}); }},
+            {"turned", [&] { box.setAngle(10); }},
+            {"scaled", [&] { box.setLocalScale({2, 1, 1}); }},
+            {"tinted", [&] { box.get<eng::SpriteRenderer>()->color.a = 100; }},
+            {"flipped", [&] { box.get<eng::SpriteRenderer>()->flipX = true; }},
+            {"another sprite", [&] { box.get<eng::SpriteRenderer>()->sprite = "Other"; }},
+            {"a new text", [&] { text.text = "13"; }},
+            {"hidden", [&] { label.setActive(false); }},
+            {"the camera moved", [&] { w.worldCam->gameObject().setPosition({1, 0, -20}); }},
+            {"the camera's size", [&] { w.worldCam->orthographicSize = 6; }},
+        };
+        for (const Change& c : changes) {
+            c.make();
+            EXPECT_TRUE(frame.drawIfChanged(w.engine, 320, 180)) << c.what;
+            EXPECT_FALSE(frame.drawIfChanged(w.engine, 320, 180)) << c.what << ", then still";
+        }
+        EXPECT_TRUE(frame.drawIfChanged(w.engine, 321, 180)) << "another output size";
+        frame.invalidate();
+        EXPECT_TRUE(frame.drawIfChanged(w.engine, 321, 180)) << "the target lost its pixels";
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
 }

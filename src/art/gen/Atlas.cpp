@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <numeric>
 
@@ -124,6 +125,36 @@ bool writePng(const std::string& path, const Image& image) {
     return std::fclose(f) == 0;
 }
 
+// The atlas as the window's renderer holds it in memory, which the game maps instead of decoding the PNG:
+// a 4,096-byte header ("PLVATLAS", width and height little-endian), then ARGB8888 words, little-endian
+// (bytes B, G, R, A). The reader is platform/sdl/MappedAtlas. A game running maps the file, so the new one is
+// written aside and put in its place whole: the running game keeps reading the old one.
+static bool writeArgb(const std::string& path, const Image& image) {
+    const std::string aside = path + ".new";
+    FILE* f = std::fopen(aside.c_str(), "wb");
+    if (!f) return false;
+    std::vector<unsigned char> head(4096, 0);
+    std::memcpy(head.data(), "PLVATLAS", 8);
+    for (int i = 0; i < 4; ++i) {
+        head[8 + i] = static_cast<unsigned char>(static_cast<uint32_t>(image.w) >> (8 * i));
+        head[12 + i] = static_cast<unsigned char>(static_cast<uint32_t>(image.h) >> (8 * i));
+    }
+    std::vector<unsigned char> row(static_cast<size_t>(image.w) * 4);
+    bool ok = std::fwrite(head.data(), 1, head.size(), f) == head.size();
+    for (int y = 0; ok && y < image.h; ++y) {
+        const unsigned char* src = &image.rgba[static_cast<size_t>(y) * image.w * 4];
+        for (int x = 0; x < image.w; ++x) {
+            row[x * 4 + 0] = src[x * 4 + 2];
+            row[x * 4 + 1] = src[x * 4 + 1];
+            row[x * 4 + 2] = src[x * 4 + 0];
+            row[x * 4 + 3] = src[x * 4 + 3];
+        }
+        ok = std::fwrite(row.data(), 1, row.size(), f) == row.size();
+    }
+    ok = std::fclose(f) == 0 && ok;
+    return ok && std::rename(aside.c_str(), path.c_str()) == 0;
+}
+
 void Atlas::add(const std::string& name, float w, float h, const DrawFn& draw, float resolution, float pivotX,
                 float pivotY) {
     const float ppu = art::kPixelsPerUnit * resolution;
@@ -202,7 +233,7 @@ bool Atlas::write(const std::string& dir, const std::string& audioFile, const st
             std::copy_n(&img.rgba[static_cast<size_t>(r) * img.w * 4], img.w * 4,
                         &atlas.rgba[(static_cast<size_t>(placed_[i].second + r) * atlas.w + placed_[i].first) * 4]);
     }
-    if (!writePng(dir + "/atlas.png", atlas)) return false;
+    if (!writePng(dir + "/atlas.png", atlas) || !writeArgb(dir + "/atlas.argb", atlas)) return false;
 
     nlohmann::json m;
     m["atlas"] = "atlas.png";

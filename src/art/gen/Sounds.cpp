@@ -112,7 +112,9 @@ Buffer victory() {
 }  // namespace
 
 std::string writeSounds(const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "wb");
+    // A running game maps the pack, so the new one is written aside and put in its place whole.
+    const std::string aside = path + ".new";
+    FILE* f = std::fopen(aside.c_str(), "wb");
     if (!f) return "";
     nlohmann::json index = nlohmann::json::array();
     size_t offset = 0;
@@ -128,7 +130,7 @@ std::string writeSounds(const std::string& path) {
     put("Victory", victory().pcm(), false);
     put("Silence", std::vector<int16_t>(kRate / 10, 0), false);
     for (const TrackAudio& t : renderMusic()) put(std::string(t.name), t.pcm, true);
-    return std::fclose(f) == 0 ? index.dump() : "";
+    return std::fclose(f) == 0 && std::rename(aside.c_str(), path.c_str()) == 0 ? index.dump() : "";
 }
 
 }  // namespace gen

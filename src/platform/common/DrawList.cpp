@@ -4,6 +4,50 @@
 
 namespace plat {
 
+namespace {
+constexpr uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr uint64_t kFnvPrime = 1099511628211ull;
+}  // namespace
+
+void DrawList::sign(const void* bytes, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    for (size_t i = 0; i < n; ++i) signature_ = (signature_ ^ p[i]) * kFnvPrime;
+}
+
+void DrawList::signCamera(const eng::Camera& cam) {
+    sign(cam.gameObject().position());
+    sign(cam.orthographicSize);
+    sign(cam.view);
+    sign(cam.depth);
+    sign(cam.background);
+    sign(cam.clears);
+}
+
+void DrawList::signItem(const DrawItem& item) {
+    sign(item.object);
+    sign(item.masked);
+    if (item.masked) sign(item.mask);
+    sign(item.z);
+    sign(item.sortingOrder);
+    sign(item.object->position());
+    sign(item.object->angle());
+    sign(item.object->lossyScale());
+    if (item.sprite) {
+        const eng::SpriteRenderer& sr = *item.sprite;
+        sign(sr.sprite.data(), sr.sprite.size());
+        sign(sr.color);
+        sign(sr.flipX);
+        sign(sr.flipY);
+    } else {
+        const eng::TextMesh& tm = *item.text;
+        sign(tm.text.data(), tm.text.size());
+        sign(tm.color);
+        sign(tm.characterSize);
+        sign(tm.anchor);
+        sign(tm.maxWidth);
+    }
+}
+
 void DrawList::collect(const eng::Engine& engine) {
     engine.objects(objects_);
     cameras_.clear();
@@ -47,6 +91,13 @@ void DrawList::collect(const eng::Engine& engine) {
         return a.sequence < b.sequence;
     };
     for (auto& v : items_) std::sort(v.begin(), v.end(), farToNear);
+
+    signature_ = kFnvOffset;
+    for (const eng::Camera* cam : cameras_) signCamera(*cam);
+    for (auto& v : items_) {
+        sign(v.size());
+        for (const DrawItem& item : v) signItem(item);
+    }
 }
 
 }  // namespace plat

@@ -45,6 +45,27 @@ void FrameRenderer::syncAtlas(const eng::Resources& resources) {
 void FrameRenderer::draw(eng::Engine& engine, int outW, int outH) {
     syncAtlas(engine.resources());
     list_.collect(engine);
+    render(engine, outW, outH);
+}
+
+bool FrameRenderer::drawIfChanged(eng::Engine& engine, int outW, int outH) {
+    syncAtlas(engine.resources());
+    list_.collect(engine);
+    // The store's notice is drawn over the frame, so it is part of what shows.
+    const std::string notKept = engine.services().store ? engine.store().notKept() : std::string();
+    if (drawnValid_ && list_.signature() == drawnSignature_ && outW == drawnW_ && outH == drawnH_ &&
+        notKept == drawnNotKept_)
+        return false;
+    render(engine, outW, outH);
+    drawnValid_ = true;
+    drawnNotKept_ = notKept;
+    drawnSignature_ = list_.signature();
+    drawnW_ = outW;
+    drawnH_ = outH;
+    return true;
+}
+
+void FrameRenderer::render(eng::Engine& engine, int outW, int outH) {
     eng::Screen* screen = engine.services().screen;
     Letterbox box = Letterbox::fit(screen ? screen->size() : eng::Vec2{1280, 720}, float(outW), float(outH));
     // The scene goes on into the bars, so they show its own backdrop (grass, road, the menu's colour); the
@@ -117,9 +138,13 @@ void FrameRenderer::drawSprite(const eng::Resources& resources, const DrawItem& 
     Placement at;
     if (wi <= SpriteSheet::kMaxBaked && hi <= SpriteSheet::kMaxBaked) {
         if (!place(*item.object, float(wi), float(hi), pivot, sx < 0, sy < 0, p, &at)) return;
-        if (const TextureCache::Entry* e = sheet_.baked(info, sr.sprite, wi, hi, sr.color)) {
-            SDL_SetTextureAlphaMod(e->texture, sr.color.a);
-            copy(e->texture, {0, 0, wi, hi}, at);
+        // Unturned sprites are baked mirrored; turned ones are rare and SDL mirrors them as it turns them.
+        const SDL_RendererFlip flip = at.angle == 0 ? at.flip : SDL_FLIP_NONE;
+        // Opaque, unturned copies may skip blending the sprite's opaque middle.
+        const bool whole = at.angle != 0 || sr.color.a != 255;
+        if (const TextureCache::Entry* e = sheet_.baked(info, sr.sprite, wi, hi, sr.color, flip, whole)) {
+            if (at.angle == 0) at.flip = SDL_FLIP_NONE;
+            copyBaked(*e, at, sr.color.a);
             note(item, at, 0);
         }
         return;
@@ -203,7 +228,26 @@ bool FrameRenderer::place(const eng::GameObject& obj, float w, float h, eng::Vec
     return !outside({ox - reach, oy - reach, 2 * reach, 2 * reach}, viewRect_);
 }
 
+void FrameRenderer::copyBaked(const TextureCache::Entry& e, const Placement& at, uint8_t alpha) {
+    if (e.opaque.w <= 0) {
+        SDL_SetTextureAlphaMod(e.texture, alpha);
+        copy(e.texture, {0, 0, e.w, e.h}, at);
+        return;
+    }
+    // Baked in parts only for unturned copies at full opacity.
+    auto part = [&](SDL_Texture* t, const SDL_Rect& where) {
+        if (!t) return;
+        SDL_Rect src{0, 0, where.w, where.h};
+        SDL_FRect dst{at.dst.x + where.x, at.dst.y + where.y, float(where.w), float(where.h)};
+        SDL_RenderCopyF(renderer_, t, &src, &dst);
+        if (copies_) copies_->push_back({t, src, dst, 0, {}, SDL_FLIP_NONE});
+    };
+    part(e.texture, e.opaque);
+    for (size_t i = 0; i < e.rim.size(); ++i) part(e.rim[i], e.rimAt[i]);
+}
+
 void FrameRenderer::copy(SDL_Texture* texture, const SDL_Rect& src, const Placement& at) {
+    if (copies_) copies_->push_back({texture, src, at.dst, at.angle, at.centre, at.flip});
     if (at.angle == 0 && at.flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, texture, &src, &at.dst);
     else

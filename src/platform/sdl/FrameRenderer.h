@@ -25,6 +25,11 @@ public:
 
     // Draws onto the whole render target of `outW`×`outH` pixels; presenting is the caller's.
     void draw(eng::Engine& engine, int outW, int outH);
+    // Draws only when the frame would look different from the last one drawn (or after invalidate); says
+    // whether it drew. A still screen costs a walk over the objects and nothing more.
+    bool drawIfChanged(eng::Engine& engine, int outW, int outH);
+    // The target lost what was drawn on it (uncovered, resized): the next frame draws whatever it shows.
+    void invalidate() { drawnValid_ = false; }
     // The first thing that kept the frame from being drawn in full (no font, a bad atlas); empty when none.
     const std::string& error() const { return error_; }
     // The texts of this renderer, for what is drawn over the frame (the house ads).
@@ -49,6 +54,20 @@ public:
     // What is drawn over the frame tells the same record where its texts went.
     void noteOverlayText(std::string_view text, const SDL_FRect& dst, int linePx);
 
+    // One texture copy as the frame made it, for a yardstick that makes the same copies through SDL alone.
+    struct Copy {
+        SDL_Texture* texture;
+        SDL_Rect src;
+        SDL_FRect dst;
+        double angle;
+        SDL_FPoint centre;
+        SDL_RendererFlip flip;
+    };
+    // While set, every copy of the frames drawn is added to `out`.
+    void recordCopies(std::vector<Copy>* out) { copies_ = out; }
+    // Textures made so far for sprites and texts: a frame that makes one allocates for it.
+    uint64_t texturesMade() const { return sheet_.bakes() + (text_ ? text_->rendered() : 0); }
+
 private:
     // Output pixels of a camera's view.
     struct Projection {
@@ -64,6 +83,7 @@ private:
         SDL_RendererFlip flip;
     };
     void syncAtlas(const eng::Resources& resources);
+    void render(eng::Engine& engine, int outW, int outH);
     void drawCamera(eng::Engine& engine, const eng::Camera& cam, const Letterbox& box);
     void drawSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p);
     void drawText(const DrawItem& item, const Projection& p);
@@ -74,6 +94,8 @@ private:
     // The output pixels of a masked world area, within the frame; false when none are left.
     bool maskClip(const eng::Rect& area, const Projection& p, SDL_Rect* out) const;
     void copy(SDL_Texture* texture, const SDL_Rect& src, const Placement& at);
+    // A baked sprite, unscaled, at the tint's opacity.
+    void copyBaked(const TextureCache::Entry& e, const Placement& at, uint8_t alpha);
     void note(const DrawItem& item, const Placement& at, int linePx);
     void noteError(const std::string& why);
 
@@ -85,6 +107,12 @@ private:
     std::string error_;
     SDL_Rect viewRect_{};  // the whole output: the scene shows in the bars too
     std::vector<Drawn>* record_ = nullptr;
+    std::vector<Copy>* copies_ = nullptr;
+    // What the target shows now, to tell whether the next frame changes it.
+    bool drawnValid_ = false;
+    uint64_t drawnSignature_ = 0;
+    std::string drawnNotKept_;
+    int drawnW_ = 0, drawnH_ = 0;
 };
 
 }  // namespace plat

@@ -12,6 +12,8 @@ namespace plat {
 namespace {
 constexpr float kMaxFrameSeconds = 0.1f;
 constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kBackgroundWakeMs = 250;
 }  // namespace
 
 SdlPlatform::SdlPlatform(const SdlOptions& options) : device_(options.verbose), ads_(options.ads) {}
@@ -66,8 +68,7 @@ void SdlPlatform::handle(const SDL_Event& e) {
             device_.quit();
             return;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitWindow();
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) device_.quit();
+            handleWindow(e.window);
             return;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
@@ -80,6 +81,47 @@ void SdlPlatform::handle(const SDL_Event& e) {
     }
     if (adTakes(e)) return;
     input_.handle(e);
+}
+
+void SdlPlatform::handleWindow(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            fitWindow();
+            window_->invalidate();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            device_.quit();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            unfocused_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            unfocused_ = false;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            hidden_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            hidden_ = false;
+            window_->invalidate();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            window_->invalidate();
+            break;
+        default:
+            break;
+    }
+    setBackground(unfocused_ || hidden_);
+}
+
+void SdlPlatform::setBackground(bool background) {
+    if (background == background_) return;
+    background_ = background;
+    audio_->suspend(background);
+    // The frame after coming back is as long as a first frame: the time away did not happen to the game.
+    if (!background) lastFrame_ = 0;
 }
 
 bool SdlPlatform::adTakes(const SDL_Event& e) {
@@ -103,11 +145,37 @@ bool SdlPlatform::adTakes(const SDL_Event& e) {
     }
 }
 
-void SdlPlatform::pumpEvents() {
+void SdlPlatform::takeEvents() {
     SDL_Event e;
-    while (!window_->visible() && !quitRequested() && SDL_WaitEvent(&e)) handle(e);
     while (SDL_PollEvent(&e)) handle(e);
-    input_.beginFrame();
+}
+
+void SdlPlatform::waitForNextFrame() {
+    if (!lastFrame_ || window_->presentWaited()) return;
+    const Uint64 due = lastFrame_ + static_cast<Uint64>(kFrameSeconds * double(SDL_GetPerformanceFrequency()));
+    SDL_Event e;
+    for (Uint64 now = SDL_GetPerformanceCounter(); now < due && !background_ && !quitRequested();
+         now = SDL_GetPerformanceCounter()) {
+        const double left = double(due - now) / double(SDL_GetPerformanceFrequency());
+        // Events are taken as they come, so the wait ends on time however many arrive.
+        if (SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(left * 1000)))) handle(e);
+    }
+}
+
+bool SdlPlatform::stepping() const { return !background_ && window_->visible(); }
+
+void SdlPlatform::pumpEvents() {
+    waitForNextFrame();
+    takeEvents();
+    if (!stepping() && !quitRequested()) {
+        // Asleep until something happens, waking now and then so the caller can look at its own reasons to
+        // stop (a hang-up signal brings no event).
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, kBackgroundWakeMs)) handle(e);
+        takeEvents();
+        lastFrame_ = 0;
+    }
+    if (stepping()) input_.beginFrame();
 }
 
 float SdlPlatform::frameTime() {

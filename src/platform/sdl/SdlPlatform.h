@@ -25,7 +25,8 @@ struct SdlOptions {
 };
 
 // Every desktop backend in one place: the window and its input, screen, audio, haptics, clock, random and
-// device. The main loop is: pumpEvents, engine.step(frameTime()), endFrame, until quitRequested.
+// device. The main loop is: pumpEvents, then, while stepping, engine.step(frameTime()) and endFrame, until
+// quitRequested.
 class SdlPlatform {
 public:
     static std::unique_ptr<SdlPlatform> open(const SdlOptions& options, std::string* error);
@@ -35,15 +36,23 @@ public:
 
     eng::Services services(eng::Store& store);
     eng::FrameDrawer& drawer() { return *window_; }
+    const SdlWindow& window() const { return *window_; }
     SdlInput& input() { return input_; }
     SdlAudio& audio() { return *audio_; }
     SdlDevice& device() { return device_; }
     LocalAdNetwork& ads() { return ads_; }
     uint32_t seedUsed() const { return random_.seedUsed(); }
 
-    // Takes the events that came since the last frame into this frame's input. While the window is hidden or
-    // minimised it sleeps until something happens instead of running frames nobody sees.
+    // Waits until the next frame is due (a sixtieth of a second after the last, unless the renderer waited
+    // for the display), taking the events that come meanwhile into this frame's input. While the game is in
+    // the background (the window unfocused, hidden or minimised) its sound is paused and this call sleeps
+    // until an event comes or a quarter of a second has passed; the caller runs no frame while stepping() is
+    // false, and the game goes on from the frame where it stopped when the window comes back.
     void pumpEvents();
+    bool stepping() const;
+    // Takes the events already queued, without waiting; pumpEvents does this and more.
+    void takeEvents();
+    bool inBackground() const { return background_; }
     // Real seconds since the previous frame, at most a tenth of a second, so a stall does not jump the game.
     float frameTime();
     void endFrame();
@@ -52,6 +61,9 @@ public:
 private:
     explicit SdlPlatform(const SdlOptions& options);
     void handle(const SDL_Event& e);
+    void handleWindow(const SDL_WindowEvent& e);
+    void setBackground(bool background);
+    void waitForNextFrame();
     void fitWindow();
 
     SdlDevice device_;
@@ -66,6 +78,8 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlWindow> window_;
     Uint64 lastFrame_ = 0;
+    bool background_ = false;
+    bool unfocused_ = false, hidden_ = false;
     bool drawErrorLogged_ = false;
 };
 

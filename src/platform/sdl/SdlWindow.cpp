@@ -6,10 +6,6 @@
 
 namespace plat {
 
-namespace {
-constexpr double kFallbackFrameSeconds = 1.0 / 60.0;
-}  // namespace
-
 std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, bool accelerated, std::string* error) {
     // SDL's own drawing into the window's framebuffer keeps the graphics driver (and its memory) out of the
     // process; a 2D frame at this size costs a few milliseconds either way.
@@ -30,7 +26,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, bool accelerat
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(w->renderer_, &info);
-    w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    w->vsync_ = accelerated && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
     w->frame_ = std::make_unique<FrameRenderer>(w->renderer_);
     return w;
 }
@@ -42,6 +38,7 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::draw(eng::Engine& engine) {
+    presentWaited_ = false;
     if (!visible()) return;
     // Without a window manager to honour the maximum size, a resize can still ask for more: shrink back before
     // SDL makes a framebuffer that large.
@@ -53,18 +50,19 @@ void SdlWindow::draw(eng::Engine& engine) {
     }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    frame_->draw(engine, w, h);
-    if (ads_ && ads_->overlay().visible)
+    // A house ad counts down on its own, so while one shows every frame is drawn.
+    const bool ad = ads_ && ads_->overlay().visible;
+    if (ad) {
+        frame_->draw(engine, w, h);
+        frame_->invalidate();
         drawAdOverlay(renderer_, *frame_, engine.resources(), ads_->overlay(),
                       Letterbox::fit(engine.screen().size(), static_cast<float>(w), static_cast<float>(h)));
-    SDL_RenderPresent(renderer_);
-    if (!vsync_) {
-        // Without vsync, pace to about 60 frames a second rather than spin a core.
-        double spent = double(SDL_GetPerformanceCounter() - lastPresent_) / double(SDL_GetPerformanceFrequency());
-        if (lastPresent_ && spent < kFallbackFrameSeconds)
-            SDL_Delay(static_cast<Uint32>((kFallbackFrameSeconds - spent) * 1000));
-        lastPresent_ = SDL_GetPerformanceCounter();
+    } else if (!frame_->drawIfChanged(engine, w, h)) {
+        return;
     }
+    SDL_RenderPresent(renderer_);
+    ++presented_;
+    presentWaited_ = vsync_;
 }
 
 void SdlWindow::toggleFullscreen() {

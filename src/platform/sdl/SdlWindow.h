@@ -10,7 +10,8 @@
 
 namespace plat {
 
-// The game's resizable window and its vsynced renderer; draws each engine frame letterboxed into it.
+// The game's resizable window and its renderer; draws each engine frame letterboxed into it, and only when
+// it would look different from what the window already shows.
 class SdlWindow : public eng::FrameDrawer {
 public:
     // No side of the window grows past this: SDL cannot draw into a frame of tens of thousands of pixels.
@@ -22,6 +23,13 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     void draw(eng::Engine& engine) override;
+    // The window lost what it showed (uncovered, resized, restored): the next frame is drawn whatever it shows.
+    void invalidate() { frame_->invalidate(); }
+    // Whether the last frame was presented by a renderer that waits for the display; if not, the main loop
+    // paces itself. SDL's software renderer says it waits and never does.
+    bool presentWaited() const { return presentWaited_; }
+    // Frames drawn and presented so far.
+    uint64_t framesPresented() const { return presented_; }
     void toggleFullscreen();
     // Hidden or minimised windows are not drawn; the main loop waits for events instead.
     bool visible() const;
@@ -38,7 +46,8 @@ private:
     std::unique_ptr<FrameRenderer> frame_;
     const LocalAdNetwork* ads_ = nullptr;
     bool vsync_ = false;
-    Uint64 lastPresent_ = 0;
+    bool presentWaited_ = false;
+    uint64_t presented_ = 0;
 };
 
 }  // namespace plat

@@ -27,6 +27,10 @@ public:
     bool savePng(const std::string& path, std::string* error) const;
 
     SDL_Surface* surface() const { return surface_; }
+    void recordCopies(std::vector<FrameRenderer::Copy>* out) {
+        if (frame_) frame_->recordCopies(out);
+    }
+    uint64_t texturesMade() const { return frame_ ? frame_->texturesMade() : 0; }
     SDL_Renderer* renderer() const { return renderer_; }
     FrameRenderer* frameRenderer() const { return frame_.get(); }
     // What went wrong making the frame, else the first thing that could not be drawn.

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,7 +31,71 @@ void fillRounded(SDL_Surface* s, eng::Color c) {
         }
 }
 
+// PNG pixels come as bytes R, G, B, A; the renderer copies fastest from ARGB words. Swapping red and blue
+// where they lie turns one into the other without a second atlas-sized buffer. A surface keeps its format for
+// life, so the result is a second header over the same pixels, which `s` goes on owning; null for other
+// layouts.
+SDL_Surface* argbView(SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_ABGR8888 || SDL_MUSTLOCK(s)) return nullptr;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            uint32_t p = row[x];
+            row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+        }
+    }
+    return SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, SDL_PIXELFORMAT_ARGB8888);
+}
+
+// A texture of part of `s`, copied unscaled.
+SDL_Texture* texture(SDL_Renderer* r, SDL_Surface* s, const SDL_Rect& part, SDL_BlendMode blend) {
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<uint8_t*>(s->pixels) + part.y * s->pitch + part.x * 4,
+                                                           part.w, part.h, 32, s->pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (!view) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, view);
+    SDL_FreeSurface(view);
+    if (t) {
+        SDL_SetTextureBlendMode(t, blend);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    }
+    return t;
+}
+
 SDL_Surface* argb(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
+
+uint32_t* rowOf(SDL_Surface* s, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+}
+
+void mirror(SDL_Surface* s, SDL_RendererFlip flip) {
+    if (flip & SDL_FLIP_HORIZONTAL)
+        for (int y = 0; y < s->h; ++y) std::reverse(rowOf(s, y), rowOf(s, y) + s->w);
+    if (flip & SDL_FLIP_VERTICAL)
+        for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(rowOf(s, y), rowOf(s, y) + s->w, rowOf(s, s->h - 1 - y));
+}
+
+// Blending costs several times a plain copy, and a road tile is opaque but for its rim. The block found
+// runs out from the centre along the middle row and column and holds only if every pixel in it is opaque;
+// blocks too small to pay for the extra copies are not kept.
+SDL_Rect opaqueBlock(SDL_Surface* s) {
+    constexpr int kMinSide = 64;
+    if (s->w < kMinSide || s->h < kMinSide) return {};
+    auto opaque = [&](int x, int y) { return (rowOf(s, y)[x] >> 24) == 0xFF; };
+    const int cx = s->w / 2, cy = s->h / 2;
+    if (!opaque(cx, cy)) return {};
+    int x0 = cx, x1 = cx + 1, y0 = cy, y1 = cy + 1;
+    while (x0 > 0 && opaque(x0 - 1, cy)) --x0;
+    while (x1 < s->w && opaque(x1, cy)) ++x1;
+    while (y0 > 0 && opaque(cx, y0 - 1)) --y0;
+    while (y1 < s->h && opaque(cx, y1)) ++y1;
+    if ((x1 - x0) * (y1 - y0) * 2 < s->w * s->h) return {};
+    for (int y = y0; y < y1; ++y) {
+        const uint32_t* row = rowOf(s, y);
+        for (int x = x0; x < x1; ++x)
+            if ((row[x] >> 24) != 0xFF) return {};
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 SDL_Texture* texture(SDL_Renderer* r, SDL_Surface* s, SDL_ScaleMode mode) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
@@ -73,9 +139,18 @@ SpriteSheet::SpriteSheet(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SpriteSheet::~SpriteSheet() {
-    if (atlasTexture_) SDL_DestroyTexture(atlasTexture_);
-    if (atlas_) SDL_FreeSurface(atlas_);
+    freeAtlas();
     if (blank_) SDL_DestroyTexture(blank_);
+}
+
+void SpriteSheet::freeAtlas() {
+    if (mapped_) {
+        mapped_.reset();
+    } else if (atlas_) {
+        if (atlas_ != atlasPixels_) SDL_FreeSurface(atlas_);
+        SDL_FreeSurface(atlasPixels_);
+    }
+    atlas_ = atlasPixels_ = nullptr;
 }
 
 bool SpriteSheet::loadAtlas(const std::string& pngPath, const SpriteTable& sprites, std::string* error) {
@@ -83,31 +158,52 @@ bool SpriteSheet::loadAtlas(const std::string& pngPath, const SpriteTable& sprit
         if (error) *error = "sprite atlas " + pngPath + ": " + why;
         return false;
     };
-    SDL_Surface* loaded = IMG_Load(pngPath.c_str());
-    if (!loaded) return fail(IMG_GetError());
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!image) return fail(SDL_GetError());
+    // The pixels as they lie in memory, when the art wrote them: nothing to decode.
+    auto mapped = std::make_unique<MappedAtlas>();
+    SDL_Surface* image = mapped->open(pngPath);
+    SDL_Surface* pixels = nullptr;
+    if (!image) {
+        mapped.reset();
+        pixels = IMG_Load(pngPath.c_str());
+        if (!pixels) return fail(IMG_GetError());
+        image = pixels->format->format == SDL_PIXELFORMAT_ARGB8888 ? pixels : argbView(pixels);
+        if (!image) {
+            // An image of another layout is converted the long way, briefly held twice.
+            image = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(pixels);
+            if (!image) return fail(SDL_GetError());
+            pixels = image;
+        }
+    }
     for (const auto& [name, info] : sprites) {
         if (info.atlasW <= 0 || info.atlasH <= 0) continue;
         if (info.atlasX < 0 || info.atlasY < 0 || info.atlasX + info.atlasW > image->w ||
             info.atlasY + info.atlasH > image->h) {
-            SDL_FreeSurface(image);
+            if (!mapped) {
+                if (image != pixels) SDL_FreeSurface(image);
+                SDL_FreeSurface(pixels);
+            }
             return fail("sprite " + name + " lies outside the image");
         }
     }
-    if (atlasTexture_) SDL_DestroyTexture(atlasTexture_);
-    atlasTexture_ = nullptr;
-    if (atlas_) SDL_FreeSurface(atlas_);
+    freeAtlas();
     atlas_ = image;
+    atlasPixels_ = pixels;
+    mapped_ = std::move(mapped);
     SDL_SetSurfaceBlendMode(atlas_, SDL_BLENDMODE_NONE);
     // Baked sprites may come from the old image.
     baked_.clear();
     return true;
 }
 
-SDL_Surface* SpriteSheet::bake(const eng::SpriteInfo* info, std::string_view name, int w, int h,
-                               eng::Color tint) const {
+void SpriteSheet::endFrame() {
+    baked_.endFrame();
+    if (readAtlas_ && mapped_) mapped_->release();
+    readAtlas_ = false;
+}
+
+SDL_Surface* SpriteSheet::bake(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint,
+                               SDL_RendererFlip flip) {
     SDL_Surface* s = argb(w, h);
     if (!s) return nullptr;
     if (!inAtlas(info)) {
@@ -116,6 +212,7 @@ SDL_Surface* SpriteSheet::bake(const eng::SpriteInfo* info, std::string_view nam
         return s;
     }
     SDL_Rect src{info->atlasX, info->atlasY, info->atlasW, info->atlasH};
+    readAtlas_ = true;
     if (w == src.w && h == src.h)
         SDL_BlitSurface(atlas_, &src, s, nullptr);
     else
@@ -129,24 +226,60 @@ SDL_Surface* SpriteSheet::bake(const eng::SpriteInfo* info, std::string_view nam
                          (uint32_t(mul(uint8_t(p >> 8), tint.g)) << 8) | mul(uint8_t(p), tint.b);
             }
         }
+    mirror(s, flip);
     return s;
 }
 
 const TextureCache::Entry* SpriteSheet::baked(const eng::SpriteInfo* info, std::string_view name, int w, int h,
-                                              eng::Color tint) {
-    TextureCache::Numbers key{w, h, (tint.r << 16) | (tint.g << 8) | tint.b, 0};
+                                              eng::Color tint, SDL_RendererFlip flip, bool whole) {
+    TextureCache::Numbers key{w, h, (tint.r << 16) | (tint.g << 8) | tint.b, static_cast<int>(flip) | (whole ? 4 : 0)};
     if (const auto* e = baked_.find(name, key)) return e;
-    SDL_Surface* s = bake(info, name, w, h, tint);
+    SDL_Surface* s = bake(info, name, w, h, tint, flip);
     if (!s) return nullptr;
-    SDL_Texture* t = texture(renderer_, s, SDL_ScaleModeNearest);
+    TextureCache::Entry e;
+    e.w = w;
+    e.h = h;
+    if (!whole) e.opaque = opaqueBlock(s);
+    if (e.opaque.w > 0) {
+        // Each part is its own texture with its own blending for good: switching a texture's blending
+        // between copies makes SDL set its copy up anew, with allocations, every time.
+        const SDL_Rect& o = e.opaque;
+        e.texture = texture(renderer_, s, o, SDL_BLENDMODE_NONE);
+        e.rimAt = {SDL_Rect{0, 0, w, o.y}, SDL_Rect{0, o.y + o.h, w, h - o.y - o.h}, SDL_Rect{0, o.y, o.x, o.h},
+                   SDL_Rect{o.x + o.w, o.y, w - o.x - o.w, o.h}};
+        for (size_t i = 0; i < e.rim.size(); ++i)
+            if (e.rimAt[i].w > 0 && e.rimAt[i].h > 0) e.rim[i] = texture(renderer_, s, e.rimAt[i], SDL_BLENDMODE_BLEND);
+    } else {
+        e.texture = texture(renderer_, s, SDL_ScaleModeNearest);
+    }
     SDL_FreeSurface(s);
-    return t ? baked_.insert(name, key, t, w, h) : nullptr;
+    if (!e.texture) {
+        for (SDL_Texture* t : e.rim)
+            if (t) SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    return baked_.insert(name, key, e);
 }
 
 SpriteSheet::Source SpriteSheet::source(const eng::SpriteInfo* info, std::string_view name) {
     if (!inAtlas(info)) return {blank_, {0, 0, kBlankSize, kBlankSize}, placeholderColor(name)};
-    if (!atlasTexture_) atlasTexture_ = texture(renderer_, atlas_, SDL_ScaleModeLinear);
-    return {atlasTexture_, {info->atlasX, info->atlasY, info->atlasW, info->atlasH}, {255, 255, 255, 255}};
+    // The sprite's own pixels at the atlas's resolution, scaled as they are drawn: never a copy of the
+    // whole atlas.
+    const int w = info->atlasW, h = info->atlasH;
+    const TextureCache::Numbers key{w, h, 0xFFFFFF, kScalable};
+    const TextureCache::Entry* e = baked_.find(name, key);
+    if (!e) {
+        SDL_Surface* s = argb(w, h);
+        if (!s) return {};
+        SDL_Rect src{info->atlasX, info->atlasY, w, h};
+        SDL_BlitSurface(atlas_, &src, s, nullptr);
+        readAtlas_ = true;
+        SDL_Texture* t = texture(renderer_, s, SDL_ScaleModeLinear);
+        SDL_FreeSurface(s);
+        if (!t) return {};
+        e = baked_.insert(name, key, t, w, h);
+    }
+    return {e->texture, {0, 0, w, h}, {255, 255, 255, 255}};
 }
 
 }  // namespace plat

@@ -2,9 +2,11 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "MappedAtlas.h"
 #include "TextureCache.h"
 #include "engine/Math.h"
 #include "engine/Resources.h"
@@ -23,6 +25,7 @@ eng::Color placeholderColor(std::string_view spriteName);
 class SpriteSheet {
 public:
     static constexpr int kMaxBaked = 2048;  // pixels a side
+    static constexpr int kScalable = 8;     // marks a cache entry made to be scaled, in the numbers' last place
 
     explicit SpriteSheet(SDL_Renderer* renderer);
     ~SpriteSheet();
@@ -34,9 +37,13 @@ public:
     bool loadAtlas(const std::string& pngPath, const SpriteTable& sprites, std::string* error);
     bool hasAtlas() const { return atlas_ != nullptr; }
 
-    // The sprite at w×h pixels (each at most kMaxBaked) in its colour times `tint` (alpha aside), for an
-    // unscaled copy. `info` is null for a name the resources do not know.
-    const TextureCache::Entry* baked(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint);
+    // The sprite at w×h pixels (each at most kMaxBaked) in its colour times `tint` (alpha aside), mirrored as
+    // `flip` says, for an unscaled, unmirrored copy: SDL's software renderer makes a mirrored copy of the
+    // pixels at every mirrored draw. `info` is null for a name the resources do not know.
+    // Unless `whole`, a sprite with a large opaque middle comes as that block and the rim around it (see
+    // TextureCache::Entry), for copies at full opacity; `whole` keeps it in one blended texture.
+    const TextureCache::Entry* baked(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint,
+                                     SDL_RendererFlip flip = SDL_FLIP_NONE, bool whole = true);
 
     struct Source {
         SDL_Texture* texture = nullptr;
@@ -46,17 +53,23 @@ public:
     // Where to scale a sprite from when it is too large to bake.
     Source source(const eng::SpriteInfo* info, std::string_view name);
 
-    void endFrame() { baked_.endFrame(); }
+    void endFrame();
     size_t bakedCount() const { return baked_.size(); }
+    // Sprites baked since the sheet was made; a frame that bakes one makes a texture.
+    uint64_t bakes() const { return baked_.inserted(); }
 
 private:
     bool inAtlas(const eng::SpriteInfo* info) const { return info && atlas_ && info->atlasW > 0 && info->atlasH > 0; }
-    SDL_Surface* bake(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint) const;
+    SDL_Surface* bake(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint,
+                      SDL_RendererFlip flip);
+    void freeAtlas();
 
     SDL_Renderer* renderer_;
     SDL_Texture* blank_ = nullptr;
     SDL_Surface* atlas_ = nullptr;           // ARGB8888
-    SDL_Texture* atlasTexture_ = nullptr;    // made only when a sprite too large to bake needs it
+    SDL_Surface* atlasPixels_ = nullptr;     // owns a decoded atlas's pixels: atlas_ itself, or the image it views
+    std::unique_ptr<MappedAtlas> mapped_;    // or the file they are mapped from
+    bool readAtlas_ = false;                 // this frame baked from the atlas
     TextureCache baked_;
 };
 

@@ -47,6 +47,9 @@ private:
     float pointsPerLinePx_ = 0;  // measured from the font once
     std::map<int, TTF_Font*> fonts_;
     TextureCache textures_;
+
+public:
+    uint64_t rendered() const { return textures_.inserted(); }
 };
 
 }  // namespace plat

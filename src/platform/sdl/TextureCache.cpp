@@ -10,7 +10,7 @@ constexpr uint64_t kSweepEvery = 60;
 TextureCache::~TextureCache() { clear(); }
 
 void TextureCache::clear() {
-    for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
+    for (auto& [key, e] : entries_) destroy(e);
     entries_.clear();
 }
 
@@ -21,15 +21,22 @@ const TextureCache::Entry* TextureCache::find(std::string_view name, const Numbe
     return &it->second;
 }
 
-const TextureCache::Entry* TextureCache::insert(std::string_view name, const Numbers& numbers, SDL_Texture* texture,
-                                                int w, int h) {
+void TextureCache::destroy(const Entry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    for (SDL_Texture* t : e.rim)
+        if (t) SDL_DestroyTexture(t);
+}
+
+const TextureCache::Entry* TextureCache::insert(std::string_view name, const Numbers& numbers, Entry entry) {
+    ++inserted_;
+    entry.lastUsed = frame_;
     auto it = entries_.find(KeyView{name, numbers});
     if (it != entries_.end()) {
-        SDL_DestroyTexture(it->second.texture);
-        it->second = Entry{texture, w, h, frame_};
+        destroy(it->second);
+        it->second = entry;
         return &it->second;
     }
-    return &entries_.emplace(Key{std::string(name), numbers}, Entry{texture, w, h, frame_}).first->second;
+    return &entries_.emplace(Key{std::string(name), numbers}, entry).first->second;
 }
 
 void TextureCache::endFrame() {
@@ -37,7 +44,7 @@ void TextureCache::endFrame() {
     if (frame_ % kSweepEvery != 0) return;
     std::erase_if(entries_, [&](auto& kv) {
         if (frame_ - kv.second.lastUsed < kKeepFrames) return false;
-        SDL_DestroyTexture(kv.second.texture);
+        destroy(kv.second);
         return true;
     });
 }

@@ -20,6 +20,12 @@ public:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
+        // When not empty: a block of wholly opaque pixels at this place in the w×h picture, which `texture` then
+        // holds alone, copied without blending; `rim` holds the blended strips around it (above, below, left,
+        // right).
+        SDL_Rect opaque{};
+        std::array<SDL_Texture*, 4> rim{};
+        std::array<SDL_Rect, 4> rimAt{};
     };
 
     TextureCache() = default;
@@ -30,11 +36,21 @@ public:
     // The entry, marked as used this frame; null when there is none yet.
     const Entry* find(std::string_view name, const Numbers& numbers);
     // Takes ownership of the texture.
-    const Entry* insert(std::string_view name, const Numbers& numbers, SDL_Texture* texture, int w, int h);
+    const Entry* insert(std::string_view name, const Numbers& numbers, SDL_Texture* texture, int w, int h) {
+        Entry e;
+        e.texture = texture;
+        e.w = w;
+        e.h = h;
+        return insert(name, numbers, e);
+    }
+    // Takes ownership of every texture of the entry.
+    const Entry* insert(std::string_view name, const Numbers& numbers, Entry entry);
     // Call once per drawn frame.
     void endFrame();
     void clear();
     size_t size() const { return entries_.size(); }
+    // Entries inserted since the cache was made.
+    uint64_t inserted() const { return inserted_; }
 
 private:
     struct Key {
@@ -52,8 +68,10 @@ private:
             return std::tie(a.numbers, a.name) < std::tie(b.numbers, b.name);
         }
     };
+    static void destroy(const Entry& e);
     std::map<Key, Entry, Less> entries_;
     uint64_t frame_ = 0;
+    uint64_t inserted_ = 0;
 };
 
 }  // namespace plat
