@@ -11,7 +11,7 @@
 #include "../tests/perf/RunFixture.h"
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/store/MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 
 namespace {

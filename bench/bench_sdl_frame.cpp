@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SoftwareFrame.h"
-#include "platform/store/MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 #include "scenes/Scenes.h"
 
 namespace {

@@ -1,22 +1,13 @@
 // plovrin: the desktop game.
-#include <algorithm>
 #include <CLI/CLI.hpp>
-#include <SDL.h>
 
-#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include "HousePromos.h"
-#include "characters/CharacterCatalogue.h"
-#include "characters/MaquinaDePersonagens.h"
+#include "platform/sdl/SavePath.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/store/SqliteStore.h"
 #include "scenes/Scenes.h"
@@ -28,25 +19,6 @@
 namespace {
 
 constexpr const char* kVersion = "Plovrin 0.1";
-
-// The save in the user's data folder. Without HOME (a service, a bare shell) the folder comes from the
-// user's account, so the same player finds the same save; only when there is none does it go to the current
-// folder, and the terminal says so.
-std::string defaultStorePath() {
-    if (char* folder = SDL_GetPrefPath("Plovrin", "Plovrin")) {
-        std::string path = std::string(folder) + "plovrin.db";
-        SDL_free(folder);
-        return path;
-    }
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) {
-        std::filesystem::path folder = std::filesystem::path(pw->pw_dir) / ".local/share/Plovrin/Plovrin";
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (!ec) return (folder / "plovrin.db").string();
-    }
-    std::fprintf(stderr, "plovrin: no home folder for the save; it is plovrin.db in the current folder\n");
-    return "plovrin.db";
-}
 
 // SIGHUP (the terminal closed) ends the game the way SIGTERM does: the loop stops and the save closes cleanly.
 volatile std::sig_atomic_t hungUp = 0;
@@ -97,12 +69,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "plovrin: %s\n", error.c_str());
         return 1;
     }
-    std::unique_ptr<eng::Store> store = plat::openSqliteStore(storePath.empty() ? defaultStorePath() : storePath, &platform->device());
-    // A coin put in the machine whose draw the last session never wrote (killed or closed mid-round) comes back.
-    if (MaquinaDePersonagens::ReturnUnplayedCoin(*store)) platform->device().log("machine: the coin of an unfinished draw is back in the wallet");
-
-    // The house ads promote the game's own characters.
-    platform->ads().setPromos(housePromos());
+    std::unique_ptr<eng::Store> store = plat::openSqliteStore(storePath.empty() ? plat::defaultStorePath() : storePath, &platform->device());
+    for (const std::string& line : mendSave(*store)) platform->device().log(line);
 
     eng::Engine engine(platform->services(*store));
     engine.setDrawer(&platform->drawer());
@@ -115,8 +83,7 @@ int main(int argc, char** argv) {
     // A scene whose wiring is broken says so once in the log rather than failing silently.
     engine.checkScenesAsTheyLoad(true);
 
-    // Space and Enter tap the road where its tap area is.
-    platform->input().setTapPoint([&engine]() { return keyTapPoint(engine); });
+    platform->input().setTapPoint([&engine]() { return engine.keyTapPoint(); });
 
     sim::SessionRecorder recorder;
     if (!recordPath.empty() && !recorder.open(recordPath, &error)) {

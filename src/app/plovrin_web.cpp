@@ -7,12 +7,9 @@
 #include <memory>
 
 #include "art/Art.h"
-#include "HousePromos.h"
-#include "characters/MaquinaDePersonagens.h"
 #include "engine/Collider.h"
 #include "platform/web/WebPlatform.h"
 #include "scenes/Scenes.h"
-#include "state/SharedVariables.h"
 
 namespace {
 
@@ -38,19 +35,7 @@ EMSCRIPTEN_KEEPALIVE const char* plovrin_debug_scene() {
 }
 // For the benchmark: a run at score 400, nine lanes built at that score beside the start's nine, the
 // player at the start line where no lane reaches it (as the desktop's drawn-frame benchmark builds it).
-EMSCRIPTEN_KEEPALIVE void plovrin_debug_dense_run() {
-    eng::Engine& e = *game->engine;
-    e.store().setInt("baby_steps", 1);
-    e.store().setInt("Tutorial3", 1);
-    startWithoutSplash(e);
-    e.loadScene("Plovrin");
-    e.step(1.0f / 60);
-    e.step(1.0f / 60);
-    shared().HUDManager.Points = 400;
-    for (eng::GameObject* o : e.objects())
-        if (o->getByName("CarManagerScript"))
-            for (int i = 0; i < 9; ++i) o->sendMessage("Create_Cars");
-}
+EMSCRIPTEN_KEEPALIVE void plovrin_debug_dense_run() { startDenseRun(*game->engine); }
 EMSCRIPTEN_KEEPALIVE void plovrin_debug_frame_stats(float* out) { game->platform.frameStats(out); }
 EMSCRIPTEN_KEEPALIVE int plovrin_debug_store_int(const char* key) {
     return game && game->engine ? game->engine->store().getInt(key, 0) : 0;
@@ -84,11 +69,7 @@ int main() {
         std::fprintf(stderr, "plovrin: %s\n", error.c_str());
         return 1;
     }
-    // A coin put in the machine whose draw the last visit never wrote (the tab closed mid-round) comes back.
-    if (MaquinaDePersonagens::ReturnUnplayedCoin(*game->platform.services().store))
-        game->platform.device().log("machine: the coin of an unfinished draw is back in the wallet");
-    // The house ads promote the game's own characters.
-    game->platform.ads().setPromos(housePromos());
+    for (const std::string& line : mendSave(*game->platform.services().store)) game->platform.device().log(line);
 
     game->engine = std::make_unique<eng::Engine>(game->platform.services());
     eng::Engine& engine = *game->engine;
@@ -99,8 +80,7 @@ int main() {
     // A scene whose wiring is broken says so once in the log rather than failing silently.
     engine.checkScenesAsTheyLoad(true);
 
-    // Space and Enter tap the road where its tap area is.
-    game->platform.input().setTapPoint([&engine]() { return keyTapPoint(engine); });
+    game->platform.input().setTapPoint([&engine]() { return engine.keyTapPoint(); });
 
     launchGame(engine);
     emscripten_set_main_loop(frame, 0, false);

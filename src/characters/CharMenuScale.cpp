@@ -4,7 +4,6 @@
 #include "engine/Animation.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
-#include "run/PlayerScript.h"
 #include "state/SharedVariables.h"
 #include "state/SaveKeys.h"
 
@@ -47,7 +46,6 @@ void CharMenuScale::describe(eng::FieldVisitor& v) {
 
 void CharMenuScale::awake() {
     eng::Engine& e = engine();
-    if (eng::GameObject* p = e.find("PlayerScript")) ThePlayerScript = p->get<PlayerScript>();
     GrantCharacter(e.store(), CharacterCatalogue::byNumber(0).name);
     GrantCharacter(e.store(), CharacterCatalogue::kRandom);
     Personagem = gameObject().name();

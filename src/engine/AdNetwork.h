@@ -8,6 +8,12 @@ enum class AdKind : uint8_t { Banner, Interstitial, Rewarded };
 
 enum class AdEventType : uint8_t { Loaded, FailedToLoad, Opened, FailedToShow, Closed, Earned, Clicked, Impression };
 
+// A house ad's subject: the name it promotes and the sprite that pictures it.
+struct AdPromo {
+    std::string name;
+    std::string picture;
+};
+
 struct AdEvent {
     int ad = 0;  // handle given by create
     AdEventType type = AdEventType::Loaded;
@@ -31,6 +37,8 @@ public:
     virtual bool covering() const = 0;
     // Moves queued events into `out`.
     virtual void poll(std::vector<AdEvent>& out) = 0;
+    // What the network may promote when it fills with house ads of its own; one without any ignores it.
+    virtual void setPromos(std::vector<AdPromo> promos) {}
 };
 
 // Behaviours that listen to ad events implement this and subscribe through the engine.

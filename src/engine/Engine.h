@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,6 +107,11 @@ public:
     // After each scene's first frame, run the scene check (SceneCheck.h) and log what it finds, each line once
     // per launch. For the window: a broken wire then says so instead of failing silently.
     void checkScenesAsTheyLoad(bool on) { checkScenes_ = on; }
+    // Where a key that stands for a tap (Space, Enter) taps, in screen pixels, or none while it does nothing:
+    // the game says, the platform asks. Without a rule set, the centre of the screen. A reset keeps the rule.
+    using KeyTapRule = std::function<std::optional<Vec2>(Engine&)>;
+    void setKeyTapPoint(KeyTapRule rule) { keyTapRule_ = std::move(rule); }
+    std::optional<Vec2> keyTapPoint() { return keyTapRule_ ? keyTapRule_(*this) : std::optional<Vec2>(screen().size() * 0.5f); }
 
     // Objects. Objects made while a scene builds or a template is copied get their Awake when that call ends;
     // components added to a live object later wake at once.
@@ -237,6 +243,7 @@ private:
     std::string activeScene_;
     std::string pendingScene_;
     bool checkScenes_ = false;
+    KeyTapRule keyTapRule_;
     bool checkDue_ = false;
     std::set<std::string, std::less<>> reported_;
     void logSceneProblems();

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "progression/DailyQuests.h"
+#include "shell/DailyQuests.h"
 #include "scenes/SceneKit.h"
 #include "shell/HUDManager.h"
 #include "state/Layers.h"

@@ -7,7 +7,7 @@
 #include "engine/Collider.h"
 #include "Scenes.h"
 #include "characters/MaquinaDePersonagens.h"
-#include "progression/DailyQuests.h"
+#include "shell/DailyQuests.h"
 #include "shell/HUDManager.h"
 #include "shell/oClick.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "characters/Cego.h"
-#include "characters/CharObjs.h"
+#include "run/CharObjs.h"
 #include "characters/CharacterResources.h"
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"

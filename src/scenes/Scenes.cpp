@@ -1,12 +1,39 @@
 #include "Scenes.h"
 
+#include <algorithm>
+
 #include "Clips.h"
 #include "SceneWiring.h"
+#include "characters/CharacterCatalogue.h"
+#include "characters/MaquinaDePersonagens.h"
 #include "engine/Collider.h"
+#include "state/SaveKeys.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
 
+namespace {
+// The house ads promote the game's own characters, each by its menu name on one line.
+std::vector<eng::AdPromo> characterPromos() {
+    std::vector<eng::AdPromo> promos;
+    for (const CharacterEntry& c : CharacterCatalogue::characters()) {
+        if (c.prizeSprite.empty()) continue;
+        std::string name(c.menuName.empty() ? c.name : c.menuName);
+        std::replace(name.begin(), name.end(), '\n', ' ');
+        promos.push_back({std::move(name), std::string(c.prizeSprite)});
+    }
+    return promos;
+}
+}  // namespace
+
+std::vector<std::string> mendSave(eng::Store& store) {
+    std::vector<std::string> mended;
+    if (MaquinaDePersonagens::ReturnUnplayedCoin(store)) mended.emplace_back("machine: the coin of an unfinished draw is back in the wallet");
+    return mended;
+}
+
 void registerScenes(eng::Engine& e) {
+    e.setKeyTapPoint(keyTapPoint);
+    if (e.services().ads) e.ads().setPromos(characterPromos());
     AddGameClips(e.resources());
     const std::pair<std::string_view, void (*)(eng::Engine&)> builders[] = {
         {scene::Splash, buildZantorq},   {scene::MainMenu, buildMainMenu},         {scene::Run, buildPlovrin},
@@ -30,6 +57,19 @@ void startWithoutSplash(eng::Engine& e) {
     e.reset();
     resetSharedVariables();
     e.loadSceneNow(scene::Splash, buildLaunchObjects);
+}
+
+void startDenseRun(eng::Engine& e) {
+    UnlockAchievement(e.store(), keys::baby_steps);
+    keys::Tutorial3.set(e.store(), 1);
+    startWithoutSplash(e);
+    e.loadScene(scene::Run);
+    e.step(1.0f / 60);
+    e.step(1.0f / 60);
+    shared().HUDManager.Points = 400;
+    for (eng::GameObject* o : e.objects())
+        if (o->getByName("CarManagerScript"))
+            for (int i = 0; i < 9; ++i) o->sendMessage("Create_Cars");
 }
 
 std::optional<eng::Vec2> keyTapPoint(eng::Engine& e) {

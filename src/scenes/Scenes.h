@@ -1,9 +1,16 @@
 #pragma once
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 
-// Registers every scene of the game with the engine.
+// Before the engine starts: puts right what the last session left half done in the save (a coin put in the
+// machine whose draw was never written goes back to the wallet). Returns a line for the log per thing mended.
+std::vector<std::string> mendSave(eng::Store& store);
+
+// Registers every scene of the game with the engine, and tells the engine's services what the game asks of
+// them: where Space and Enter tap (keyTapPoint below) and the characters the house ads promote.
 void registerScenes(eng::Engine& e);
 
 // A fresh launch: shared variables back to their start values, every object gone, the splash built.
@@ -12,6 +19,10 @@ void launchGame(eng::Engine& e);
 // Like a launch, but without the splash: only the objects a launch keeps for its whole life are made, as the
 // splash makes them. A scene load is expected next.
 void startWithoutSplash(eng::Engine& e);
+
+// For the page's benchmark: a run at score 400, nine lanes built at that score beside the start's nine, the
+// player at the start line where no lane reaches it. Steps the engine two frames on the way.
+void startDenseRun(eng::Engine& e);
 
 // Where Space and Enter tap, in screen pixels: the road's tap area in a run, else the screen's centre. None
 // while a pop-up holds the game (pause, quit, continue), so a key never presses a pop-up's button and never

@@ -4,7 +4,7 @@
 #include "characters/CharacterCatalogue.h"
 #include "characters/MaquinaDePersonagens.h"
 #include "engine/Engine.h"
-#include "progression/DailyQuests.h"
+#include "shell/DailyQuests.h"
 #include "shell/ChangeBack.h"
 #include "shell/HUDManager.h"
 #include "state/SceneNames.h"

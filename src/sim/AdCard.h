@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "platform/ads/LocalAdNetwork.h"
+#include "platform/common/LocalAdNetwork.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace sim {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "platform/ads/LocalAdNetwork.h"
+#include "platform/common/LocalAdNetwork.h"
 
 namespace sim {
 

@@ -8,7 +8,7 @@
 #include "art/Art.h"
 #endif
 #include "characters/MaquinaDePersonagens.h"
-#include "platform/store/MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 #include "scenes/Scenes.h"
 

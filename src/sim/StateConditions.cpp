@@ -6,7 +6,7 @@
 #include "Session.h"
 #include "Values.h"
 #include "VerbRows.h"
-#include "platform/store/ProgressNotice.h"
+#include "platform/common/ProgressNotice.h"
 #include "state/SharedVariables.h"
 
 namespace sim {

@@ -1,9 +1,9 @@
 #include "CarScript.h"
 
 #include "characters/CharacterCatalogue.h"
+#include "characters/PlayerCharacterData.h"
 #include "engine/Collider.h"
 #include "engine/Engine.h"
-#include "run/PlayerScript.h"
 #include "state/SharedVariables.h"
 
 namespace {
@@ -55,7 +55,7 @@ void CarScript::start() {
         // The sheep walk the way they drive; "Where's Sheep" hides among sheep that look like it.
         if (powersOf(who).traffic == Traffic::WhereSheep)
             if (eng::GameObject* player = ThePlayer.get())
-                if (auto* looks = player->get<PlayerScript>()) ChangeAnimator(looks->WallySheep);
+                if (auto* looks = player->get<PlayerCharacterData>()) ChangeAnimator(looks->WallySheep);
         if (auto* a = gameObject().get<eng::Animator>()) a->setInteger("Animation", DirectionDown ? 0 : 1);
     } else {
         CarroCor();

@@ -8,7 +8,7 @@
 
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/store/MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 
 // A headless engine and a journal that test behaviours write their steps into.
 class EngineTest : public ::testing::Test {

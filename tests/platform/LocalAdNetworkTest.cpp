@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ads/LocalAdNetwork.h"
+#include "platform/common/LocalAdNetwork.h"
 
 namespace {
 std::vector<eng::AdEventType> types(plat::LocalAdNetwork& n) {

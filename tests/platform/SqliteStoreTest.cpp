@@ -16,7 +16,7 @@
 #include "FullDiskVfs.h"
 
 #include "platform/headless/Recorder.h"
-#include "platform/store/MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/sdl/SdlPlatform.h"
-#include "platform/store/MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SoftwareFrame.h"
 #include "platform/sdl/Screenshot.h"
-#include "platform/store/MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 
 namespace snap {
 

@@ -1,19 +1,19 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/headless/HeadlessRandom.h"
+#include "platform/common/SeededRandom.h"
 
 namespace plat {
 
 // Random numbers seeded from the clock, so every launch plays differently. The draws are the headless ones,
 // so a recorded session replays in the scenario runner from its seed.
-class ClockSeededRandom : public HeadlessRandom {
+class ClockSeededRandom : public SeededRandom {
 public:
     ClockSeededRandom() : ClockSeededRandom(clockSeed()) {}
     uint32_t seedUsed() const { return seed_; }
 
 private:
-    explicit ClockSeededRandom(uint32_t s) : HeadlessRandom(s), seed_(s) {}
+    explicit ClockSeededRandom(uint32_t s) : SeededRandom(s), seed_(s) {}
     static uint32_t clockSeed();
     uint32_t seed_;
 };

@@ -1,19 +1,17 @@
 #pragma once
 #include <cstdint>
 #include <deque>
-#include <random>
 #include <string>
 
-#include "engine/Services.h"
+#include "platform/common/SeededRandom.h"
 
 namespace plat {
 
 // Seeded random numbers; a script can queue the values of the next draws. A queued value outside the range of
 // the draw that takes it is a script error, kept for the runner to report.
-class HeadlessRandom : public eng::Random {
+class HeadlessRandom : public SeededRandom {
 public:
-    explicit HeadlessRandom(uint32_t seed = 1) : gen_(seed) {}
-    void seed(uint32_t s) { gen_.seed(s); }
+    explicit HeadlessRandom(uint32_t seed = 1) : SeededRandom(seed) {}
     void queue(double v) { queued_.push_back(v); }
     void clearQueue() { queued_.clear(); }
     size_t queued() const { return queued_.size(); }
@@ -24,7 +22,6 @@ public:
     void clearError() { error_.clear(); }
 
 private:
-    std::mt19937 gen_;
     std::deque<double> queued_;
     std::string error_;
 };

@@ -3,7 +3,7 @@
 
 #include "FrameRenderer.h"
 #include "platform/common/Letterbox.h"
-#include "platform/ads/LocalAdNetwork.h"
+#include "platform/common/LocalAdNetwork.h"
 
 namespace plat {
 

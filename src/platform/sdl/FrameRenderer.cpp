@@ -5,7 +5,7 @@
 
 #include "FontFile.h"
 #include "StoreNotice.h"
-#include "platform/store/ProgressNotice.h"
+#include "platform/common/ProgressNotice.h"
 
 namespace plat {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "platform/ads/LocalAdNetwork.h"
+#include "platform/common/LocalAdNetwork.h"
 
 namespace plat {
 

@@ -11,9 +11,9 @@
 #include "SdlHaptics.h"
 #include "SdlInput.h"
 #include "SdlWindow.h"
-#include "WindowScreen.h"
+#include "platform/common/WindowScreen.h"
 #include "engine/Engine.h"
-#include "platform/ads/LocalAdNetwork.h"
+#include "platform/common/LocalAdNetwork.h"
 
 namespace plat {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FrameRenderer.h"
-#include "platform/ads/LocalAdNetwork.h"
+#include "platform/common/LocalAdNetwork.h"
 #include "engine/Engine.h"
 
 namespace plat {

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 #include "SaveClaim.h"
 #include "engine/Services.h"
 

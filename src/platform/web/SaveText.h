@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/Services.h"
-#include "platform/store/MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 
 namespace plat {
 

@@ -36,8 +36,7 @@ eng::Services WebPlatform::services() {
 void WebPlatform::fitCanvas() {
     int w = 1, h = 1;
     plovrin_canvas_size(&w, &h);
-    // The page's shape is the device's orientation: taller than wide is portrait.
-    screen_.turnDevice(h > w ? eng::Orientation::Portrait : eng::Orientation::LandscapeLeft);
+    screen_.fitWindow(w, h);
 }
 
 void WebPlatform::frame(eng::Engine& engine) {

@@ -8,8 +8,8 @@
 #include "WebRenderer.h"
 #include "WebStore.h"
 #include "engine/Engine.h"
-#include "platform/ads/LocalAdNetwork.h"
-#include "platform/headless/HeadlessScreen.h"
+#include "platform/common/LocalAdNetwork.h"
+#include "platform/common/WindowScreen.h"
 #include "platform/common/ClockSeededRandom.h"
 #include "platform/common/LocalClock.h"
 
@@ -54,7 +54,7 @@ private:
     WebDevice device_;
     WebHaptics haptics_;
     WebAudio audio_;
-    HeadlessScreen screen_;
+    WindowScreen screen_;
     WebInput input_;
     LocalClock clock_;
     ClockSeededRandom random_;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Services.h"
-#include "platform/store/MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 
 namespace plat {
 

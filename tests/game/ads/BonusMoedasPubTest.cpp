@@ -3,7 +3,7 @@
 #include "ads/BonusMoedasPub.h"
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/store/MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 #include "scenes/CoinBurstKit.h"
 #include "state/SharedVariables.h"
 

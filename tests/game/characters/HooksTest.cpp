@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/CharObjs.h"
+#include "run/CharObjs.h"
 #include "characters/ConfetisScript.h"
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"

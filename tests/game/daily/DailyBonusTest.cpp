@@ -4,7 +4,7 @@
 #include "../progression/ProgressionFixture.h"
 #include "characters/CharacterCatalogue.h"
 #include "progression/AchievementTable.h"
-#include "progression/DailyQuests.h"
+#include "shell/DailyQuests.h"
 #include "progression/DailyWeek.h"
 #include "progression/TabelaTrofeus.h"
 #include "scenes/DailyBonusKit.h"

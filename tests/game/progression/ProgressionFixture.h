@@ -3,7 +3,7 @@
 
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/store/MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 #include "progression/AchievementFire.h"
 #include "scenes/AchievementPopUpKit.h"
 #include "state/SharedVariables.h"

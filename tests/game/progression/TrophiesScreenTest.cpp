@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Renderers.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/store/MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 #include "progression/TabelaTrofeus.h"
 #include "scenes/Scenes.h"
 #include "state/SharedVariables.h"

@@ -4,7 +4,7 @@
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/store/MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 #include "scenes/Scenes.h"
 #include "shell/HUDManager.h"
 #include "shell/oClick.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/store/MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 #include "shell/ChangeBack.h"
 #include "shell/LinhasPlovrin.h"
 #include "shell/LoadMenu.h"

@@ -16,7 +16,7 @@
 #include "characters/CharacterCatalogue.h"
 #include "characters/MaquinaDePersonagens.h"
 #include "game/GameSources.h"
-#include "platform/store/MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 #include "progression/AchievementTable.h"
 #include "progression/TabelaTrofeus.h"
 #include "sim/Script.h"

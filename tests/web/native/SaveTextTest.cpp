@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/store/MemoryStore.h"
+#include "platform/common/MemoryStore.h"
 #include "platform/web/SaveText.h"
 
 using plat::MemoryStore;

@@ -22,10 +22,7 @@ public:
     };
 
     // A card's subject: the name it promotes and the sprite that pictures it.
-    struct Promo {
-        std::string name;
-        std::string picture;
-    };
+    using Promo = eng::AdPromo;
 
     // What the renderer draws while an ad covers the game.
     struct Overlay {
@@ -56,7 +53,7 @@ public:
 
     explicit LocalAdNetwork(Settings s);
     // The card subjects, such as characters; the network picks one per ad.
-    void setPromos(std::vector<Promo> promos) { promos_ = std::move(promos); }
+    void setPromos(std::vector<Promo> promos) override { promos_ = std::move(promos); }
 
     // Moves the network's clock on: loads complete, countdowns run.
     void advance(double seconds);

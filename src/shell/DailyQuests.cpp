@@ -1,4 +1,4 @@
-#include "progression/DailyQuests.h"
+#include "shell/DailyQuests.h"
 
 #include <algorithm>
 #include <array>
