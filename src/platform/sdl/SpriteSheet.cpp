@@ -131,6 +131,7 @@ eng::Color placeholderColor(std::string_view name) {
 }
 
 SpriteSheet::SpriteSheet(SDL_Renderer* renderer) : renderer_(renderer) {
+    baked_.setBudget(kBakedBudget);
     if (SDL_Surface* s = argb(kBlankSize, kBlankSize)) {
         fillRounded(s, {255, 255, 255, 255});
         blank_ = texture(renderer, s, SDL_ScaleModeNearest);

@@ -26,6 +26,9 @@ class SpriteSheet {
 public:
     static constexpr int kMaxBaked = 2048;  // pixels a side
     static constexpr int kScalable = 8;     // marks a cache entry made to be scaled, in the numbers' last place
+    // Bytes of baked pixels kept: a dense run draws 8-12 MB of them; a screen drawn after another pushes the
+    // other's out rather than adding to them.
+    static constexpr size_t kBakedBudget = size_t{16} << 20;
 
     explicit SpriteSheet(SDL_Renderer* renderer);
     ~SpriteSheet();

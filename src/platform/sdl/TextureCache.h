@@ -2,7 +2,9 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -47,6 +49,11 @@ public:
     const Entry* insert(std::string_view name, const Numbers& numbers, Entry entry);
     // Call once per drawn frame.
     void endFrame();
+    // At most this many bytes of pixels are kept: past it the entries drawn longest ago go at once, never one
+    // drawn this frame. A new screen's textures so push out the last screen's instead of piling on them.
+    void setBudget(size_t bytes) { budget_ = bytes; }
+    // Bytes of pixels held.
+    size_t bytes() const { return bytes_; }
     void clear();
     size_t size() const { return entries_.size(); }
     // Entries inserted since the cache was made.
@@ -68,10 +75,15 @@ private:
             return std::tie(a.numbers, a.name) < std::tie(b.numbers, b.name);
         }
     };
-    static void destroy(const Entry& e);
+    void destroy(const Entry& e);
+    void keepToBudget();
+    void freed(size_t bytes);
     std::map<Key, Entry, Less> entries_;
     uint64_t frame_ = 0;
     uint64_t inserted_ = 0;
+    size_t bytes_ = 0;
+    size_t budget_ = std::numeric_limits<size_t>::max();
+    size_t freedSinceTrim_ = 0;
 };
 
 }  // namespace plat
