@@ -199,8 +199,17 @@ bool SpriteSheet::loadAtlas(const std::string& pngPath, const SpriteTable& sprit
 
 void SpriteSheet::endFrame() {
     baked_.endFrame();
-    if (readAtlas_ && mapped_) mapped_->release();
-    readAtlas_ = false;
+    if (atlasRead_ > 0 && mapped_) mapped_->release();
+    atlasRead_ = 0;
+}
+
+void SpriteSheet::readingAtlas(int rows) {
+    // A screen that bakes many sprites at once would otherwise read most of the atlas in one frame.
+    atlasRead_ += size_t(rows) * size_t(atlas_->pitch);
+    if (atlasRead_ > kAtlasReadKept && mapped_) {
+        mapped_->release();
+        atlasRead_ = size_t(rows) * size_t(atlas_->pitch);
+    }
 }
 
 SDL_Surface* SpriteSheet::bake(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint,
@@ -213,7 +222,7 @@ SDL_Surface* SpriteSheet::bake(const eng::SpriteInfo* info, std::string_view nam
         return s;
     }
     SDL_Rect src{info->atlasX, info->atlasY, info->atlasW, info->atlasH};
-    readAtlas_ = true;
+    readingAtlas(src.h);
     if (w == src.w && h == src.h)
         SDL_BlitSurface(atlas_, &src, s, nullptr);
     else
@@ -273,8 +282,8 @@ SpriteSheet::Source SpriteSheet::source(const eng::SpriteInfo* info, std::string
         SDL_Surface* s = argb(w, h);
         if (!s) return {};
         SDL_Rect src{info->atlasX, info->atlasY, w, h};
+        readingAtlas(h);
         SDL_BlitSurface(atlas_, &src, s, nullptr);
-        readAtlas_ = true;
         SDL_Texture* t = texture(renderer_, s, SDL_ScaleModeLinear);
         SDL_FreeSurface(s);
         if (!t) return {};

@@ -29,6 +29,8 @@ public:
     // Bytes of baked pixels kept: a dense run draws 8-12 MB of them; a screen drawn after another pushes the
     // other's out rather than adding to them.
     static constexpr size_t kBakedBudget = size_t{16} << 20;
+    // Bytes of atlas rows read before their pages are let go, even within a frame.
+    static constexpr size_t kAtlasReadKept = size_t{4} << 20;
 
     explicit SpriteSheet(SDL_Renderer* renderer);
     ~SpriteSheet();
@@ -66,13 +68,15 @@ private:
     SDL_Surface* bake(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint,
                       SDL_RendererFlip flip);
     void freeAtlas();
+    // Notes that `rows` rows of the atlas are about to be read; lets go of those read before past a few MB.
+    void readingAtlas(int rows);
 
     SDL_Renderer* renderer_;
     SDL_Texture* blank_ = nullptr;
     SDL_Surface* atlas_ = nullptr;           // ARGB8888
     SDL_Surface* atlasPixels_ = nullptr;     // owns a decoded atlas's pixels: atlas_ itself, or the image it views
     std::unique_ptr<MappedAtlas> mapped_;    // or the file they are mapped from
-    bool readAtlas_ = false;                 // this frame baked from the atlas
+    size_t atlasRead_ = 0;                   // bytes of atlas rows read since its pages were last let go
     TextureCache baked_;
 };
 
