@@ -193,17 +193,17 @@ try {
   check(await untilScene('Main Menu', 15), 'with no network the game loads from its cache and reaches the menu');
   await context.setOffline(false);
 
-  // Landscape: the frame turns with the page, with bars at the sides as in the window.
+  // Landscape: the frame turns with the page; the scene carries on into the room beside it, as in the window.
   await page.setViewportSize({ width: 844, height: 390 });
   await page.waitForTimeout(800);
   const play = await where('Play');
   check(play && play[0] > 0 && play[0] < 844 && play[1] > 0 && play[1] < 390, `the menu fits the landscape page (Play at ${play})`);
   const land = await shot('landscape-menu');
-  check(land.leftBlack && !land.centreBlack, 'landscape letterboxes the frame with bars at the sides');
+  check(!land.leftBlack && !land.centreBlack, 'landscape shows the scene beside the frame, not black bars');
   await page.setViewportSize({ width: 390, height: 844 });
   await page.waitForTimeout(500);
   const port = await shot('portrait-menu-again');
-  check(port.topBlack && !port.centreBlack, 'portrait letterboxes the frame with bars above and below');
+  check(!port.topBlack && !port.centreBlack, 'portrait shows the scene above and below the frame, not black bars');
 
   check(errors.length === 0, 'no console error' + (errors.length ? ': ' + errors.join(' | ') : ''));
 } catch (e) {

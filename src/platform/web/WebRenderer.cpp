@@ -31,10 +31,11 @@ void WebRenderer::draw(eng::Engine& engine) {
     list_.collect(engine);
     eng::Screen* screen = engine.services().screen;
     box_ = Letterbox::fit(screen ? screen->size() : eng::Vec2{1280, 720}, float(width_), float(height_));
-    frameClip_ = {std::round(box_.x), std::round(box_.y), std::round(box_.width()), std::round(box_.height())};
+    // The scene carries on into the bars beside the design frame, as in the window; only controls keep to the frame.
+    viewClip_ = {0, 0, float(width_), float(height_)};
     vertices_.clear();
     runs_.clear();
-    clip_ = frameClip_;
+    clip_ = viewClip_;
     for (const eng::Camera* cam : list_.cameras()) drawCamera(engine, *cam);
     // The house ad covers the whole page, bars included.
     clip_ = Clip{};
@@ -50,13 +51,13 @@ void WebRenderer::draw(eng::Engine& engine) {
 
 void WebRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam) {
     if (cam.orthographicSize <= 0) return;
-    clip_ = frameClip_;
-    if (cam.clears) fill(frameClip_.x, frameClip_.y, frameClip_.w, frameClip_.h, cam.background);
+    clip_ = viewClip_;
+    if (cam.clears) fill(viewClip_.x, viewClip_.y, viewClip_.w, viewClip_.h, cam.background);
     eng::Vec3 at = cam.gameObject().position();
     Projection p{box_.x + box_.width() * 0.5f, box_.y + box_.height() * 0.5f,
                  box_.scale * box_.frame.y / (2 * cam.orthographicSize), at.xy()};
     for (const DrawItem& item : list_.items(cam.view)) {
-        clip_ = frameClip_;
+        clip_ = viewClip_;
         if (item.masked && !maskClip(item.mask, p, &clip_)) continue;
         if (item.sprite)
             drawSprite(engine.resources(), item, p);
@@ -69,8 +70,8 @@ bool WebRenderer::maskClip(const eng::Rect& area, const Projection& p, Clip* out
     if (area.empty()) return false;
     const auto px = [&](float x) { return std::round(p.centreX + (x - p.camera.x) * p.pixelsPerUnit); };
     const auto py = [&](float y) { return std::round(p.centreY - (y - p.camera.y) * p.pixelsPerUnit); };
-    const float x0 = std::max(px(area.left), frameClip_.x), x1 = std::min(px(area.right), frameClip_.x + frameClip_.w);
-    const float y0 = std::max(py(area.top), frameClip_.y), y1 = std::min(py(area.bottom), frameClip_.y + frameClip_.h);
+    const float x0 = std::max(px(area.left), viewClip_.x), x1 = std::min(px(area.right), viewClip_.x + viewClip_.w);
+    const float y0 = std::max(py(area.top), viewClip_.y), y1 = std::min(py(area.bottom), viewClip_.y + viewClip_.h);
     if (x1 <= x0 || y1 <= y0) return false;
     *out = {x0, y0, x1 - x0, y1 - y0};
     return true;

@@ -72,7 +72,7 @@ private:
     const LocalAdNetwork* ads_ = nullptr;
     int width_ = 1, height_ = 1;
     float atlasW_ = 0, atlasH_ = 0;
-    Clip frameClip_, clip_;
+    Clip viewClip_, clip_;
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
     std::map<TextKey, Text> texts_;
