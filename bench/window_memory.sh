@@ -9,13 +9,8 @@ set -uo pipefail
 bin=$1
 secs=${2:-600}
 driver=${SDL_AUDIODRIVER:-dummy}
-dir=$(mktemp -d)
-display=:$((200 + RANDOM % 500))
-Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$dir"' EXIT
-export DISPLAY=$display
-sleep 1
+# The same virtual screen and scratch folder as the window tests.
+. "$(dirname "$0")/../tests/desktop/xvfb.sh" xdotool
 SDL_AUDIODRIVER=$driver "$bin" --verbose --store "$dir/save.db" --window 1280x720 >"$dir/log" 2>&1 &
 pid=$!
 ticks() { awk '{print $14 + $15}' /proc/$pid/stat 2>/dev/null; }
