@@ -237,7 +237,7 @@ bool SqliteStore::write(std::string_view key, const Entry& e) {
     return rc == SQLITE_DONE;
 }
 
-void SqliteStore::stored(std::string_view key) {
+void SqliteStore::persist(std::string_view key) {
     if (!upsert_) {
         // Read-only, in use elsewhere or in memory: said once when the store opened.
         unsaved_.emplace(key);
@@ -263,21 +263,6 @@ void SqliteStore::stored(std::string_view key) {
     }
     notKept_.clear();
     say(log_, "store: " + path_ + " takes writes again; everything held in memory is saved");
-}
-
-void SqliteStore::setInt(std::string_view key, int value) {
-    cache_.setInt(key, value);
-    stored(key);
-}
-
-void SqliteStore::setFloat(std::string_view key, float value) {
-    cache_.setFloat(key, value);
-    stored(key);
-}
-
-void SqliteStore::setString(std::string_view key, std::string_view value) {
-    cache_.setString(key, value);
-    stored(key);
 }
 
 void SqliteStore::keepNothing(const std::string& reason, const std::string& logLine) {

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "platform/common/MemoryStore.h"
+#include "platform/common/CachedStore.h"
 #include "SaveClaim.h"
 #include "engine/Services.h"
 
@@ -24,17 +24,9 @@ namespace plat {
 // - a write the file cannot take is kept in memory and written again once the file takes writes;
 // - values out of range in the file are read clamped to the kind's range;
 // - whenever progress is not being kept, notKept() says why and the log says so once.
-class SqliteStore : public eng::Store {
+class SqliteStore : public CachedStore {
 public:
     ~SqliteStore() override;
-    int getInt(std::string_view key, int def = 0) override { return cache_.getInt(key, def); }
-    float getFloat(std::string_view key, float def = 0) override { return cache_.getFloat(key, def); }
-    std::string getString(std::string_view key, std::string_view def = {}) override { return cache_.getString(key, def); }
-    void setInt(std::string_view key, int value) override;
-    void setFloat(std::string_view key, float value) override;
-    void setString(std::string_view key, std::string_view value) override;
-    bool has(std::string_view key) override { return cache_.has(key); }
-    std::vector<Entry> entries() override { return cache_.entries(); }
     std::string notKept() const override { return notKept_; }
     int unsavedWrites() const override { return static_cast<int>(unsaved_.size()); }
 
@@ -51,7 +43,7 @@ private:
     bool foreignSchema(bool& hasStore);
     bool load(std::string& why);
     bool write(std::string_view key, const Entry& e);
-    void stored(std::string_view key);
+    void persist(std::string_view key) override;
     void close();
     void keepNothing(const std::string& reason, const std::string& logLine);
 
@@ -63,7 +55,6 @@ private:
     int lastRc_ = 0;             // SQLite's code for the last failure
     std::string notKept_;        // shown while progress is not kept
     std::set<std::string, std::less<>> unsaved_;  // keys whose last value did not reach the file
-    MemoryStore cache_;
 };
 
 // Opens (or makes) the store at `path` and claims it for this launch. A file that is not a usable store is

@@ -25,21 +25,6 @@ WebStore::WebStore(eng::Device& log) : log_(log) {
     write();
 }
 
-void WebStore::setInt(std::string_view key, int value) {
-    cache_.setInt(key, value);
-    write();
-}
-
-void WebStore::setFloat(std::string_view key, float value) {
-    cache_.setFloat(key, value);
-    write();
-}
-
-void WebStore::setString(std::string_view key, std::string_view value) {
-    cache_.setString(key, value);
-    write();
-}
-
 void WebStore::write() {
     if (plovrin_storage_set(kKey, saveToText(cache_).c_str())) {
         writeFailed_ = false;
