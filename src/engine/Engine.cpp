@@ -97,6 +97,7 @@ GameObject& Engine::allocate(std::string name, GameObject* parent) {
     o.id_ = {index, slot.generation};
     o.serial_ = nextSerial_++;
     o.name_ = std::move(name);
+    slot.nameHash = ObjectTable::hashName(o.name_);
     ++liveCount_;
     if (parent) {
         o.parent_ = parent->id_;
@@ -182,7 +183,7 @@ GameObject& Engine::instantiate(const GameObject& original, Vec3 position, float
     GameObject& root = copyHierarchy(original, parent, remap, made);
     root.template_ = false;
     for (auto* m : made) m->template_ = false;
-    root.name_ = original.name_ + "(Clone)";
+    root.setName(original.name_ + "(Clone)");
     root.setPosition(position);
     root.setAngle(angle);
     // References that pointed inside the original now point at the copy's own parts.
@@ -221,8 +222,10 @@ void Engine::keepAcrossLoads(GameObject& obj) { obj.root()->keepAcrossLoads_ = t
 
 
 GameObject* Engine::find(std::string_view name) const {
+    const uint32_t hash = ObjectTable::hashName(name);
     GameObject* best = nullptr;
     for (auto& s : table_.slots) {
+        if (s.nameHash != hash) continue;
         GameObject* o = s.obj.get();
         if (o && !o->destroyRequested_ && o->activeInHierarchy_ && o->name_ == name && (!best || o->serial_ < best->serial_))
             best = o;
@@ -232,9 +235,11 @@ GameObject* Engine::find(std::string_view name) const {
 
 GameObject* Engine::findAny(std::string_view name) const {
     if (auto* o = find(name)) return o;
+    const uint32_t hash = ObjectTable::hashName(name);
     GameObject* best = nullptr;
     auto rank = [](const GameObject* o) { return std::pair{o->template_, o->serial_}; };
     for (auto& s : table_.slots) {
+        if (s.nameHash != hash) continue;
         GameObject* o = s.obj.get();
         if (o && !o->destroyRequested_ && o->name_ == name && (!best || rank(o) < rank(best))) best = o;
     }
@@ -472,19 +477,12 @@ void Engine::destroyNow(GameObject& obj) {
     for (auto& c : obj.components_)
         if (c->awoken_) c->onDestroy();
     if (GameObject* p = obj.parent()) std::erase(p->children_, obj.id_);
-    for (auto& c : obj.components_) {
-        Component* raw = c.get();
-        std::replace(behaviours_.begin(), behaviours_.end(), raw, static_cast<Component*>(nullptr));
-        std::replace(pendingStart_.begin(), pendingStart_.end(), raw, static_cast<Component*>(nullptr));
-        if (auto* col = dynamic_cast<Collider*>(raw)) std::replace(colliders_.begin(), colliders_.end(), col, static_cast<Collider*>(nullptr));
-        if (auto* an = dynamic_cast<Animator*>(raw)) std::replace(animators_.begin(), animators_.end(), an, static_cast<Animator*>(nullptr));
-        if (auto* cam = dynamic_cast<Camera*>(raw)) std::replace(cameras_.begin(), cameras_.end(), cam, static_cast<Camera*>(nullptr));
-    }
     listsDirty_ = true;
     uint32_t index = obj.id_.index;
     Slot& s = table_.slots[index];
-    s.obj.reset();
+    graveyard_.push_back(std::move(s.obj));
     if (++s.generation == 0) s.generation = 1;
+    s.nameHash = 0;
     freeSlots_.push_back(index);
     --liveCount_;
 }
@@ -492,11 +490,15 @@ void Engine::destroyNow(GameObject& obj) {
 void Engine::compactLists() {
     if (!listsDirty_) return;
     listsDirty_ = false;
-    std::erase(behaviours_, nullptr);
-    std::erase(pendingStart_, nullptr);
-    std::erase(colliders_, nullptr);
-    std::erase(animators_, nullptr);
-    std::erase(cameras_, nullptr);
+    // A component of a destroyed object is still in memory here, on the graveyard; its owner's handle no longer
+    // resolves to it.
+    auto gone = [this](const Component* c) { return !c || resolve(c->owner_->id_) != c->owner_; };
+    std::erase_if(behaviours_, gone);
+    std::erase_if(pendingStart_, gone);
+    std::erase_if(colliders_, gone);
+    std::erase_if(animators_, gone);
+    std::erase_if(cameras_, gone);
+    graveyard_.clear();
 }
 
 // ---- cameras --------------------------------------------------------------------------------------------

@@ -216,6 +216,7 @@ private:
     void wake(GameObject& obj);
     void componentAttached(GameObject& obj, Component& c);
     void activeChanged(GameObject& obj, bool nowActive);
+    void nameChanged(GameObject& obj) { table_.slots[obj.id_.index].nameHash = ObjectTable::hashName(obj.name_); }
     void componentEnabledChanged(Component& c, bool nowEnabled);
     GameObject& copyHierarchy(const GameObject& src, GameObject* parent, std::map<ObjectId, ObjectId>& remap,
                               std::vector<GameObject*>& made);
@@ -261,6 +262,9 @@ private:
     std::vector<Delayed> delayed_;
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<ObjectId> destroyQueue_, destroyBatch_;
+    // Objects destroyed this frame: their slots are free, but they are kept until the lists of components are
+    // compacted, so those lists can drop them in one pass.
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
     bool destroyBatchBusy_ = false;
     std::vector<ContactPair> contacts_, contactsScratch_;
     std::vector<Collider::WorldShape> shapes_;

@@ -12,6 +12,11 @@ bool GameObject::keptAcrossLoads() const {
     return o->keepAcrossLoads_;
 }
 
+void GameObject::setName(std::string n) {
+    name_ = std::move(n);
+    engine_->nameChanged(*this);
+}
+
 GameObject* GameObject::parent() const { return engine_->resolve(parent_); }
 
 GameObject* GameObject::root() {

@@ -23,7 +23,7 @@ public:
     Engine& engine() const { return *engine_; }
 
     const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    void setName(std::string n);
     int layer() const { return layer_; }
     void setLayer(int l) { layer_ = l; }
     const std::string& tag() const { return tag_; }

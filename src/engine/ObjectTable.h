@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "Handle.h"
@@ -17,7 +19,9 @@ public:
     struct Slot {
         std::unique_ptr<GameObject> obj;
         uint32_t generation = 1;
+        uint32_t nameHash = 0;  // of the object's name: a search by name looks only at objects it matches
     };
+    static uint32_t hashName(std::string_view name) { return static_cast<uint32_t>(std::hash<std::string_view>{}(name)); }
     GameObject* resolve(ObjectId id) const {
         if (!id.valid() || id.index >= slots.size()) return nullptr;
         const Slot& s = slots[id.index];
