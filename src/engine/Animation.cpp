@@ -12,11 +12,12 @@ namespace {
 // The value at `t`, keys linear between them. `hint` is the key the last sample started from: time mostly moves
 // on within the same pair of keys, so that pair is tried first.
 float sample(const std::vector<AnimKey>& keys, float t, uint16_t& hint) {
-    if (keys.empty()) return 0;
-    if (t <= keys.front().time) return keys.front().value;
-    if (t >= keys.back().time) return keys.back().value;
+    const size_t n = keys.size();
     size_t i = hint;
-    if (i + 1 >= keys.size() || !(keys[i].time <= t && t < keys[i + 1].time)) {
+    if (i + 1 >= n || !(keys[i].time <= t && t < keys[i + 1].time)) {
+        if (n == 0) return 0;
+        if (t <= keys.front().time) return keys.front().value;
+        if (t >= keys.back().time) return keys.back().value;
         auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const AnimKey& k) { return v < k.time; });
         i = static_cast<size_t>(it - keys.begin()) - 1;
         hint = static_cast<uint16_t>(i);
