@@ -9,13 +9,20 @@
 namespace eng {
 
 namespace {
-float sample(const std::vector<AnimKey>& keys, float t) {
+// The value at `t`, keys linear between them. `hint` is the key the last sample started from: time mostly moves
+// on within the same pair of keys, so that pair is tried first.
+float sample(const std::vector<AnimKey>& keys, float t, uint16_t& hint) {
     if (keys.empty()) return 0;
     if (t <= keys.front().time) return keys.front().value;
     if (t >= keys.back().time) return keys.back().value;
-    auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const AnimKey& k) { return v < k.time; });
-    const AnimKey& b = *it;
-    const AnimKey& a = *(it - 1);
+    size_t i = hint;
+    if (i + 1 >= keys.size() || !(keys[i].time <= t && t < keys[i + 1].time)) {
+        auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const AnimKey& k) { return v < k.time; });
+        i = static_cast<size_t>(it - keys.begin()) - 1;
+        hint = static_cast<uint16_t>(i);
+    }
+    const AnimKey& a = keys[i];
+    const AnimKey& b = keys[i + 1];
     float f = b.time > a.time ? (t - a.time) / (b.time - a.time) : 1.0f;
     return a.value + (b.value - a.value) * f;
 }
@@ -125,8 +132,10 @@ void Animator::advance(float dt) {
         to = len;
         playedThrough_ = true;
     }
-    fireEvents(*clip, from, to);
-    if (!isActiveAndEnabled()) return;
+    if (!clip->events.empty()) {
+        fireEvents(*clip, from, to);
+        if (!isActiveAndEnabled()) return;
+    }
     time_ = to;
     apply(*clip, time_);
 }
@@ -138,37 +147,74 @@ void Animator::fireEvents(const AnimationClip& clip, float from, float to) {
     }
 }
 
+void Animator::bind(const AnimationClip& clip) {
+    bound_.clip = &clip;
+    GameObject& self = gameObject();
+    Color* colour = nullptr;
+    if (auto* sr = self.get<SpriteRenderer>()) colour = &sr->color;
+    else if (auto* tm = self.get<TextMesh>()) colour = &tm->color;
+    for (size_t i = 0; i < kBoundTracks; ++i) {
+        Binding& b = bound_.tracks[i];
+        b = Binding{};
+        if (i >= clip.tracks.size() || !clip.tracks[i].child.empty()) continue;
+        switch (clip.tracks[i].property) {
+            case AnimProperty::PosX: b.value = &self.localPosition_.x; break;
+            case AnimProperty::PosY: b.value = &self.localPosition_.y; break;
+            case AnimProperty::PosZ: b.value = &self.localPosition_.z; break;
+            case AnimProperty::ScaleX: b.value = &self.localScale_.x; break;
+            case AnimProperty::ScaleY: b.value = &self.localScale_.y; break;
+            case AnimProperty::Angle: b.value = &self.localAngle_; break;
+            case AnimProperty::ColorR: b.channel = colour ? &colour->r : nullptr; break;
+            case AnimProperty::ColorG: b.channel = colour ? &colour->g : nullptr; break;
+            case AnimProperty::ColorB: b.channel = colour ? &colour->b : nullptr; break;
+            case AnimProperty::ColorA: b.channel = colour ? &colour->a : nullptr; break;
+        }
+    }
+}
+
 void Animator::apply(const AnimationClip& clip, float t) {
     GameObject& self = gameObject();
+    if (bound_.clip != &clip) bind(clip);
     if (!clip.sprites.empty()) {
         const SpriteKey* key = &clip.sprites.front();
         for (auto& k : clip.sprites)
             if (k.time <= t) key = &k;
         if (auto* sr = self.get<SpriteRenderer>()) sr->sprite = key->sprite;
     }
-    for (auto& tr : clip.tracks) {
-        GameObject* target = tr.child.empty() ? &self : self.findChild(tr.child);
-        if (!target) continue;
-        float v = sample(tr.keys, t);
-        Vec3 p = target->localPosition();
-        Vec3 s = target->localScale();
-        switch (tr.property) {
-            case AnimProperty::PosX: target->setLocalPosition({v, p.y, p.z}); break;
-            case AnimProperty::PosY: target->setLocalPosition({p.x, v, p.z}); break;
-            case AnimProperty::PosZ: target->setLocalPosition({p.x, p.y, v}); break;
-            case AnimProperty::ScaleX: target->setLocalScale({v, s.y, s.z}); break;
-            case AnimProperty::ScaleY: target->setLocalScale({s.x, v, s.z}); break;
-            case AnimProperty::Angle: target->setLocalAngle(v); break;
-            default: {
-                Color* col = nullptr;
-                if (auto* sr = target->get<SpriteRenderer>()) col = &sr->color;
-                else if (auto* tm = target->get<TextMesh>()) col = &tm->color;
-                if (!col) break;
-                if (tr.property == AnimProperty::ColorR) col->r = toByte(v);
-                if (tr.property == AnimProperty::ColorG) col->g = toByte(v);
-                if (tr.property == AnimProperty::ColorB) col->b = toByte(v);
-                if (tr.property == AnimProperty::ColorA) col->a = toByte(v);
-            }
+    uint16_t unbound = 0;
+    for (size_t i = 0; i < clip.tracks.size(); ++i) {
+        const AnimTrack& tr = clip.tracks[i];
+        Binding* b = i < kBoundTracks ? &bound_.tracks[i] : nullptr;
+        const float v = sample(tr.keys, t, b ? b->key : unbound);
+        if (b && b->value) *b->value = v;
+        else if (b && b->channel) *b->channel = toByte(v);
+        else applyTrack(tr, v);
+    }
+}
+
+// The general path: the track's target looked up by name, its colour by component.
+void Animator::applyTrack(const AnimTrack& tr, float v) {
+    GameObject& self = gameObject();
+    GameObject* target = tr.child.empty() ? &self : self.findChild(tr.child);
+    if (!target) return;
+    Vec3 p = target->localPosition();
+    Vec3 s = target->localScale();
+    switch (tr.property) {
+        case AnimProperty::PosX: target->setLocalPosition({v, p.y, p.z}); break;
+        case AnimProperty::PosY: target->setLocalPosition({p.x, v, p.z}); break;
+        case AnimProperty::PosZ: target->setLocalPosition({p.x, p.y, v}); break;
+        case AnimProperty::ScaleX: target->setLocalScale({v, s.y, s.z}); break;
+        case AnimProperty::ScaleY: target->setLocalScale({s.x, v, s.z}); break;
+        case AnimProperty::Angle: target->setLocalAngle(v); break;
+        default: {
+            Color* col = nullptr;
+            if (auto* sr = target->get<SpriteRenderer>()) col = &sr->color;
+            else if (auto* tm = target->get<TextMesh>()) col = &tm->color;
+            if (!col) break;
+            if (tr.property == AnimProperty::ColorR) col->r = toByte(v);
+            if (tr.property == AnimProperty::ColorG) col->g = toByte(v);
+            if (tr.property == AnimProperty::ColorB) col->b = toByte(v);
+            if (tr.property == AnimProperty::ColorA) col->a = toByte(v);
         }
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -101,6 +102,30 @@ private:
     void fireEvents(const AnimationClip& clip, float from, float to);
     // The state being played and its clip, looked up once per state change rather than every frame.
     void resolveState();
+    // Where each track of the clip being applied writes, found once when the clip starts applying: tracks on
+    // the object itself point straight at the value they set (the object and its components never move while
+    // it lives). Tracks on children, past the first few, or on a colour the object does not have yet, take the
+    // general path each frame.
+    struct Binding {
+        float* value = nullptr;       // a transform value of the object
+        uint8_t* channel = nullptr;   // a colour channel of the object's renderer or text
+        uint16_t key = 0;             // the key the last sample started from
+    };
+    static constexpr size_t kBoundTracks = 8;
+    // A copy of the animator is on another object: it binds anew.
+    struct Bindings {
+        const AnimationClip* clip = nullptr;
+        std::array<Binding, kBoundTracks> tracks{};
+        Bindings() = default;
+        Bindings(const Bindings&) {}
+        Bindings& operator=(const Bindings&) {
+            clip = nullptr;
+            return *this;
+        }
+    };
+    void bind(const AnimationClip& clip);
+    void applyTrack(const AnimTrack& track, float v);
+    Bindings bound_;
     std::map<std::string, int> params_;
     std::map<std::string, std::string> overrides_;
     std::string state_;

@@ -6,8 +6,6 @@
 
 namespace eng {
 
-Engine& Component::engine() const { return owner_->engine(); }
-
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
@@ -34,7 +32,7 @@ bool Component::callOperation(std::string_view name) {
 RefBase::RefBase(GameObject* obj) { setObject(obj); }
 
 void RefBase::setObject(GameObject* obj) {
-    engine_ = obj ? &obj->engine() : nullptr;
+    table_ = obj ? &obj->engine().objectTable() : nullptr;
     id_ = obj ? obj->id() : ObjectId{};
     slot_ = -1;
 }
@@ -48,12 +46,5 @@ void RefBase::setComponent(Component* c) {
     slot_ = static_cast<int16_t>(c->gameObject().indexOf(c));
 }
 
-GameObject* RefBase::object() const { return engine_ ? engine_->resolve(id_) : nullptr; }
-
-Component* RefBase::componentAt() const {
-    GameObject* o = object();
-    if (!o || slot_ < 0 || static_cast<size_t>(slot_) >= o->components().size()) return nullptr;
-    return o->components()[slot_].get();
-}
 
 }  // namespace eng

@@ -24,7 +24,7 @@ public:
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
-    Engine& engine() const;
+    inline Engine& engine() const;  // defined in GameObject.h
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);

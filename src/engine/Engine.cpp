@@ -13,7 +13,7 @@ Engine::Engine(Services services) : services_(services) {}
 
 Engine::~Engine() {
     // Objects die without their steps: the process is going away.
-    slots_.clear();
+    table_.slots.clear();
 }
 
 // ---- scenes ---------------------------------------------------------------------------------------------
@@ -47,7 +47,7 @@ void Engine::loadSceneNow(std::string_view name, const SceneBuilder& builder) {
 }
 
 void Engine::reset() {
-    for (auto& slot : slots_)
+    for (auto& slot : table_.slots)
         if (slot.obj && !slot.obj->parent_.valid()) destroy(*slot.obj);
     runDestroys();
     activeScene_.clear();
@@ -59,7 +59,7 @@ void Engine::reset() {
 }
 
 void Engine::unloadScene() {
-    for (auto& slot : slots_)
+    for (auto& slot : table_.slots)
         if (slot.obj && !slot.obj->parent_.valid() && !slot.obj->keepAcrossLoads_) destroy(*slot.obj);
     runDestroys();
 }
@@ -87,10 +87,10 @@ GameObject& Engine::allocate(std::string name, GameObject* parent) {
         index = freeSlots_.back();
         freeSlots_.pop_back();
     } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.push_back({});
+        index = static_cast<uint32_t>(table_.slots.size());
+        table_.slots.push_back({});
     }
-    Slot& slot = slots_[index];
+    Slot& slot = table_.slots[index];
     slot.obj.reset(new GameObject());
     GameObject& o = *slot.obj;
     o.engine_ = this;
@@ -222,7 +222,7 @@ void Engine::keepAcrossLoads(GameObject& obj) { obj.root()->keepAcrossLoads_ = t
 
 GameObject* Engine::find(std::string_view name) const {
     GameObject* best = nullptr;
-    for (auto& s : slots_) {
+    for (auto& s : table_.slots) {
         GameObject* o = s.obj.get();
         if (o && !o->destroyRequested_ && o->activeInHierarchy_ && o->name_ == name && (!best || o->serial_ < best->serial_))
             best = o;
@@ -234,7 +234,7 @@ GameObject* Engine::findAny(std::string_view name) const {
     if (auto* o = find(name)) return o;
     GameObject* best = nullptr;
     auto rank = [](const GameObject* o) { return std::pair{o->template_, o->serial_}; };
-    for (auto& s : slots_) {
+    for (auto& s : table_.slots) {
         GameObject* o = s.obj.get();
         if (o && !o->destroyRequested_ && o->name_ == name && (!best || rank(o) < rank(best))) best = o;
     }
@@ -257,7 +257,7 @@ std::vector<GameObject*> Engine::objects() const {
 void Engine::objects(std::vector<GameObject*>& out) const {
     out.clear();
     out.reserve(liveCount_);
-    for (auto& s : slots_)
+    for (auto& s : table_.slots)
         if (s.obj && !s.obj->destroyRequested_) out.push_back(s.obj.get());
     std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->serial_ < b->serial_; });
 }
@@ -482,7 +482,7 @@ void Engine::destroyNow(GameObject& obj) {
     }
     listsDirty_ = true;
     uint32_t index = obj.id_.index;
-    Slot& s = slots_[index];
+    Slot& s = table_.slots[index];
     s.obj.reset();
     if (++s.generation == 0) s.generation = 1;
     freeSlots_.push_back(index);

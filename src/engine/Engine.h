@@ -14,6 +14,7 @@
 #include "Camera.h"
 #include "Collider.h"
 #include "GameObject.h"
+#include "ObjectTable.h"
 #include "Ref.h"
 #include "Renderers.h"
 #include "Resources.h"
@@ -123,11 +124,8 @@ public:
     void destroy(GameObject& obj, float delay = 0);
     void destroy(Component& c);
     void keepAcrossLoads(GameObject& obj);
-    GameObject* resolve(ObjectId id) const {
-        if (!id.valid() || id.index >= slots_.size()) return nullptr;
-        const Slot& s = slots_[id.index];
-        return s.generation == id.generation ? s.obj.get() : nullptr;
-    }
+    GameObject* resolve(ObjectId id) const { return table_.resolve(id); }
+    const ObjectTable& objectTable() const { return table_; }
     // The first made live object of that name that is active in the hierarchy.
     GameObject* find(std::string_view name) const;
     // Like find, but when none is active, the first made (templates last).
@@ -153,7 +151,7 @@ public:
     template <class T>
     std::vector<T*> componentsByType() const {
         std::vector<T*> out;
-        for (auto& slot : slots_)
+        for (auto& slot : table_.slots)
             if (slot.obj && !slot.obj->destroyRequested_)
                 for (auto& c : slot.obj->components_)
                     if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
@@ -189,10 +187,7 @@ private:
     friend class Component;
     friend class RefBase;
 
-    struct Slot {
-        std::unique_ptr<GameObject> obj;
-        uint32_t generation = 1;
-    };
+    using Slot = ObjectTable::Slot;
     struct Delayed {
         ObjectId object;
         int component;
@@ -248,7 +243,7 @@ private:
     std::set<std::string, std::less<>> reported_;
     void logSceneProblems();
 
-    std::vector<Slot> slots_;
+    ObjectTable table_;
     std::vector<uint32_t> freeSlots_;
     uint64_t nextSerial_ = 1;
     size_t liveCount_ = 0;

@@ -109,12 +109,12 @@ Vec3 GameObject::inverseTransformPoint(Vec3 p) const {
     return {r.x / safe(localScale_.x), r.y / safe(localScale_.y), r.z / safe(localScale_.z)};
 }
 
-Vec3 GameObject::position() const {
+Vec3 GameObject::worldPosition() const {
     GameObject* p = parent();
     return p ? p->transformPoint(localPosition_) : localPosition_;
 }
 
-void GameObject::setPosition(Vec3 world) {
+void GameObject::setWorldPosition(Vec3 world) {
     GameObject* p = parent();
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
 }

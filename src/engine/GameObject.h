@@ -54,8 +54,11 @@ public:
     void setLocalAngle(float deg) { localAngle_ = deg; }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) { localScale_ = s; }
-    Vec3 position() const;
-    void setPosition(Vec3 world);
+    Vec3 position() const { return parent_.valid() ? worldPosition() : localPosition_; }
+    void setPosition(Vec3 world) {
+        if (parent_.valid()) setWorldPosition(world);
+        else localPosition_ = world;
+    }
     float angle() const;
     void setAngle(float worldDeg);
     Vec3 lossyScale() const;
@@ -96,8 +99,11 @@ public:
 private:
     friend class Engine;
     friend class Component;
+    friend class Animator;  // binds its tracks to the transform values they set
     GameObject() = default;
     void attach(std::unique_ptr<Component> c);
+    Vec3 worldPosition() const;
+    void setWorldPosition(Vec3 world);
     void refreshActive(bool parentActive);
 
     Engine* engine_ = nullptr;
@@ -119,6 +125,8 @@ private:
     Vec3 localScale_{1, 1, 1};
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline Engine& Component::engine() const { return owner_->engine(); }
 
 inline bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 

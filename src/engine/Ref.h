@@ -1,11 +1,12 @@
 #pragma once
 #include <cstdint>
 
+#include "GameObject.h"
 #include "Handle.h"
+#include "ObjectTable.h"
 
 namespace eng {
 
-class Engine;
 class GameObject;
 class Component;
 
@@ -16,18 +17,21 @@ class RefBase {
 public:
     RefBase() = default;
     RefBase(GameObject* obj);  // NOLINT(google-explicit-constructor)
-    GameObject* object() const;
+    GameObject* object() const { return table_ ? table_->resolve(id_) : nullptr; }
     ObjectId id() const { return id_; }
-    Engine* engine() const { return engine_; }
     void reset() { id_ = {}; }
     void setObject(GameObject* obj);
     void retarget(ObjectId id) { id_ = id; }
     explicit operator bool() const { return object() != nullptr; }
 
 protected:
-    Component* componentAt() const;
+    Component* componentAt() const {
+        GameObject* o = object();
+        if (!o || slot_ < 0 || static_cast<size_t>(slot_) >= o->components().size()) return nullptr;
+        return o->components()[slot_].get();
+    }
     void setComponent(Component* c);
-    Engine* engine_ = nullptr;
+    const ObjectTable* table_ = nullptr;
     ObjectId id_{};
     int16_t slot_ = -1;  // index of the component on its object; -1 for an object reference
 };

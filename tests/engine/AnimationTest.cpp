@@ -67,3 +67,81 @@ TEST_F(AnimatorTest, DisabledControllerStandsStill) {
     for (int i = 0; i < 60; ++i) frame();
     EXPECT_EQ(probe->hits, 0);
 }
+
+namespace {
+// A looping clip that rocks the scale and fades the colour of its object, and moves a child named "Wheel".
+class TrackTest : public EngineTest {
+protected:
+    void SetUp() override {
+        eng::AnimationClip c;
+        c.name = "Rock";
+        c.length = 1.0f;
+        c.loop = true;
+        c.tracks = {{eng::AnimProperty::ScaleX, "", {{0, 1}, {0.5f, 2}, {1, 1}}},
+                    {eng::AnimProperty::ColorA, "", {{0, 255}, {1, 55}}},
+                    {eng::AnimProperty::PosY, "Wheel", {{0, 0}, {1, 4}}}};
+        engine.resources().addClip(c);
+        eng::AnimatorController ctl;
+        ctl.name = "RockCtl";
+        ctl.states = {{"Rock", "Rock"}};
+        engine.resources().addController(ctl);
+        obj = &engine.create("Cart");
+        obj->add<eng::SpriteRenderer>();
+        engine.create("Wheel", obj);
+        anim = &obj->add<eng::Animator>();
+        anim->controller = engine.resources().controller("RockCtl");
+        anim->awake();
+    }
+    static float wheelY(const eng::GameObject& o) { return o.findChild("Wheel")->localPosition().y; }
+    eng::GameObject* obj = nullptr;
+    eng::Animator* anim = nullptr;
+};
+}  // namespace
+
+TEST_F(TrackTest, TracksFollowTheirKeysThroughEveryLoop) {
+    struct Case {
+        float at, scale, wheel;
+        int alpha;
+    };
+    // Time moves on in steps of 0.25 s: forwards within a pair of keys, across pairs, and back to the start.
+    const Case cases[] = {{0.25f, 1.5f, 1, 205}, {0.5f, 2, 2, 155}, {0.75f, 1.5f, 3, 105},
+                          {1.25f, 1.5f, 1, 205}, {1.5f, 2, 2, 155}, {2.25f, 1.5f, 1, 205}};
+    float now = 0;
+    for (const Case& c : cases) {
+        while (now < c.at - 1e-4f) {
+            frame(0.25f);
+            now += 0.25f;
+        }
+        SCOPED_TRACE(c.at);
+        EXPECT_NEAR(obj->localScale().x, c.scale, 1e-4f);
+        EXPECT_NEAR(wheelY(*obj), c.wheel, 1e-4f);
+        EXPECT_EQ(obj->get<eng::SpriteRenderer>()->color.a, c.alpha);
+    }
+}
+
+TEST_F(TrackTest, ACopyAnimatesItselfAndLeavesTheOriginalAlone) {
+    frame(0.25f);
+    eng::GameObject& copy = engine.instantiate(*obj);
+    anim->setEnabled(false);
+    const float originalScale = obj->localScale().x;
+    const int originalAlpha = obj->get<eng::SpriteRenderer>()->color.a;
+    const float originalWheel = wheelY(*obj);
+    frame(0.25f);
+    EXPECT_EQ(obj->localScale().x, originalScale);
+    EXPECT_EQ(obj->get<eng::SpriteRenderer>()->color.a, originalAlpha);
+    EXPECT_EQ(wheelY(*obj), originalWheel);
+    EXPECT_NE(copy.localScale().x, originalScale);
+    EXPECT_NE(copy.get<eng::SpriteRenderer>()->color.a, originalAlpha);
+    EXPECT_NE(wheelY(copy), originalWheel);
+}
+
+TEST_F(TrackTest, AColourTrackReachesARendererAddedAfterItStarted) {
+    eng::GameObject& bare = engine.create("Bare");
+    auto& a = bare.add<eng::Animator>();
+    a.controller = engine.resources().controller("RockCtl");
+    a.awake();
+    frame(0.25f);
+    auto& sr = bare.add<eng::SpriteRenderer>();
+    frame(0.25f);
+    EXPECT_EQ(sr.color.a, 155);
+}
