@@ -1,14 +1,18 @@
 // Counts heap allocations, SDL's included, in steady run frames once the lanes are built: headless, headless
-// with a hop every 24 frames, and drawn by the software renderer at 1280x720 with the same hops. Frames that
-// make objects (a hop builds a lane of vehicles ahead) or textures (a sprite seen at a new size or colour) may
-// allocate for them; every other frame must allocate nothing. One exception is SDL's own: the software renderer
-// sets a copy up anew, with a few allocations, when a texture's opacity changes (a sprite fading in or out);
-// drawn frames are held to less than one allocation in ten frames for that.
+// with a hop every 24 frames, and drawn by the software renderer at 1280x720 with the same hops, twice: as the
+// run is, and with two sprites and a text beside the player fading out and in again over and over (another
+// opacity at every frame, opaque once in each round), next to an opaque copy of the same sprite. Frames that
+// make objects (a hop builds a lane of vehicles ahead) or textures (a sprite seen at a new size or colour, or
+// for the first time translucent) may allocate for them; every other frame, drawn or not, must allocate
+// nothing.
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 #include <new>
 
 #include "RunFixture.h"
+#include "engine/Camera.h"
+#include "engine/Renderers.h"
 #include "platform/sdl/SoftwareFrame.h"
 
 extern "C" {
@@ -25,15 +29,73 @@ const plat::SoftwareFrame* drawn = nullptr;
 
 struct Tally {
     long frames = 0, allocations = 0, making = 0;
+    // Frames that drew the fading sprite translucent, the same sprite turned opaque again, the fading text
+    // translucent.
+    long fadedSprites = 0, opaqueAgain = 0, fadedTexts = 0;
 };
 
+// Fades out and in again every 90 frames, each at another phase: 255 down to 0 and up again. The hops come
+// every 24 frames, so the frames where it turns opaque are not all frames that make a lane.
+uint8_t fadeAt(int frame, int phase) {
+    const int i = (frame + phase) % 90;
+    return static_cast<uint8_t>(std::abs(i - 45) * 255 / 45);
+}
+
+// Sprites and a text held beside the player by the world's camera.
+struct Faders {
+    eng::SpriteRenderer* sprite = nullptr;   // fading
+    eng::SpriteRenderer* mirrored = nullptr;  // the same sprite mirrored, fading at another phase
+    eng::TextMesh* text = nullptr;            // fading
+    void step(int frame) const {
+        sprite->color.a = fadeAt(frame, 0);
+        mirrored->color.a = fadeAt(frame, 31);
+        text->color.a = fadeAt(frame, 59);
+    }
+};
+
+Faders addFaders(sim::Session& s) {
+    eng::GameObject* camera = nullptr;
+    for (eng::GameObject* o : s.engine().objects())
+        if (const auto* c = o->get<eng::Camera>(); c && c->view == eng::View::World && !camera) camera = o;
+    const eng::SpriteRenderer* player = s.engine().find("PLAYER")->get<eng::SpriteRenderer>();
+    // On the plane of the road, wherever the camera stands.
+    const float z = -camera->position().z;
+    auto sprite = [&](const char* name, eng::Vec2 at, bool mirrored) {
+        eng::GameObject& o = s.engine().create(name, camera);
+        o.setLocalPosition({at.x, at.y, z});
+        auto& sr = o.add<eng::SpriteRenderer>();
+        sr.sprite = player ? player->sprite : "Fader";
+        sr.color = {255, 255, 255, 255};
+        sr.flipX = mirrored;
+        sr.sortingOrder = 100;
+        return &sr;
+    };
+    Faders f;
+    f.sprite = sprite("Fading sprite", {-2, 1}, false);
+    f.mirrored = sprite("Fading mirrored sprite", {2, 1}, true);
+    sprite("Opaque sprite", {0, 1}, false);
+    eng::GameObject& o = s.engine().create("Fading text", camera);
+    o.setLocalPosition({0, -1, z});
+    f.text = &o.add<eng::TextMesh>();
+    f.text->text = "Fading";
+    f.text->color = {250, 240, 60, 255};
+    f.text->view = eng::View::World;
+    f.text->sortingOrder = 100;
+    return f;
+}
+
 // `frames` frames, hopping every `hopEvery` (0: never); allocations are counted in frames that made nothing.
-Tally play(sim::Session& s, int frames, int hopEvery) {
+Tally play(sim::Session& s, int frames, int hopEvery, const Faders* faders = nullptr) {
     EndlessHopper hopper(s);
     Tally t;
+    std::vector<plat::FrameRenderer::Drawn> quads;
+    quads.reserve(4096);
+    if (drawn) drawn->frameRenderer()->recordInto(&quads);
     for (int i = 0; i < frames; ++i) {
         if (hopEvery) hopper.step(i, hopEvery);
+        if (faders) faders->step(i);
         const uint64_t made = s.engine().objectsMade(), textures = drawn ? drawn->texturesMade() : 0;
+        quads.clear();
         allocations = 0;
         counting = true;
         s.frame();
@@ -44,7 +106,12 @@ Tally play(sim::Session& s, int frames, int hopEvery) {
         }
         ++t.frames;
         t.allocations += allocations;
+        for (const auto& q : quads) {
+            if (faders && q.sprite == faders->sprite) ++(q.sprite->color.a != 255 ? t.fadedSprites : t.opaqueAgain);
+            if (faders && q.text == faders->text && q.text->color.a != 255) ++t.fadedTexts;
+        }
     }
+    if (drawn) drawn->frameRenderer()->recordInto(nullptr);
     return t;
 }
 
@@ -91,15 +158,25 @@ int main() {
         play(s, 2400, 24);  // the engine's lists grow to the size the road ahead needs
         ok &= report("headless, a hop every 24 frames", play(s, 2000, 24));
     }
-    {
+    for (const bool fading : {false, true}) {
         sim::Session s;
         buildDenseRun(s);
+        const Faders faders = fading ? addFaders(s) : Faders{};
+        play(s, 2400, 24);  // headless, as above
         plat::SoftwareFrame frame(1280, 720);
         s.engine().setDrawer(&frame);
         drawn = &frame;
-        play(s, 240, 24);
-        const Tally t = play(s, 960, 24);
-        ok &= report("drawn 1280x720, a hop every 24 frames", t, t.frames / 10);
+        play(s, 240, 24, fading ? &faders : nullptr);
+        const Tally t = play(s, 960, 24, fading ? &faders : nullptr);
+        ok &= report(fading ? "drawn 1280x720, a hop every 24 frames, fading" : "drawn 1280x720, a hop every 24 frames", t);
+        if (fading) {
+            // The fading must have been drawn in most of the frames counted, or they show nothing.
+            std::printf("  the fading sprite drawn translucent in %ld of them and opaque again in %ld, the fading text "
+                        "translucent in %ld\n",
+                        t.fadedSprites, t.opaqueAgain, t.fadedTexts);
+            ok &= t.fadedSprites > t.frames / 2 && t.opaqueAgain > 0;
+            ok &= t.fadedTexts > t.frames / 2 || !frame.error().empty();
+        }
         drawn = nullptr;
     }
     return ok ? 0 : 1;

@@ -61,9 +61,13 @@ TEST_F(TextCacheTest, SizeAlignmentAndColourAreSeparateEntries) {
     EXPECT_GT(big->w, small->w);
     EXPECT_NE(cache.get("Go", 20, eng::TextAnchor::Left, kWhite)->texture, small->texture);
     EXPECT_NE(cache.get("Go", 20, eng::TextAnchor::Center, {255, 0, 0, 255})->texture, small->texture);
-    EXPECT_EQ(cache.get("Go", 20, eng::TextAnchor::Center, {255, 255, 255, 90})->texture, small->texture)
-        << "alpha is applied when drawing";
-    EXPECT_EQ(cache.size(), 4u);
+    // Alpha is applied when drawing, from a texture copied only translucent: switching one texture between
+    // opaque and translucent copies makes SDL set its copies up anew.
+    const auto* faint = cache.get("Go", 20, eng::TextAnchor::Center, {255, 255, 255, 90});
+    ASSERT_NE(faint, nullptr);
+    EXPECT_NE(faint->texture, small->texture);
+    EXPECT_EQ(cache.get("Go", 20, eng::TextAnchor::Center, {255, 255, 255, 200})->texture, faint->texture);
+    EXPECT_EQ(cache.size(), 5u);
 }
 
 TEST_F(TextCacheTest, TextsNoLongerDrawnAreLetGo) {

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "CopyPriming.h"
+
 #include <memory>
 
 #include <algorithm>
@@ -242,7 +244,10 @@ SDL_Surface* SpriteSheet::bake(const eng::SpriteInfo* info, std::string_view nam
 
 const TextureCache::Entry* SpriteSheet::baked(const eng::SpriteInfo* info, std::string_view name, int w, int h,
                                               eng::Color tint, SDL_RendererFlip flip, bool whole) {
-    TextureCache::Numbers key{w, h, (tint.r << 16) | (tint.g << 8) | tint.b, static_cast<int>(flip) | (whole ? 4 : 0)};
+    // A translucent copy is kept apart from the opaque one: see primeCopies.
+    const bool faded = tint.a != 255;
+    TextureCache::Numbers key{w, h, (tint.r << 16) | (tint.g << 8) | tint.b,
+                              static_cast<int>(flip) | (whole || faded ? 4 : 0) | (faded ? kFaded : 0)};
     if (const auto* e = baked_.find(name, key)) return e;
     SDL_Surface* s = bake(info, name, w, h, tint, flip);
     if (!s) return nullptr;
@@ -268,6 +273,9 @@ const TextureCache::Entry* SpriteSheet::baked(const eng::SpriteInfo* info, std::
             if (t) SDL_DestroyTexture(t);
         return nullptr;
     }
+    if (faded) SDL_SetTextureAlphaMod(e.texture, tint.a);
+    primeCopies(renderer_, e.texture);
+    for (SDL_Texture* t : e.rim) primeCopies(renderer_, t);
     return baked_.insert(name, key, e);
 }
 

@@ -26,6 +26,7 @@ class SpriteSheet {
 public:
     static constexpr int kMaxBaked = 2048;  // pixels a side
     static constexpr int kScalable = 8;     // marks a cache entry made to be scaled, in the numbers' last place
+    static constexpr int kFaded = 16;       // marks one made to be copied translucent, in the same place
     // Bytes of baked pixels kept: a dense run draws 8-12 MB of them; a screen drawn after another pushes the
     // other's out rather than adding to them.
     static constexpr size_t kBakedBudget = size_t{16} << 20;
@@ -42,11 +43,13 @@ public:
     bool loadAtlas(const std::string& pngPath, const SpriteTable& sprites, std::string* error);
     bool hasAtlas() const { return atlas_ != nullptr; }
 
-    // The sprite at w×h pixels (each at most kMaxBaked) in its colour times `tint` (alpha aside), mirrored as
-    // `flip` says, for an unscaled, unmirrored copy: SDL's software renderer makes a mirrored copy of the
-    // pixels at every mirrored draw. `info` is null for a name the resources do not know.
-    // Unless `whole`, a sprite with a large opaque middle comes as that block and the rim around it (see
-    // TextureCache::Entry), for copies at full opacity; `whole` keeps it in one blended texture.
+    // The sprite at w×h pixels (each at most kMaxBaked) in its colour times `tint`, mirrored as `flip` says,
+    // for an unscaled, unmirrored copy: SDL's software renderer makes a mirrored copy of the pixels at every
+    // mirrored draw. `info` is null for a name the resources do not know.
+    // The tint's alpha is not baked in; a translucent tint gets a texture of its own, copied only translucent
+    // (its opacity set at each copy), so that no texture switches between opaque and translucent copies.
+    // Unless `whole` or translucent, a sprite with a large opaque middle comes as that block and the rim around
+    // it (see TextureCache::Entry), for copies at full opacity; `whole` keeps it in one blended texture.
     const TextureCache::Entry* baked(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint,
                                      SDL_RendererFlip flip = SDL_FLIP_NONE, bool whole = true);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CopyPriming.h"
+
 namespace plat {
 
 namespace {
@@ -82,11 +84,16 @@ SDL_Texture* TextCache::render(std::string_view text, int linePx, eng::TextAncho
 
 const TextCache::Entry* TextCache::get(std::string_view text, int linePx, eng::TextAnchor align, eng::Color color) {
     linePx = std::clamp(linePx, 1, kMaxLinePx);
-    TextureCache::Numbers key{linePx, static_cast<int>(align), (color.r << 16) | (color.g << 8) | color.b, 0};
+    // A translucent text is kept apart from the opaque one: see primeCopies.
+    const bool faded = color.a != 255;
+    TextureCache::Numbers key{linePx, static_cast<int>(align), (color.r << 16) | (color.g << 8) | color.b, faded ? 1 : 0};
     if (const Entry* e = textures_.find(text, key)) return e;
     int w = 0, h = 0;
     SDL_Texture* t = render(text, linePx, align, color, &w, &h);
-    return t ? textures_.insert(text, key, t, w, h) : nullptr;
+    if (!t) return nullptr;
+    if (faded) SDL_SetTextureAlphaMod(t, color.a);
+    primeCopies(renderer_, t);
+    return textures_.insert(text, key, t, w, h);
 }
 
 bool TextCache::inkBounds(std::string_view text, int linePx, eng::TextAnchor align, SDL_Rect* ink, int* imageW,

@@ -14,7 +14,7 @@ namespace plat {
 
 // Texts rendered with SDL_ttf for one renderer, kept by text, line height in pixels, alignment and colour.
 // The colour is rendered in, because SDL's software renderer copies unmodulated textures several times
-// faster; only a translucent alpha is applied when drawing.
+// faster; only a translucent alpha is applied when drawing, to a texture kept for translucent copies alone.
 class TextCache {
 public:
     TextCache(SDL_Renderer* renderer, std::string fontPath);
