@@ -81,6 +81,7 @@ void Animator::enterDefault() {
 
 void Animator::play(const std::string& state, float normalizedTime) {
     state_ = state;
+    entered_ = !state_.empty();
     playedThrough_ = false;
     transitionsDue_ = true;
     resolvedFor_.reset();
@@ -98,7 +99,7 @@ void Animator::play(const std::string& state, float normalizedTime) {
 
 void Animator::advance(float dt) {
     if (!controller) return;
-    if (state_.empty()) enterDefault();
+    if (!entered_) enterDefault();
     // At most one transition a frame, the first whose condition holds.
     if (transitionsDue_) {
         transitionsDue_ = false;
@@ -125,7 +126,8 @@ void Animator::advance(float dt) {
         if (to >= len) {
             fireEvents(*clip, from, len);
             playedThrough_ = true;
-            to = std::fmod(to, len);
+            // One loop at most in a frame, as a rule: a subtraction, which is exact there, spares the division.
+            to = to < 2 * len ? to - len : std::fmod(to, len);
             from = 0;
             if (!isActiveAndEnabled() || gameObject().isDestroyed()) return;
         }
@@ -154,9 +156,10 @@ void Animator::bind(const AnimationClip& clip) {
     Color* colour = nullptr;
     if (auto* sr = self.get<SpriteRenderer>()) colour = &sr->color;
     else if (auto* tm = self.get<TextMesh>()) colour = &tm->color;
+    bound_.keys = {};
     for (size_t i = 0; i < kBoundTracks; ++i) {
-        Binding& b = bound_.tracks[i];
-        b = Binding{};
+        Target& b = bound_.targets[i];
+        b = Target{};
         if (i >= clip.tracks.size() || !clip.tracks[i].child.empty()) continue;
         switch (clip.tracks[i].property) {
             case AnimProperty::PosX: b.value = &self.localPosition_.x; break;
@@ -185,8 +188,8 @@ void Animator::apply(const AnimationClip& clip, float t) {
     uint16_t unbound = 0;
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         const AnimTrack& tr = clip.tracks[i];
-        Binding* b = i < kBoundTracks ? &bound_.tracks[i] : nullptr;
-        const float v = sample(tr.keys, t, b ? b->key : unbound);
+        Target* b = i < kBoundTracks ? &bound_.targets[i] : nullptr;
+        const float v = sample(tr.keys, t, b ? bound_.keys[i] : unbound);
         if (b && b->value) *b->value = v;
         else if (b && b->channel) *b->channel = toByte(v);
         else applyTrack(tr, v);

@@ -70,9 +70,42 @@ struct AnimatorController {
 class Animator : public ComponentOf<Animator> {
 public:
     static constexpr std::string_view kTypeName = "Animator";
+    Role role() const override { return Role::Animator; }
     std::shared_ptr<const AnimatorController> controller;
     float speed = 1.0f;
 
+private:
+    // What every frame reads, together after the fields above so a frame touches few cache lines of it.
+    float time_ = 0;
+    const AnimState* stateDef_ = nullptr;
+    std::shared_ptr<const AnimationClip> clip_;
+    std::shared_ptr<const AnimatorController> resolvedFor_;
+    bool entered_ = false;  // a state has been entered
+    bool playedThrough_ = false;
+    bool transitionsDue_ = true;  // a parameter, the state or its play-through changed since the last look
+    // Where each track of the clip being applied writes, found once when the clip starts applying: tracks on
+    // the object itself point straight at the value they set (the object and its components never move while
+    // it lives). Tracks on children, past the first few, or on a colour the object does not have yet, take the
+    // general path each frame. A copy of the animator is on another object: it binds anew.
+    static constexpr size_t kBoundTracks = 8;
+    struct Target {
+        float* value = nullptr;      // a transform value of the object
+        uint8_t* channel = nullptr;  // a colour channel of the object's renderer or text
+    };
+    struct Bindings {
+        const AnimationClip* clip = nullptr;
+        std::array<uint16_t, kBoundTracks> keys{};  // the key each track's last sample started from
+        std::array<Target, kBoundTracks> targets{};
+        Bindings() = default;
+        Bindings(const Bindings&) {}
+        Bindings& operator=(const Bindings&) {
+            clip = nullptr;
+            return *this;
+        }
+    };
+    Bindings bound_;
+
+public:
     void setInteger(const std::string& param, int value) {
         auto it = params_.find(param);
         if (it != params_.end() && it->second == value) return;
@@ -102,39 +135,14 @@ private:
     void fireEvents(const AnimationClip& clip, float from, float to);
     // The state being played and its clip, looked up once per state change rather than every frame.
     void resolveState();
-    // Where each track of the clip being applied writes, found once when the clip starts applying: tracks on
-    // the object itself point straight at the value they set (the object and its components never move while
-    // it lives). Tracks on children, past the first few, or on a colour the object does not have yet, take the
-    // general path each frame.
-    struct Binding {
-        float* value = nullptr;       // a transform value of the object
-        uint8_t* channel = nullptr;   // a colour channel of the object's renderer or text
-        uint16_t key = 0;             // the key the last sample started from
-    };
-    static constexpr size_t kBoundTracks = 8;
-    // A copy of the animator is on another object: it binds anew.
-    struct Bindings {
-        const AnimationClip* clip = nullptr;
-        std::array<Binding, kBoundTracks> tracks{};
-        Bindings() = default;
-        Bindings(const Bindings&) {}
-        Bindings& operator=(const Bindings&) {
-            clip = nullptr;
-            return *this;
-        }
-    };
     void bind(const AnimationClip& clip);
     void applyTrack(const AnimTrack& track, float v);
-    Bindings bound_;
     std::map<std::string, int> params_;
     std::map<std::string, std::string> overrides_;
     std::string state_;
-    float time_ = 0;
-    bool playedThrough_ = false;
-    bool transitionsDue_ = true;  // a parameter, the state or its play-through changed since the last look
-    const AnimState* stateDef_ = nullptr;
-    std::shared_ptr<const AnimationClip> clip_;
-    std::shared_ptr<const AnimatorController> resolvedFor_;
 };
+
+template <>
+inline constexpr Role kRoleOf<Animator> = Role::Animator;
 
 }  // namespace eng

@@ -9,6 +9,7 @@ namespace eng {
 class Camera : public ComponentOf<Camera> {
 public:
     static constexpr std::string_view kTypeName = "Camera";
+    Role role() const override { return Role::Camera; }
     float orthographicSize = 5.0f;  // half the visible height in world units
     float fieldOfView = 60.0f;      // kept for the game; an orthographic view ignores it
     bool isMain = false;
@@ -27,5 +28,8 @@ public:
         v.field("fieldOfView", fieldOfView);
     }
 };
+
+template <>
+inline constexpr Role kRoleOf<Camera> = Role::Camera;
 
 }  // namespace eng

@@ -12,6 +12,7 @@ class Collider : public Component {
 public:
     enum class Shape : uint8_t { Circle, Box };
     virtual Shape shape() const = 0;
+    Role role() const override { return Role::Collider; }
     Vec2 offset{};
     bool isTrigger = true;
     bool detectsContacts = false;
@@ -37,6 +38,9 @@ public:
         v.field("detectsContacts", detectsContacts);
     }
 };
+
+template <>
+inline constexpr Role kRoleOf<Collider> = Role::Collider;
 
 class CircleCollider : public Collider {
 public:

@@ -14,6 +14,12 @@ class Engine;
 class GameObject;
 class Collider;
 
+// What the engine and the renderers look for in a component, told by one call rather than a type search.
+enum class Role : uint8_t { Other, Collider, Animator, Camera, Sprite, Text, Mask };
+// The role a component type stands for, for the types that define one (not their subclasses).
+template <class T>
+inline constexpr Role kRoleOf = Role::Other;
+
 // Base of everything attached to a game object. Behaviours override the steps they need; the engine calls
 // them in the frame order documented in Engine.h.
 class Component {
@@ -36,6 +42,7 @@ public:
     virtual void describe(FieldVisitor&) {}
     // True for game behaviours, which take the per-frame and contact steps.
     virtual bool isBehaviour() const { return false; }
+    virtual Role role() const { return Role::Other; }
 
     // References a scene needs wired although the behaviour describes them as optional, because other scenes
     // leave them empty; the scene check holds the scene to them.

@@ -271,9 +271,12 @@ void Engine::objects(std::vector<GameObject*>& out) const {
 
 void Engine::componentAttached(GameObject& obj, Component& c) {
     if (c.isBehaviour()) behaviours_.push_back(&c);
-    if (auto* col = dynamic_cast<Collider*>(&c)) colliders_.push_back(col);
-    if (auto* an = dynamic_cast<Animator*>(&c)) animators_.push_back(an);
-    if (auto* cam = dynamic_cast<Camera*>(&c)) cameras_.push_back(cam);
+    switch (c.role()) {
+        case Role::Collider: colliders_.push_back(static_cast<Collider*>(&c)); break;
+        case Role::Animator: animators_.push_back(static_cast<Animator*>(&c)); break;
+        case Role::Camera: cameras_.push_back(static_cast<Camera*>(&c)); break;
+        default: break;
+    }
     if (obj.activeInHierarchy_) {
         // Added to a live object: it wakes at once.
         c.awoken_ = true;

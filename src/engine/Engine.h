@@ -154,7 +154,7 @@ public:
         for (auto& slot : table_.slots)
             if (slot.obj && !slot.obj->destroyRequested_)
                 for (auto& c : slot.obj->components_)
-                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                    if (auto* t = GameObject::as<T>(c.get())) out.push_back(t);
         std::sort(out.begin(), out.end(), [](T* a, T* b) { return a->gameObject().serial_ < b->gameObject().serial_; });
         return out;
     }

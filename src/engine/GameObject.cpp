@@ -86,20 +86,29 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
     refreshActive(newParent ? newParent->activeInHierarchy_ : true);
 }
 
+namespace {
+constexpr Vec3 kUnitScale{1, 1, 1};
+}  // namespace
+
 Vec3 GameObject::transformPoint(Vec3 p) const {
     const GameObject* o = this;
+    const ObjectTable& table = engine_->table_;
     while (o) {
-        float x = p.x * o->localScale_.x, y = p.y * o->localScale_.y;
-        if (o->localAngle_ != 0.0f) {
-            // Most objects never turn: skip the trigonometry for them.
-            float rad = o->localAngle_ * kDegToRad;
-            float c = std::cos(rad), s = std::sin(rad);
-            float rx = x * c - y * s;
-            y = x * s + y * c;
-            x = rx;
+        // Most objects are neither turned nor scaled: for them the step is the sum alone.
+        if (o->localAngle_ == 0.0f && o->localScale_ == kUnitScale) {
+            p = p + o->localPosition_;
+        } else {
+            float x = p.x * o->localScale_.x, y = p.y * o->localScale_.y;
+            if (o->localAngle_ != 0.0f) {
+                float rad = o->localAngle_ * kDegToRad;
+                float c = std::cos(rad), s = std::sin(rad);
+                float rx = x * c - y * s;
+                y = x * s + y * c;
+                x = rx;
+            }
+            p = Vec3{x, y, p.z * o->localScale_.z} + o->localPosition_;
         }
-        p = Vec3{x, y, p.z * o->localScale_.z} + o->localPosition_;
-        o = o->parent_.valid() ? o->parent() : nullptr;
+        o = table.resolve(o->parent_);
     }
     return p;
 }
@@ -107,6 +116,7 @@ Vec3 GameObject::transformPoint(Vec3 p) const {
 Vec3 GameObject::inverseTransformPoint(Vec3 p) const {
     if (GameObject* par = parent()) p = par->inverseTransformPoint(p);
     p = p - localPosition_;
+    if (localAngle_ == 0.0f && localScale_ == kUnitScale) return p;
     float rad = -localAngle_ * kDegToRad;
     float c = std::cos(rad), s = std::sin(rad);
     Vec3 r{p.x * c - p.y * s, p.x * s + p.y * c, p.z};

@@ -78,15 +78,21 @@ public:
     template <class T>
     T* get() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = as<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getAll() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = as<T>(c.get())) out.push_back(t);
         return out;
+    }
+    // The component as a T, or null: by its role where T has one, else by a type search.
+    template <class T>
+    static T* as(Component* c) {
+        if constexpr (kRoleOf<T> != Role::Other) return c->role() == kRoleOf<T> ? static_cast<T*>(c) : nullptr;
+        else return dynamic_cast<T*>(c);
     }
     // First component whose type name is `typeName`.
     Component* getByName(std::string_view typeName) const;
@@ -106,11 +112,13 @@ private:
     void setWorldPosition(Vec3 world);
     void refreshActive(bool parentActive);
 
+    // What a frame reads of every object comes first, so it shares as few cache lines as it can: the engine,
+    // the parent, the transform, the flags and the components. The names come last.
     Engine* engine_ = nullptr;
-    ObjectId id_{};
-    uint64_t serial_ = 0;  // creation order
-    std::string name_;
-    std::string tag_ = "Untagged";
+    ObjectId parent_{};
+    Vec3 localPosition_{};
+    float localAngle_ = 0;
+    Vec3 localScale_{1, 1, 1};
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
@@ -118,12 +126,12 @@ private:
     bool keepAcrossLoads_ = false;
     bool destroyRequested_ = false;
     bool built_ = false;  // the scene build or instantiate call that made it has finished
-    ObjectId parent_{};
-    std::vector<ObjectId> children_;
-    Vec3 localPosition_{};
-    float localAngle_ = 0;
-    Vec3 localScale_{1, 1, 1};
+    ObjectId id_{};
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<ObjectId> children_;
+    uint64_t serial_ = 0;  // creation order
+    std::string name_;
+    std::string tag_ = "Untagged";
 };
 
 inline Engine& Component::engine() const { return owner_->engine(); }

@@ -78,8 +78,8 @@ void Engine::runContacts() {
         GameObject* oa = resolve(p.a);
         GameObject* ob = resolve(p.b);
         if (!oa || !ob) return;
-        auto* ca = dynamic_cast<Collider*>(oa->components()[p.ca].get());
-        auto* cb = dynamic_cast<Collider*>(ob->components()[p.cb].get());
+        auto* ca = GameObject::as<Collider>(oa->components()[p.ca].get());
+        auto* cb = GameObject::as<Collider>(ob->components()[p.cb].get());
         if (!live(ca) || !live(cb)) return;
         notify(*oa, *cb, began);
         if (!live(ca) || !live(cb)) return;

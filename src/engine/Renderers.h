@@ -12,6 +12,7 @@ enum class View : uint8_t { World = 0, Hud = 1 };
 class SpriteRenderer : public ComponentOf<SpriteRenderer> {
 public:
     static constexpr std::string_view kTypeName = "SpriteRenderer";
+    Role role() const override { return Role::Sprite; }
     std::string sprite;  // resource name; empty draws nothing
     Color color{};
     bool flipX = false, flipY = false;
@@ -32,6 +33,7 @@ enum class TextAnchor : uint8_t { Left, Center, Right };
 class TextMesh : public ComponentOf<TextMesh> {
 public:
     static constexpr std::string_view kTypeName = "TextMesh";
+    Role role() const override { return Role::Text; }
     std::string text;
     Color color{};
     float characterSize = 0.5f;  // height of a line in world units at scale 1
@@ -62,6 +64,7 @@ struct Rect {
 class RectMask : public ComponentOf<RectMask> {
 public:
     static constexpr std::string_view kTypeName = "RectMask";
+    Role role() const override { return Role::Mask; }
     Vec2 size{1, 1};
     Vec2 offset{};
 
@@ -74,6 +77,13 @@ public:
         v.field("offsetY", offset.y);
     }
 };
+
+template <>
+inline constexpr Role kRoleOf<SpriteRenderer> = Role::Sprite;
+template <>
+inline constexpr Role kRoleOf<TextMesh> = Role::Text;
+template <>
+inline constexpr Role kRoleOf<RectMask> = Role::Mask;
 
 class GameObject;
 // The world rectangle the enabled masks over `obj` (its own included) clip its drawing to; false when no mask

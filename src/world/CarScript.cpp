@@ -51,6 +51,7 @@ void CarScript::start() {
     ThePlayer = e.find("PLAYER");
     // The character is chosen before the run, so this is settled once rather than compared every frame.
     sheep_ = sheepTraffic(who);
+    if (eng::Animator* body = Carro.get()) bodyFrozen_ = !body->enabled();
     if (sheep_) {
         // The sheep walk the way they drive; "Where's Sheep" hides among sheep that look like it.
         if (powersOf(who).traffic == Traffic::WhereSheep)
@@ -79,8 +80,11 @@ void CarScript::update() {
     const bool frozen = p.Dead || shared().HUDManager.InPause;
     const float dt = engine().deltaTime();
     if (!frozen) Drive(dt);
-    if (!sheep_)
+    // The body is looked at only when the freeze changes: a vehicle's step stays within its own few fields.
+    if (!sheep_ && frozen != bodyFrozen_) {
         if (auto* body = Carro.get(); body && body->enabled() == frozen) body->setEnabled(!frozen);
+        bodyFrozen_ = frozen;
+    }
     if (NokiaBate) Shake(dt);
 }
 

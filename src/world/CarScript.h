@@ -13,17 +13,18 @@ class CarScript : public eng::Behaviour<CarScript> {
 public:
     static constexpr std::string_view kTypeName = "CarScript";
 
+    // What every frame reads comes first, so a vehicle's step touches few cache lines.
     bool DirectionDown = false;          // true: drives towards -y
-    eng::Ref<eng::Animator> Carro;       // the body's animation (driving, explosion)
-    eng::Ref<eng::SpriteRenderer> CorCarro;  // the paint layer
-    std::array<std::string, 7> CorCarroSprites;  // CorCarro1 … CorCarro7
-    float IterationHole = 0;             // shortens the lane loop
-    eng::ObjectRef CarOnFire;
-    eng::ObjectRef ThePlayer;
-    eng::ObjectRef ThePlayerTransform;   // the "CameraShake" object: reference for removal
     bool NokiaBate = false;
+    float IterationHole = 0;             // shortens the lane loop
+    eng::Ref<eng::Animator> Carro;       // the body's animation (driving, explosion)
+    eng::ObjectRef ThePlayerTransform;   // the "CameraShake" object: reference for removal
     bool AngelMoveUp = true;
     float AngelUp = 0, AngelDown = 0;
+    eng::Ref<eng::SpriteRenderer> CorCarro;  // the paint layer
+    eng::ObjectRef CarOnFire;
+    eng::ObjectRef ThePlayer;
+    std::array<std::string, 7> CorCarroSprites;  // CorCarro1 … CorCarro7
 
     void start() override;
     void update() override;
@@ -37,6 +38,7 @@ public:
 
 private:
     bool sheep_ = false;  // sheep traffic: no paint, no body animation to freeze
+    bool bodyFrozen_ = false;  // the body's animation was last switched off by the freeze
     void Drive(float dt);
     void Shake(float dt);
 };

@@ -59,17 +59,20 @@ void DrawList::collect(const eng::Engine& engine) {
         if (!obj->activeInHierarchy()) continue;
         for (const auto& c : obj->components()) {
             if (!c->enabled()) continue;
-            if (auto* cam = dynamic_cast<const eng::Camera*>(c.get())) {
-                cameras_.push_back(cam);
-            } else if (auto* sr = dynamic_cast<const eng::SpriteRenderer*>(c.get())) {
+            const eng::Role role = c->role();
+            if (role == eng::Role::Camera) {
+                cameras_.push_back(static_cast<const eng::Camera*>(c.get()));
+            } else if (role == eng::Role::Sprite) {
+                auto* sr = static_cast<const eng::SpriteRenderer*>(c.get());
                 if (!sr->sprite.empty())
                     items_[static_cast<int>(sr->view)].push_back(
                         {obj, sr, nullptr, obj->position().z, sr->sortingOrder, ++sequence, false, {}});
-            } else if (auto* tm = dynamic_cast<const eng::TextMesh*>(c.get())) {
+            } else if (role == eng::Role::Text) {
+                auto* tm = static_cast<const eng::TextMesh*>(c.get());
                 if (!tm->text.empty())
                     items_[static_cast<int>(tm->view)].push_back(
                         {obj, nullptr, tm, obj->position().z, tm->sortingOrder, ++sequence, false, {}});
-            } else if (dynamic_cast<const eng::RectMask*>(c.get())) {
+            } else if (role == eng::Role::Mask) {
                 anyMask = true;
             }
         }
