@@ -208,6 +208,7 @@ void Engine::destroy(GameObject& obj, float delay) {
     }
     if (obj.destroyRequested_) return;
     obj.destroyRequested_ = true;
+    touchName(obj);
     destroyQueue_.push_back(obj.id_);
     for (auto id : obj.children_)
         if (auto* c = resolve(id)) destroy(*c);
@@ -223,12 +224,27 @@ void Engine::keepAcrossLoads(GameObject& obj) { obj.root()->keepAcrossLoads_ = t
 
 GameObject* Engine::find(std::string_view name) const {
     const uint32_t hash = ObjectTable::hashName(name);
+    const uint32_t epoch = nameEpochs_[hash % kNameBuckets];
+    const bool remembered = name.size() <= FoundName{}.name.size();
+    if (remembered)
+        for (const FoundName& f : found_)
+            if (f.used && f.hash == hash && f.epoch == epoch && std::string_view(f.name.data(), f.length) == name)
+                return resolve(f.id);
     GameObject* best = nullptr;
     for (auto& s : table_.slots) {
         if (s.nameHash != hash) continue;
         GameObject* o = s.obj.get();
         if (o && !o->destroyRequested_ && o->activeInHierarchy_ && o->name_ == name && (!best || o->serial_ < best->serial_))
             best = o;
+    }
+    if (remembered) {
+        FoundName& f = found_[foundNext_++ % found_.size()];
+        f.used = true;
+        f.length = static_cast<uint8_t>(name.size());
+        std::copy(name.begin(), name.end(), f.name.begin());
+        f.hash = hash;
+        f.epoch = epoch;
+        f.id = best ? best->id_ : ObjectId{};
     }
     return best;
 }
@@ -291,6 +307,7 @@ void Engine::componentAttached(GameObject& obj, Component& c) {
 }
 
 void Engine::activeChanged(GameObject& obj, bool nowActive) {
+    touchName(obj);
     // Index loops: a step may add components to its own object.
     if (nowActive) {
         for (size_t i = 0; i < obj.components_.size() && obj.activeInHierarchy_; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -216,7 +217,27 @@ private:
     void wake(GameObject& obj);
     void componentAttached(GameObject& obj, Component& c);
     void activeChanged(GameObject& obj, bool nowActive);
-    void nameChanged(GameObject& obj) { table_.slots[obj.id_.index].nameHash = ObjectTable::hashName(obj.name_); }
+    void nameChanged(GameObject& obj) {
+        uint32_t& hash = table_.slots[obj.id_.index].nameHash;
+        nameTouched(hash);
+        hash = ObjectTable::hashName(obj.name_);
+        nameTouched(hash);
+    }
+    // find() keeps its last few answers. An answer can change only when an object whose name falls in the same
+    // bucket is switched on or off, destroyed or renamed, and each bucket counts those changes.
+    struct FoundName {
+        bool used = false;
+        uint8_t length = 0;
+        uint32_t hash = 0, epoch = 0;
+        ObjectId id;  // invalid: none was found
+        std::array<char, 30> name{};
+    };
+    static constexpr size_t kNameBuckets = 64;
+    void nameTouched(uint32_t hash) { ++nameEpochs_[hash % kNameBuckets]; }
+    void touchName(const GameObject& obj) { nameTouched(table_.slots[obj.id_.index].nameHash); }
+    std::array<uint32_t, kNameBuckets> nameEpochs_{};
+    mutable std::array<FoundName, 8> found_{};
+    mutable uint8_t foundNext_ = 0;
     void componentEnabledChanged(Component& c, bool nowEnabled);
     GameObject& copyHierarchy(const GameObject& src, GameObject* parent, std::map<ObjectId, ObjectId>& remap,
                               std::vector<GameObject*>& made);
