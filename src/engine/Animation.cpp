@@ -190,7 +190,10 @@ void Animator::apply(const AnimationClip& clip, float t) {
         const AnimTrack& tr = clip.tracks[i];
         Target* b = i < kBoundTracks ? &bound_.targets[i] : nullptr;
         const float v = sample(tr.keys, t, b ? bound_.keys[i] : unbound);
-        if (b && b->value) *b->value = v;
+        if (b && b->value) {
+            *b->value = v;
+            ++self.transformVersion_;
+        }
         else if (b && b->channel) *b->channel = toByte(v);
         else applyTrack(tr, v);
     }

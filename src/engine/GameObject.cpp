@@ -75,6 +75,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
     float wa = angle();
     if (GameObject* old = parent()) std::erase(old->children_, id_);
     parent_ = newParent ? newParent->id_ : ObjectId{};
+    ++transformVersion_;
     if (newParent) {
         newParent->children_.push_back(id_);
         if (newParent->template_) template_ = true;
@@ -125,13 +126,34 @@ Vec3 GameObject::inverseTransformPoint(Vec3 p) const {
 }
 
 Vec3 GameObject::worldPosition() const {
+    WorldCache& c = world_;
+    if (c.depth && c.version == transformVersion_) {
+        // This object is checked first: had it left its parent, the ancestors kept might be gone.
+        bool same = true;
+        for (uint8_t i = 0; i < c.depth && same; ++i) same = c.ancestors[i]->transformVersion_ == c.versions[i];
+        if (same) return c.position;
+    }
     GameObject* p = parent();
-    return p ? p->transformPoint(localPosition_) : localPosition_;
+    const Vec3 at = p ? p->transformPoint(localPosition_) : localPosition_;
+    c.position = at;
+    c.version = transformVersion_;
+    c.depth = 0;
+    uint8_t depth = 0;
+    for (const GameObject* a = p; a; a = a->parent()) {
+        // Too deep a hierarchy, or one being taken down: worked out afresh each time.
+        if (depth == c.ancestors.size() || a->destroyRequested_) return at;
+        c.ancestors[depth] = a;
+        c.versions[depth] = a->transformVersion_;
+        ++depth;
+    }
+    c.depth = depth;
+    return at;
 }
 
 void GameObject::setWorldPosition(Vec3 world) {
     GameObject* p = parent();
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    ++transformVersion_;
 }
 
 float GameObject::angle() const {
@@ -143,6 +165,7 @@ float GameObject::angle() const {
 void GameObject::setAngle(float worldDeg) {
     GameObject* p = parent();
     localAngle_ = worldDeg - (p ? p->angle() : 0.0f);
+    ++transformVersion_;
 }
 
 Vec3 GameObject::lossyScale() const {

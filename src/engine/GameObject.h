@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,15 +50,28 @@ public:
 
     // Transform: local values relative to the parent; world values follow the parent chain.
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        ++transformVersion_;
+    }
     float localAngle() const { return localAngle_; }  // degrees about z
-    void setLocalAngle(float deg) { localAngle_ = deg; }
+    void setLocalAngle(float deg) {
+        localAngle_ = deg;
+        ++transformVersion_;
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        ++transformVersion_;
+    }
     Vec3 position() const { return parent_.valid() ? worldPosition() : localPosition_; }
     void setPosition(Vec3 world) {
-        if (parent_.valid()) setWorldPosition(world);
-        else localPosition_ = world;
+        if (parent_.valid()) {
+            setWorldPosition(world);
+        } else {
+            localPosition_ = world;
+            ++transformVersion_;
+        }
     }
     float angle() const;
     void setAngle(float worldDeg);
@@ -132,6 +146,18 @@ private:
     uint64_t serial_ = 0;  // creation order
     std::string name_;
     std::string tag_ = "Untagged";
+    // Changes with the local transform and the parent.
+    uint32_t transformVersion_ = 0;
+    // The world position of an object under a parent, kept with the versions of it and of each ancestor it was
+    // worked out from: while none has changed, asking again costs no walk up the hierarchy.
+    struct WorldCache {
+        Vec3 position;
+        uint32_t version = ~0u;
+        uint8_t depth = 0;  // ancestors recorded; 0: nothing kept
+        std::array<const GameObject*, 3> ancestors{};
+        std::array<uint32_t, 3> versions{};
+    };
+    mutable WorldCache world_;
 };
 
 inline Engine& Component::engine() const { return owner_->engine(); }
