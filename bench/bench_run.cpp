@@ -79,14 +79,14 @@ BENCHMARK_CAPTURE(BM_SceneLoad, Multiplayer, "Multiplayer");
 }  // namespace
 
 namespace {
-// An hour of a dense run, a hop every 24 frames, by a player who never dies: the frame must not grow with the
-// run's length, since what the player has passed is let go of. Reports how many times faster than real time the
-// first and the last minute ran, and the objects alive at each end.
+// An hour of a dense run as it is played, a hop every 24 frames at score 400, by a player who never dies: the
+// frame must not grow with the run's length, since what the player has passed is let go of. Reports how many
+// times faster than real time the first and the last minute ran, the vehicles and objects alive at each end.
 void BM_HourOfHopsHeadless(benchmark::State& state) {
     constexpr int kFramesPerMinute = 60 * 60;
     for (auto _ : state) {
         sim::Session s;
-        buildDenseRun(s);
+        startRunAtScore400(s);
         EndlessHopper hopper(s);
         auto minute = [&](int first) {
             auto t0 = std::chrono::steady_clock::now();
@@ -98,9 +98,11 @@ void BM_HourOfHopsHeadless(benchmark::State& state) {
         };
         const double firstMinute = minute(0);
         state.counters["objects_start"] = static_cast<double>(s.engine().objectCount());
+        state.counters["vehicles_start"] = countVehicles(s);
         for (int m = 1; m < 59; ++m) minute(m * kFramesPerMinute);
         const double lastMinute = minute(59 * kFramesPerMinute);
         state.counters["objects_end"] = static_cast<double>(s.engine().objectCount());
+        state.counters["vehicles_end"] = countVehicles(s);
         state.counters["realtime_x_start"] = 60.0 / firstMinute;
         state.counters["realtime_x_end"] = 60.0 / lastMinute;
         state.counters["score_end"] = shared().HUDManager.Points;

@@ -24,6 +24,20 @@ inline void buildDenseRun(sim::Session& s) {
     s.frame();
 }
 
+// A run as it is played at score 400: the start's nine lanes, then one more at the far end with each hop, so the
+// road stays about six lanes ahead of a hopping player. (The nine lanes more of buildDenseRun would stay ahead of
+// a hopping player all along: a road no run has.)
+inline void startRunAtScore400(sim::Session& s) {
+    s.store().setInt("baby_steps", 1);
+    s.store().setInt("Tutorial3", 1);
+    startWithoutSplash(s.engine());
+    s.engine().loadScene("Plovrin");
+    s.frame();
+    s.frame();
+    shared().HUDManager.Points = 400;
+    s.frame();
+}
+
 // A player who hops on and on through dense traffic and never dies: vehicles pass through it, its walk is
 // kept inside its lane and its speed at what it is at score 400. Call hop() every frame.
 class EndlessHopper {
