@@ -59,7 +59,7 @@ void Animator::resolveState() {
     if (stateDef_) clip_ = engine().resources().sharedClip(clipFor(stateDef_->clip));
 }
 
-std::string Animator::clipFor(const std::string& original) const {
+const std::string& Animator::clipFor(const std::string& original) const {
     auto it = overrides_.find(original);
     return it == overrides_.end() ? original : it->second;
 }

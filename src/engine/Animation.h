@@ -115,7 +115,8 @@ public:
     int getInteger(const std::string& param) const;
     // Replace `original` wherever a state plays it; an empty replacement restores the original.
     void overrideClip(const std::string& original, const std::string& replacement);
-    std::string clipFor(const std::string& original) const;
+    // The clip played for `original`: the override, or `original` itself.
+    const std::string& clipFor(const std::string& original) const;
     const std::map<std::string, std::string>& overrides() const { return overrides_; }
     // Jump to a state now.
     void play(const std::string& state, float normalizedTime = 0);

@@ -146,7 +146,7 @@ void Engine::endBuild() {
     }
 }
 
-GameObject& Engine::copyHierarchy(const GameObject& src, GameObject* parent, std::map<ObjectId, ObjectId>& remap,
+GameObject& Engine::copyHierarchy(const GameObject& src, GameObject* parent, std::vector<std::pair<ObjectId, ObjectId>>& remap,
                                   std::vector<GameObject*>& made) {
     GameObject& o = allocate(src.name_, parent);
     pendingWake_.push_back(o.id_);
@@ -157,7 +157,7 @@ GameObject& Engine::copyHierarchy(const GameObject& src, GameObject* parent, std
     o.localPosition_ = src.localPosition_;
     o.localAngle_ = src.localAngle_;
     o.localScale_ = src.localScale_;
-    remap[src.id_] = o.id_;
+    remap.emplace_back(src.id_, o.id_);
     made.push_back(&o);
     for (auto& c : src.components_) {
         auto copy = c->clone();
@@ -178,9 +178,11 @@ GameObject& Engine::instantiate(const GameObject& original) {
 
 GameObject& Engine::instantiate(const GameObject& original, Vec3 position, float angle, GameObject* parent) {
     beginBuild();
-    std::map<ObjectId, ObjectId> remap;
+    // Each original object and its copy, sorted by the original once the copy is made.
+    std::vector<std::pair<ObjectId, ObjectId>> remap;
     std::vector<GameObject*> made;
     GameObject& root = copyHierarchy(original, parent, remap, made);
+    std::sort(remap.begin(), remap.end());
     root.template_ = false;
     for (auto* m : made) m->template_ = false;
     root.setName(original.name_ + "(Clone)");
@@ -188,10 +190,10 @@ GameObject& Engine::instantiate(const GameObject& original, Vec3 position, float
     root.setAngle(angle);
     // References that pointed inside the original now point at the copy's own parts.
     struct Remapper : FieldVisitor {
-        std::map<ObjectId, ObjectId>* remap;
+        const std::vector<std::pair<ObjectId, ObjectId>>* remap;
         void ref(std::string_view, RefBase& r) override {
-            auto it = remap->find(r.id());
-            if (it != remap->end()) r.retarget(it->second);
+            auto it = std::lower_bound(remap->begin(), remap->end(), r.id(), [](const auto& p, ObjectId id) { return p.first < id; });
+            if (it != remap->end() && it->first == r.id()) r.retarget(it->second);
         }
     } remapper;
     remapper.remap = &remap;

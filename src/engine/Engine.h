@@ -239,7 +239,7 @@ private:
     mutable std::array<FoundName, 8> found_{};
     mutable uint8_t foundNext_ = 0;
     void componentEnabledChanged(Component& c, bool nowEnabled);
-    GameObject& copyHierarchy(const GameObject& src, GameObject* parent, std::map<ObjectId, ObjectId>& remap,
+    GameObject& copyHierarchy(const GameObject& src, GameObject* parent, std::vector<std::pair<ObjectId, ObjectId>>& remap,
                               std::vector<GameObject*>& made);
     void runStarts();
     void runUpdates();
