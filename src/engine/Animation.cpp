@@ -122,6 +122,17 @@ void Animator::advance(float dt) {
     float from = time_;
     float to = time_ + dt * speed * st->speed;
     float len = std::max(clip->length, 1e-6f);
+    if (bound_.plain && bound_.clip == clip) {
+        // A looping clip of the object's own transform, nothing else: its lap and its tracks, and done.
+        if (to >= len) {
+            playedThrough_ = true;
+            to = to < 2 * len ? to - len : std::fmod(to, len);
+        }
+        time_ = to;
+        for (size_t i = 0; i < clip->tracks.size(); ++i) *bound_.targets[i].value = sample(clip->tracks[i].keys, to, bound_.keys[i]);
+        ++gameObject().transformVersion_;
+        return;
+    }
     if (clip->loop) {
         if (to >= len) {
             fireEvents(*clip, from, len);
@@ -157,10 +168,16 @@ void Animator::bind(const AnimationClip& clip) {
     if (auto* sr = self.get<SpriteRenderer>()) colour = &sr->color;
     else if (auto* tm = self.get<TextMesh>()) colour = &tm->color;
     bound_.keys = {};
+    bound_.plain = clip.loop && clip.events.empty() && clip.sprites.empty() && !clip.tracks.empty() &&
+                   clip.tracks.size() <= kBoundTracks;
     for (size_t i = 0; i < kBoundTracks; ++i) {
         Target& b = bound_.targets[i];
         b = Target{};
-        if (i >= clip.tracks.size() || !clip.tracks[i].child.empty()) continue;
+        if (i >= clip.tracks.size()) continue;
+        if (!clip.tracks[i].child.empty()) {
+            bound_.plain = false;
+            continue;
+        }
         switch (clip.tracks[i].property) {
             case AnimProperty::PosX: b.value = &self.localPosition_.x; break;
             case AnimProperty::PosY: b.value = &self.localPosition_.y; break;
@@ -173,6 +190,7 @@ void Animator::bind(const AnimationClip& clip) {
             case AnimProperty::ColorB: b.channel = colour ? &colour->b : nullptr; break;
             case AnimProperty::ColorA: b.channel = colour ? &colour->a : nullptr; break;
         }
+        if (!b.value) bound_.plain = false;
     }
 }
 

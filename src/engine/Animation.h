@@ -94,12 +94,14 @@ private:
     };
     struct Bindings {
         const AnimationClip* clip = nullptr;
+        bool plain = false;  // a looping clip whose every track sets a transform value of the object, and no more
         std::array<uint16_t, kBoundTracks> keys{};  // the key each track's last sample started from
         std::array<Target, kBoundTracks> targets{};
         Bindings() = default;
         Bindings(const Bindings&) {}
         Bindings& operator=(const Bindings&) {
             clip = nullptr;
+            plain = false;
             return *this;
         }
     };

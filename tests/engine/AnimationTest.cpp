@@ -145,3 +145,40 @@ TEST_F(TrackTest, AColourTrackReachesARendererAddedAfterItStarted) {
     frame(0.25f);
     EXPECT_EQ(sr.color.a, 155);
 }
+
+// A clip that only sets its object's own transform takes a short way each frame; it must land on the same values,
+// lap for lap, as a clip that also sets a colour and so goes the long way, and leave the state when told.
+TEST_F(EngineTest, ATransformOnlyClipMatchesTheLongWayFrameForFrame) {
+    const std::vector<eng::AnimTrack> rock = {{eng::AnimProperty::PosX, "", {{0, 0}, {0.1f, 2}, {0.35f, -1}, {0.4f, 0}}},
+                                              {eng::AnimProperty::ScaleY, "", {{0, 1}, {0.2f, 0.5f}, {0.4f, 1}}}};
+    eng::AnimationClip plain{"Plain", 0.4f, true, {}, rock, {}};
+    eng::AnimationClip coloured = plain;
+    coloured.name = "Coloured";
+    coloured.tracks.push_back({eng::AnimProperty::ColorG, "", {{0, 0}, {0.4f, 200}}});
+    eng::AnimationClip still{"Still", 1, true, {}, {}, {}};
+    for (auto& c : {plain, coloured, still}) engine.resources().addClip(c);
+    auto animate = [&](const char* clip) -> eng::GameObject& {
+        eng::AnimatorController ctl;
+        ctl.name = std::string(clip) + "Ctl";
+        ctl.states = {{"Go", clip}, {"Stop", "Still"}};
+        ctl.transitions = {{"", "Stop", "Halt", 1}};
+        engine.resources().addController(ctl);
+        eng::GameObject& o = engine.create(clip);
+        o.add<eng::SpriteRenderer>();
+        auto& a = o.add<eng::Animator>();
+        a.controller = engine.resources().controller(ctl.name);
+        a.awake();
+        return o;
+    };
+    eng::GameObject& quick = animate("Plain");
+    eng::GameObject& slow = animate("Coloured");
+    const float steps[] = {1 / 60.0f, 0.05f, 0.13f, 1 / 30.0f, 0.4f, 0.9f};  // within keys, across them, whole laps
+    for (int i = 0; i < 120; ++i) {
+        frame(steps[i % 6]);
+        ASSERT_EQ(quick.localPosition().x, slow.localPosition().x) << "frame " << i;
+        ASSERT_EQ(quick.localScale().y, slow.localScale().y) << "frame " << i;
+    }
+    quick.get<eng::Animator>()->setInteger("Halt", 1);
+    frame();
+    EXPECT_EQ(quick.get<eng::Animator>()->currentState(), "Stop");
+}
