@@ -9,7 +9,18 @@
 
 namespace eng {
 
-Engine::Engine(Services services) : services_(services) {}
+Engine::Engine(Services services) : services_(services) {
+    // The lists a frame fills and empties again start with room for a busy road, so the first minutes of a run
+    // do not allocate as they grow to it.
+    constexpr size_t kRoom = 1024;
+    destroyQueue_.reserve(kRoom);
+    destroyBatch_.reserve(kRoom);
+    freeSlots_.reserve(kRoom);
+    graveyard_.reserve(kRoom);
+    contacts_.reserve(kRoom);
+    contactsScratch_.reserve(kRoom);
+    detectors_.reserve(kRoom);
+}
 
 Engine::~Engine() {
     // Objects die without their steps: the process is going away.

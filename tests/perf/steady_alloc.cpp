@@ -155,14 +155,13 @@ int main() {
     {
         sim::Session s;
         buildDenseRun(s);
-        play(s, 2400, 24);  // the engine's lists grow to the size the road ahead needs
+        play(s, 240, 24);
         ok &= report("headless, a hop every 24 frames", play(s, 2000, 24));
     }
     for (const bool fading : {false, true}) {
         sim::Session s;
         buildDenseRun(s);
         const Faders faders = fading ? addFaders(s) : Faders{};
-        play(s, 2400, 24);  // headless, as above
         plat::SoftwareFrame frame(1280, 720);
         s.engine().setDrawer(&frame);
         drawn = &frame;
