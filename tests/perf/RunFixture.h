@@ -7,23 +7,6 @@
 #include "sim/Session.h"
 #include "state/SharedVariables.h"
 
-// A run at score 400: the start's nine lanes and nine more built at that score. The player stands at the
-// start line, where no lane reaches it.
-inline void buildDenseRun(sim::Session& s) {
-    s.store().setInt("baby_steps", 1);
-    s.store().setInt("Tutorial3", 1);
-    startWithoutSplash(s.engine());
-    s.engine().loadScene("Plovrin");
-    s.frame();
-    s.frame();
-    shared().HUDManager.Points = 400;
-    eng::GameObject* spawner = nullptr;
-    for (eng::GameObject* o : s.engine().objects())
-        if (o->getByName("CarManagerScript")) spawner = o;
-    for (int i = 0; spawner && i < 9; ++i) spawner->sendMessage("Create_Cars");
-    s.frame();
-}
-
 // A run as it is played at score 400: the start's nine lanes, then one more at the far end with each hop, so the
 // road stays about six lanes ahead of a hopping player. (The nine lanes more of buildDenseRun would stay ahead of
 // a hopping player all along: a road no run has.)
@@ -35,6 +18,17 @@ inline void startRunAtScore400(sim::Session& s) {
     s.frame();
     s.frame();
     shared().HUDManager.Points = 400;
+    s.frame();
+}
+
+// A run at score 400: the start's nine lanes and nine more built at that score. The player stands at the start
+// line, where no lane reaches it.
+inline void buildDenseRun(sim::Session& s) {
+    startRunAtScore400(s);
+    eng::GameObject* spawner = nullptr;
+    for (eng::GameObject* o : s.engine().objects())
+        if (o->getByName("CarManagerScript")) spawner = o;
+    for (int i = 0; spawner && i < 9; ++i) spawner->sendMessage("Create_Cars");
     s.frame();
 }
 
