@@ -46,3 +46,32 @@ export async function blankness(context, png) {
     await page.close();
   }
 }
+
+// How many rows of the top half of a screenshot are the strip that says progress is not being saved: rows where
+// most points across the width are its dark red (the scene shows through it a little; its white text is in
+// the middle).
+export async function noticeRows(context, png) {
+  const page = await context.newPage();
+  try {
+    return await page.evaluate(async (b64) => {
+      const img = new Image();
+      img.src = 'data:image/png;base64,' + b64;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = img.width; c.height = img.height;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      const d = g.getImageData(0, 0, img.width, Math.floor(img.height / 2)).data;
+      const red = (x, y) => { const i = (y * img.width + x) * 4; return d[i] >= 90 && d[i] <= 160 && d[i + 1] < 60 && d[i + 2] < 60; };
+      let rows = 0;
+      for (let y = 0; y < Math.floor(img.height / 2); ++y) {
+        let n = 0;
+        for (let k = 0; k < 12; ++k) if (red(Math.floor((k + 0.5) * img.width / 12), y)) ++n;
+        if (n >= 8) ++rows;
+      }
+      return rows;
+    }, png.toString('base64'));
+  } finally {
+    await page.close();
+  }
+}

@@ -6,7 +6,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, blankness } from './browser.mjs';
+import { launch, blankness, noticeRows } from './browser.mjs';
 import { serve } from './serve.mjs';
 
 const site = path.resolve(process.argv[2] || 'build-web/site');
@@ -113,6 +113,19 @@ try {
   check(await storeInt('Carteira') === 120, 'the wallet is read from the browser\'s storage');
   check(await untilScene('Main Menu', 15), 'the menu comes back after a reload');
 
+  // Storage that refuses the save (full, or a private window): the game plays on and says so on a strip along
+  // the top of the frame until a write gets through again. The hops below write.
+  const strip = async () => noticeRows(context, await page.screenshot());
+  check(await strip() === 0, 'no notice strip while the browser keeps the save');
+  await page.evaluate(() => {
+    const set = Storage.prototype.setItem;
+    window.plovrinRefuseSave = true;
+    Storage.prototype.setItem = function (k, v) {
+      if (window.plovrinRefuseSave && k === 'plovrin-save') throw new DOMException('full', 'QuotaExceededError');
+      return set.call(this, k, v);
+    };
+  });
+
   // Touches start a run and hop.
   await page.waitForTimeout(300);
   check(await touch('Play'), 'the Play button is on the page');
@@ -124,6 +137,13 @@ try {
   const after = await where('PLAYER');
   // On a portrait screen the lanes stand upright and a hop goes to the right.
   check(before && after && after[0] - before[0] > 30, `touches hop the character (${before} to ${after})`);
+  const rows = await strip();
+  check(rows >= 8, `a refused save brings the notice strip (${rows} rows of it)`);
+  await shot('phone-run-not-saved');
+  await page.evaluate(() => { window.plovrinRefuseSave = false; });
+  await touch('TapArea');
+  await page.waitForTimeout(600);
+  check(await strip() === 0, 'the strip goes once a write gets through');
   await shot('phone-run');
 
   // The pause shows a house ad, as on the desktop; closed, the run goes on from the pause pop-up.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/common/Letterbox.h"
+#include "platform/common/ProgressNotice.h"
 #include "TextCache.h"
 
 namespace plat {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "WebBridge.h"
+#include "platform/common/ProgressNotice.h"
 
 namespace plat {
 
@@ -37,6 +38,8 @@ void WebRenderer::draw(eng::Engine& engine) {
     runs_.clear();
     clip_ = viewClip_;
     for (const eng::Camera* cam : list_.cameras()) drawCamera(engine, *cam);
+    clip_ = Clip{};
+    if (engine.services().store) drawNotice(progressNotice(engine.store()));
     // The house ad covers the whole page, bars included.
     clip_ = Clip{};
     if (ads_ && ads_->overlay().visible) drawAd(engine.resources(), ads_->overlay());
@@ -183,6 +186,18 @@ void WebRenderer::textAt(const std::string& s, float cx, float cy, float linePx,
     if (!t) return;
     eng::Vec2 at = box_.toOutput({cx, cy});
     quad(t->texture, at.x, at.y, float(t->w), float(t->h), {0.5f, 0.5f}, 0, false, false, 0, 0, 1, 1, {255, 255, 255, c.a});
+}
+
+// The line that says progress is not being saved, on its strip along the top of the frame, as the window draws it.
+void WebRenderer::drawNotice(const std::string& notice) {
+    if (notice.empty()) return;
+    const NoticeStrip n = noticeStrip(box_.frame);
+    fillFrame({n.x, n.y, n.w, n.h}, kNoticeColour);
+    const Text* t = text(notice, std::max(1, int(n.line * box_.scale)), eng::TextAnchor::Center, {255, 255, 255, 255});
+    if (!t || t->w <= 0) return;
+    const float fit = std::min(1.0f, n.w * box_.scale * 0.96f / float(t->w));
+    eng::Vec2 at = box_.toOutput({n.x + n.w / 2, n.y + n.h / 2});
+    quad(t->texture, at.x, at.y, t->w * fit, t->h * fit, {0.5f, 0.5f}, 0, false, false, 0, 0, 1, 1, {255, 255, 255, 255});
 }
 
 void WebRenderer::fillFrame(const LocalAdNetwork::Rect& r, eng::Color c) {

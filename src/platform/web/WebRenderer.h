@@ -58,6 +58,7 @@ private:
     void drawText(const DrawItem& item, const Projection& p);
     void drawAd(const eng::Resources& resources, const LocalAdNetwork::Overlay& ad);
     void fillFrame(const LocalAdNetwork::Rect& r, eng::Color c);  // a design-frame rectangle
+    void drawNotice(const std::string& notice);
     void textAt(const std::string& s, float cx, float cy, float linePx, eng::Color c);
     // A quad of w×h pixels whose point `pivot` (fraction, y up) lands at (ox, oy), turned `angle` degrees
     // anticlockwise and mirrored, clipped to `clip_`; left out when it lies wholly outside that.
