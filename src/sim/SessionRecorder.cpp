@@ -83,6 +83,12 @@ void SessionRecorder::frame(eng::Engine& engine, float dt, bool adEarned, bool a
         flushFrames();
         line("ads", {"close"});
     }
+    // A comment at each new scene tells whoever watches the recording where the game is; a replay skips it.
+    if (engine.activeScene() != scene_) {
+        flushFrames();
+        scene_ = engine.activeScene();
+        comment("scene " + scene_);
+    }
     eng::Orientation device = engine.screen().deviceOrientation();
     if (device != device_) {
         flushFrames();

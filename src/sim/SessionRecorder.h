@@ -35,6 +35,7 @@ private:
     std::FILE* out_ = nullptr;
     float dt_ = -1;
     long pendingFrames_ = 0;
+    std::string scene_;
     eng::Orientation device_ = eng::Orientation::LandscapeLeft;
 };
 

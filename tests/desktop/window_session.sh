@@ -16,13 +16,32 @@ SIM
 cp "$dir/start.db" "$dir/save.db"
 SDL_AUDIODRIVER=dummy "$game" --store "$dir/save.db" --record "$dir/session.sim" --window 1280x720 >"$dir/log" 2>&1 &
 game_pid=$!
-sleep 7                                   # the splash plays and hands over to the menu
+# The recording marks each scene the game enters; the steps wait for those marks, not for fixed times, so a
+# busy machine only makes the session longer.
+until_scene() {  # scene, how many times it must have been entered, seconds at most
+    local end=$((SECONDS + $3))
+    local n
+    while n=$(grep -c "^# scene $1\$" "$dir/session.sim" 2>/dev/null); [ "${n:-0}" -lt "$2" ]; do
+        [ $SECONDS -lt $end ] || {
+            echo "the window never reached \"$1\" (entered $2 times); its recording:"
+            cat "$dir/session.sim" "$dir/log"
+            kill "$game_pid"
+            exit 1
+        }
+        sleep 0.2
+    done
+}
+until_scene "Main Menu" 1 60              # the splash plays and hands over to the menu
+sleep 1
 xdotool mousemove 640 360 click 1         # a touch no button takes starts a run
-sleep 3
+until_scene Plovrin 1 30
+sleep 1
 for _ in 1 2 3; do xdotool key space; sleep 0.6; done
-sleep 12                                  # the sheep walks off its lane; the run ends on the game-over screen
+until_scene gameover 1 90                 # the sheep walks off its lane; the run ends on the game-over screen
+sleep 2
 xdotool mousemove 352 72 click 1          # "Home", top left: back to the menu
-sleep 3
+until_scene "Main Menu" 2 30
+sleep 1
 kill -TERM "$game_pid"                    # the window closes the way the system closes it
 wait "$game_pid"
 status=$?
