@@ -11,6 +11,15 @@ cleanup='kill "${first:-0}" "${second:-0}" 2>/dev/null'
 . "$(dirname "$0")/xvfb.sh" xdotool
 export SDL_AUDIODRIVER=dummy
 fail() { echo "$1"; cat "$dir"/*.log 2>/dev/null; exit 1; }
+# Waits up to $1 seconds for the command after it to succeed; a busy machine only makes the wait longer.
+wait_for() {
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.2
+    done
+}
 
 for bad in "--ad-fill nan" "--ad-delay nan" "--ad-fill inf" "--window 40000x40000"; do
     # shellcheck disable=SC2086
@@ -22,14 +31,12 @@ rm -f "$dir/opt.log"
 "$sim" --store "$dir/save.db" - <<<"store int Carteira 250"
 "$game" --store "$dir/save.db" --window 640x360 >"$dir/first.log" 2>&1 &
 first=$!
-sleep 4
-[ -e "$dir/save.db-wal" ] || fail "the first window has no -wal open"
+wait_for 30 test -e "$dir/save.db-wal" || fail "the first window has no -wal open"
 
 # A second window on the same save: it says on the terminal, without --verbose, that it does not save.
 "$game" --store "$dir/save.db" --window 640x360 >"$dir/second.log" 2>&1 &
 second=$!
-sleep 3
-grep -q "in use by another window" "$dir/second.log" || fail "the second window did not say the save is in use"
+wait_for 30 grep -q "in use by another window" "$dir/second.log" || fail "the second window did not say the save is in use"
 kill -TERM "$second"
 wait "$second" || fail "the second window did not close cleanly"
 
