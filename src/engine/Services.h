@@ -129,6 +129,9 @@ public:
     virtual void openUrl(std::string_view url) = 0;
     virtual void quit() = 0;
     virtual void log(std::string_view line) = 0;
+    // A line the player must be able to find whether the log is shown or not (news of the save): the window
+    // puts it on the terminal once, wherever its log goes. Elsewhere it is a line of the log.
+    virtual void notice(std::string_view line) { log(line); }
     // Puts a line of text on the system clipboard; false when the device has none or it refused.
     virtual bool copyText(std::string_view text) = 0;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real window (under Xvfb) against what a desktop does to it: a window dragged to tens of thousands of
 # pixels stays drawable (its size is capped), a second window on the same save plays without saving and
-# says so, SIGHUP closes the game as SIGTERM does (the save closed cleanly, its -wal folded in and gone),
+# says so once, SIGHUP closes the game as SIGTERM does (the save closed cleanly, its -wal folded in and gone),
 # and options that are not numbers are refused.
 #   window_hangup.sh PLOVRIN PLOVRIN_SIM
 set -uo pipefail
@@ -33,10 +33,12 @@ rm -f "$dir/opt.log"
 first=$!
 wait_for 30 test -e "$dir/save.db-wal" || fail "the first window has no -wal open"
 
-# A second window on the same save: it says on the terminal, without --verbose, that it does not save.
-"$game" --store "$dir/save.db" --window 640x360 >"$dir/second.log" 2>&1 &
+# A second window on the same save: it says on the terminal that it does not save, once, with or without
+# --verbose (its log shows the game's other lines).
+"$game" --verbose --store "$dir/save.db" --window 640x360 >"$dir/second.log" 2>&1 &
 second=$!
 wait_for 30 grep -q "in use by another window" "$dir/second.log" || fail "the second window did not say the save is in use"
+[ "$(grep -c "in use by another window" "$dir/second.log")" = 1 ] || fail "the second window said it more than once"
 kill -TERM "$second"
 wait "$second" || fail "the second window did not close cleanly"
 

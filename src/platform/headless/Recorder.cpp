@@ -10,6 +10,12 @@ void Recorder::log(std::string_view line) {
     if (echoLog) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
+// A line of the log that also reaches the terminal once, echoed or not.
+void Recorder::notice(std::string_view line) {
+    logLines.emplace_back(line);
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
 void Recorder::play(int voice, std::string_view clip, bool, float, bool) {
     voices[voice] = std::string(clip);
     paused[voice] = false;

@@ -15,6 +15,7 @@ public:
     void openUrl(std::string_view url) override { opened.emplace_back(url); }
     void quit() override { quitRequested = true; }
     void log(std::string_view line) override;
+    void notice(std::string_view line) override;
     bool copyText(std::string_view text) override;
     void play(int voice, std::string_view clip, bool loop, float volume, bool music) override;
     void pause(int voice) override { paused[voice] = true; }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include <string>
 
 namespace plat {
@@ -16,6 +18,11 @@ bool SdlDevice::copyText(std::string_view text) {
     if (SDL_SetClipboardText(s.c_str()) == 0) return true;
     log("could not copy to the clipboard: " + std::string(SDL_GetError()));
     return false;
+}
+
+void SdlDevice::notice(std::string_view line) {
+    // Straight to the terminal, with or without --verbose, and only there: the log would say it twice.
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 void SdlDevice::log(std::string_view line) {

@@ -11,6 +11,7 @@ public:
     void openUrl(std::string_view url) override;
     void quit() override { quit_ = true; }
     void log(std::string_view line) override;
+    void notice(std::string_view line) override;
     bool copyText(std::string_view text) override;
     bool quitRequested() const { return quit_; }
 

@@ -20,10 +20,10 @@ constexpr const char* kSchema =
 constexpr int kBusyMs = 700;   // per attempt; a lock held longer than all attempts is played read-only
 constexpr int kAttempts = 3;
 
-// Store news always reaches the terminal: a player who lost progress must be able to find out why.
+// Store news always reaches the player: a player who lost progress must be able to find out why.
 void say(eng::Device* log, const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
-    if (log) log->log(line);
+    if (log) log->notice(line);
+    else std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 // A name next to `path` that nothing uses yet.
