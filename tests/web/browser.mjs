@@ -19,12 +19,12 @@ export async function launch(viewport, { desktop = false } = {}) {
   return { context, close: async () => { await context.close(); fs.rmSync(profile, { recursive: true, force: true }); } };
 }
 
-// How much a screenshot shows: distinct colours on a grid of samples, and whether its left edge, its top
-// edge and its centre are black.
-export async function blankness(context, png) {
+// Runs `measure(g, width, height)` on a screenshot drawn into a canvas, in a page of its own; `g` is the
+// canvas's 2D context. `measure` travels as its source text, so it may use nothing from around it.
+async function measureImage(context, png, measure) {
   const page = await context.newPage();
   try {
-    return await page.evaluate(async (b64) => {
+    return await page.evaluate(async ([b64, source]) => {
       const img = new Image();
       img.src = 'data:image/png;base64,' + b64;
       await img.decode();
@@ -32,46 +32,42 @@ export async function blankness(context, png) {
       c.width = img.width; c.height = img.height;
       const g = c.getContext('2d');
       g.drawImage(img, 0, 0);
-      const px = (x, y) => g.getImageData(Math.floor(x), Math.floor(y), 1, 1).data;
-      const colours = new Set();
-      for (let i = 0; i < 40; ++i) for (let j = 0; j < 40; ++j) {
-        const d = px((i + 0.5) * img.width / 40, (j + 0.5) * img.height / 40);
-        colours.add(d[0] >> 3 << 10 | d[1] >> 3 << 5 | d[2] >> 3);
-      }
-      const black = (x, y) => { const d = px(x, y); return d[0] < 8 && d[1] < 8 && d[2] < 8; };
-      return { colours: colours.size, leftBlack: black(1, img.height / 2), topBlack: black(img.width / 2, 1),
-               centreBlack: black(img.width / 2, img.height / 2) };
-    }, png.toString('base64'));
+      return new Function('g', 'w', 'h', `return (${source})(g, w, h);`)(g, img.width, img.height);
+    }, [png.toString('base64'), measure.toString()]);
   } finally {
     await page.close();
   }
 }
 
+// How much a screenshot shows: distinct colours on a grid of samples, and whether its left edge, its top
+// edge and its centre are black.
+export function blankness(context, png) {
+  return measureImage(context, png, (g, w, h) => {
+    const px = (x, y) => g.getImageData(Math.floor(x), Math.floor(y), 1, 1).data;
+    const colours = new Set();
+    for (let i = 0; i < 40; ++i) for (let j = 0; j < 40; ++j) {
+      const d = px((i + 0.5) * w / 40, (j + 0.5) * h / 40);
+      colours.add(d[0] >> 3 << 10 | d[1] >> 3 << 5 | d[2] >> 3);
+    }
+    const black = (x, y) => { const d = px(x, y); return d[0] < 8 && d[1] < 8 && d[2] < 8; };
+    return { colours: colours.size, leftBlack: black(1, h / 2), topBlack: black(w / 2, 1), centreBlack: black(w / 2, h / 2) };
+  });
+}
+
 // How many rows of the top half of a screenshot are the strip that says progress is not being saved: rows where
 // most points across the width are its dark red (the scene shows through it a little; its white text is in
 // the middle).
-export async function noticeRows(context, png) {
-  const page = await context.newPage();
-  try {
-    return await page.evaluate(async (b64) => {
-      const img = new Image();
-      img.src = 'data:image/png;base64,' + b64;
-      await img.decode();
-      const c = document.createElement('canvas');
-      c.width = img.width; c.height = img.height;
-      const g = c.getContext('2d');
-      g.drawImage(img, 0, 0);
-      const d = g.getImageData(0, 0, img.width, Math.floor(img.height / 2)).data;
-      const red = (x, y) => { const i = (y * img.width + x) * 4; return d[i] >= 90 && d[i] <= 160 && d[i + 1] < 60 && d[i + 2] < 60; };
-      let rows = 0;
-      for (let y = 0; y < Math.floor(img.height / 2); ++y) {
-        let n = 0;
-        for (let k = 0; k < 12; ++k) if (red(Math.floor((k + 0.5) * img.width / 12), y)) ++n;
-        if (n >= 8) ++rows;
-      }
-      return rows;
-    }, png.toString('base64'));
-  } finally {
-    await page.close();
-  }
+export function noticeRows(context, png) {
+  return measureImage(context, png, (g, w, h) => {
+    const top = Math.floor(h / 2);
+    const d = g.getImageData(0, 0, w, top).data;
+    const red = (x, y) => { const i = (y * w + x) * 4; return d[i] >= 90 && d[i] <= 160 && d[i + 1] < 60 && d[i + 2] < 60; };
+    let rows = 0;
+    for (let y = 0; y < top; ++y) {
+      let n = 0;
+      for (let k = 0; k < 12; ++k) if (red(Math.floor((k + 0.5) * w / 12), y)) ++n;
+      if (n >= 8) ++rows;
+    }
+    return rows;
+  });
 }
