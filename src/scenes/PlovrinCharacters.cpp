@@ -122,6 +122,9 @@ void addSceneries(eng::Engine& e, eng::GameObject& rig) {
     constexpr float kTileStep = 2 * kLane;
     // A touch taller than the road art, so the portrait view's 17.8 units of height are all road.
     constexpr float kTileStretch = 1.02f;
+    // The road art's height, less a sliver: stacked copies overlap by it, so the soft edge of one falls on the
+    // road of the next rather than on the grass under them.
+    constexpr float kTileHeight = 17.5f - 0.1f;
     for (int b = 0; b < 2; ++b) {
         eng::GameObject& block = e.create("Cenarios" + std::to_string(b + 1));
         block.setPosition({kFirstBlock + b * kBlockSpan, 0, 10});
@@ -136,6 +139,13 @@ void addSceneries(eng::Engine& e, eng::GameObject& rig) {
             auto& sr = tile.add<eng::SpriteRenderer>();
             sr.sortingOrder = 6 - i;
             *tiles[i] = &sr;
+            // A copy a tile above and one below carry the road on to the ends of its lanes, for a phone taller
+            // than the frame; the block sets their sprite with the tile's.
+            for (const char* side : {"above", "below"}) {
+                eng::GameObject& copy = e.create(tile.name() + " " + side, &tile);
+                copy.setLocalPosition({0, side[0] == 'a' ? kTileHeight : -kTileHeight, 0});
+                copy.add<eng::SpriteRenderer>().sortingOrder = sr.sortingOrder;
+            }
         }
         NameEachSprite naming;
         road.describe(naming);

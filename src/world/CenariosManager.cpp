@@ -94,7 +94,13 @@ eng::SpriteRenderer* CenariosManager::Tile(int i) const {
 }
 
 void CenariosManager::SetTile(int i, const std::string& sprite) {
-    if (eng::SpriteRenderer* t = Tile(i)) t->sprite = sprite;
+    eng::SpriteRenderer* t = Tile(i);
+    if (!t) return;
+    t->sprite = sprite;
+    // The copies stacked above and below the tile show the same road.
+    for (eng::ObjectId id : t->gameObject().childIds())
+        if (eng::GameObject* copy = engine().resolve(id))
+            if (auto* sr = copy->get<eng::SpriteRenderer>()) sr->sprite = sprite;
 }
 
 const std::string& CenariosManager::Full(Surface s) const {

@@ -1,5 +1,6 @@
 // Road tiles: five lanes of a surface with its own texture and lane lines; transitions blend two surfaces
-// along a ragged edge; start tiles put the pavement where the player waits.
+// along a ragged edge; start tiles put the pavement where the player waits. Every tile repeats without a seam
+// from its bottom edge to its top, since a tall view stacks copies of it.
 #include <cmath>
 #include <string>
 
@@ -49,8 +50,10 @@ void paintSurface(cairo_t* cr, const Surface& s) {
     cairo_rectangle(cr, x0, y0, kTileW, kTileH);
     setColor(cr, Rgb(s.base));
     cairo_fill(cr);
-    for (int i = 0; i < s.specks; ++i) {
-        const double x = x0 + hash(i, 1) * kTileW, y = y0 + hash(i, 2) * kTileH;
+    for (int n = 0; n < 3 * s.specks; ++n) {
+        // Each speck once more a tile above and a tile below: the part cut off at one edge shows at the other.
+        const int i = n % s.specks;
+        const double x = x0 + hash(i, 1) * kTileW, y = y0 + hash(i, 2) * kTileH + (n / s.specks - 1) * kTileH;
         const double r = s.speckSize * (0.5 + hash(i, 3));
         if (s.name == "Espaco") {
             circle(cr, x, y, r * (hash(i, 4) > 0.9 ? 2.2 : 1));
@@ -89,9 +92,11 @@ void transition(cairo_t* cr, const Surface& from, const Surface& to) {
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, kTileW / 2, -kTileH / 2);
+    // Six whole waves along the tile, so the edge meets itself where stacked tiles meet.
+    constexpr double kWave = 2 * 3.14159265358979323846 * 6 / 40;
     for (int i = 0; i <= 40; ++i) {
         const double y = -kTileH / 2 + kTileH * i / 40.0;
-        cairo_line_to(cr, kEdge + 0.6 * std::sin(i * 0.9) + 0.4 * (hash(i, 9) - 0.5), y);
+        cairo_line_to(cr, kEdge + 0.6 * std::sin(i * kWave) + 0.4 * (hash(i % 40, 9) - 0.5), y);
     }
     cairo_line_to(cr, kTileW / 2, kTileH / 2);
     cairo_close_path(cr);
@@ -106,15 +111,18 @@ void start(cairo_t* cr, const Surface& s, uint32_t pavement) {
     cairo_rectangle(cr, x0, -kTileH / 2, kLane, kTileH);
     setColor(cr, Rgb(pavement));
     cairo_fill(cr);
-    for (double y = -kTileH / 2; y < kTileH / 2; y += 0.6) {
-        cairo_rectangle(cr, x0 + 0.05, y + 0.03, kLane - 0.1, 0.54);
+    // Whole slabs and whole squares of the chequer along the tile.
+    constexpr double kSlab = kTileH / 29;
+    for (int i = 0; i < 29; ++i) {
+        cairo_rectangle(cr, x0 + 0.05, -kTileH / 2 + i * kSlab + 0.03, kLane - 0.1, kSlab * 0.9);
         fillFlat(cr, Rgb(pavement).shade(1.08));
     }
     cairo_rectangle(cr, x0 + kLane - 0.12, -kTileH / 2, 0.12, kTileH);
     fillFlat(cr, Rgb(0xd8d8d0));
     // The start line, chequered.
+    constexpr double kSquare = kTileH / 58;
     for (int i = 0; i < 58; ++i) {
-        cairo_rectangle(cr, x0 + kLane + (i % 2) * 0.15, -kTileH / 2 + i * 0.3, 0.15, 0.15);
+        cairo_rectangle(cr, x0 + kLane + (i % 2) * 0.15, -kTileH / 2 + i * kSquare, 0.15, kSquare / 2);
         fillFlat(cr, Rgb(0xffffff, 0.9));
     }
 }
