@@ -9,19 +9,13 @@
 #include "platform/common/DrawList.h"
 #include "sim/Script.h"
 #include "sim/Session.h"
+#include "support/RunScript.h"
 
 namespace {
 
 class MachineDrawOrder : public testing::Test {
 protected:
-    void run(const std::string& script) {
-        std::vector<sim::Line> lines;
-        sim::ParseError err;
-        ASSERT_TRUE(sim::parseScript("draw order", script, lines, err)) << err.where << ": " << err.reason;
-        std::string at;
-        sim::Outcome out = s.run(lines, &at);
-        ASSERT_EQ(out.code, 0) << at << ": " << out.message;
-    }
+    void run(const std::string& script) { runScript(s, script, "draw order"); }
 
     // Place of each drawn HUD item in the frame's drawing order, by object name; later is in front. The
     // last place of a name counts, and a name drawn nowhere is -1.

@@ -15,6 +15,7 @@
 #include "sim/Session.h"
 #include "state/SharedVariables.h"
 #include "world/CarScript.h"
+#include "support/RunScript.h"
 
 namespace {
 
@@ -23,14 +24,7 @@ protected:
     sim::Session session;
     std::set<uint64_t> seen;  // objects counted once by `count`
 
-    void run(const std::string& script) {
-        std::vector<sim::Line> lines;
-        sim::ParseError err;
-        ASSERT_TRUE(sim::parseScript("test", script, lines, err)) << err.reason;
-        std::string at;
-        sim::Outcome r = session.run(lines, &at);
-        ASSERT_EQ(r.code, 0) << at << ": " << r.message;
-    }
+    void run(const std::string& script) { runScript(session, script, "test"); }
 
     void start(const std::string& who, float dt = 1.0f / 32) {
         run("store int baby_steps 1\nstore string LastGameCharacter \"" + who + "\"\ndt " + std::to_string(dt) +

@@ -12,19 +12,13 @@
 #include "sim/Session.h"
 #include "state/Layers.h"
 #include "state/SharedVariables.h"
+#include "support/RunScript.h"
 
 namespace {
 
 class CarouselTest : public ::testing::Test {
 protected:
-    void run(const std::string& script) {
-        std::vector<sim::Line> lines;
-        sim::ParseError err;
-        ASSERT_TRUE(sim::parseScript("carousel", script, lines, err)) << err.where << ": " << err.reason;
-        std::string at;
-        sim::Outcome out = s.run(lines, &at);
-        ASSERT_EQ(out.code, 0) << at << ": " << out.message;
-    }
+    void run(const std::string& script) { runScript(s, script, "carousel"); }
     eng::GameObject& item(const std::string& name) { return *s.engine().findAny(name); }
     eng::Animator& anim(const std::string& name) { return *item(name).get<eng::Animator>(); }
     CharMenuScale& menu(const std::string& name) { return *item(name).get<CharMenuScale>(); }

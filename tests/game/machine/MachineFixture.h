@@ -11,6 +11,7 @@
 #include "sim/Script.h"
 #include "sim/Session.h"
 #include "state/SharedVariables.h"
+#include "support/RunScript.h"
 
 // A headless game whose game-over screen holds the character machine, driven by scenario lines and by the
 // calls the touch dispatcher makes on the machine.
@@ -27,14 +28,7 @@ protected:
     }
 
     // Runs scenario lines; a line that does not come out fine fails the test with its place and reason.
-    void run(const std::string& script) {
-        std::vector<sim::Line> lines;
-        sim::ParseError err;
-        ASSERT_TRUE(sim::parseScript("machine", script, lines, err)) << err.where << ": " << err.reason;
-        std::string at;
-        sim::Outcome out = s.run(lines, &at);
-        ASSERT_EQ(out.code, 0) << at << ": " << out.message;
-    }
+    void run(const std::string& script) { runScript(s, script, "machine"); }
 
     MaquinaDePersonagens& m() { return *s.engine().findComponent<MaquinaDePersonagens>(); }
     HUDManager& hud() { return *s.engine().find("HUDManager")->get<HUDManager>(); }

@@ -11,6 +11,7 @@
 #include "state/SharedVariables.h"
 #include "world/CarManagerScript.h"
 #include "world/CarScript.h"
+#include "support/RunScript.h"
 
 namespace {
 
@@ -25,14 +26,7 @@ class TrafficTest : public ::testing::Test {
 protected:
     sim::Session session;
 
-    void run(const std::string& script) {
-        std::vector<sim::Line> lines;
-        sim::ParseError err;
-        ASSERT_TRUE(sim::parseScript("test", script, lines, err)) << err.reason;
-        std::string at;
-        sim::Outcome r = session.run(lines, &at);
-        ASSERT_EQ(r.code, 0) << at << ": " << r.message;
-    }
+    void run(const std::string& script) { runScript(session, script, "test"); }
 
     Road road() {
         Road r;
