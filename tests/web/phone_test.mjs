@@ -130,6 +130,16 @@ try {
   await page.waitForTimeout(300);
   check(await touch('Play'), 'the Play button is on the page');
   check(await untilScene('Plovrin', 10), 'a touch on Play starts a run');
+  // The run's music loops on the tune alone: past the encoder's lead-in, up to the tune's own end, never its
+  // padding, so there is no pause at each turn.
+  const loops = await page.evaluate(async () => {
+    const files = await (await fetch('assets/sounds.json')).json();
+    return (window.plovrinSoundsStarted || []).filter((s) => s.loop)
+      .map((s) => ({ ...s, lead: files[s.clip].lead, seconds: files[s.clip].seconds }));
+  });
+  check(loops.length > 0 && loops.every((s) => s.lead > 0 && Math.abs(s.loopStart - s.lead) < 1e-6 &&
+                                               Math.abs(s.loopEnd - s.loopStart - s.seconds) < 1e-6),
+        `the music loops past the lead-in and before the padding (${JSON.stringify(loops.map((s) => [s.clip, s.loopStart, s.loopEnd]))})`);
   await page.waitForTimeout(1500);
   await closeAd();
   const before = await where('PLAYER');

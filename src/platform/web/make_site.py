@@ -12,6 +12,12 @@ import sys
 import zlib
 
 
+# Samples an MP3 from lame holds before the sound itself when a browser decodes it: lame's own delay (576) and
+# the decoder's (529). The encoder's padding follows the sound's end. A loop must skip both, or it stops for a
+# moment at every turn.
+LAME_LEAD_SAMPLES = 1105
+
+
 def encode_sounds(art, out, lame):
     manifest = json.load(open(os.path.join(art, 'manifest.json')))
     audio = manifest['audio']
@@ -29,11 +35,11 @@ def encode_sounds(art, out, lame):
                               input=data, stderr=subprocess.PIPE)
         if done.returncode != 0:
             raise SystemExit('lame could not encode %s: %s' % (clip['n'], done.stderr.decode(errors='replace')))
-        return clip['n'], name
+        return clip['n'], {'file': name, 'lead': LAME_LEAD_SAMPLES / clip['rate'], 'seconds': clip['count'] / clip['rate']}
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
-        for n, name in pool.map(lambda a: one(*a), enumerate(audio['clips'])):
-            files[n] = name
+        for n, entry in pool.map(lambda a: one(*a), enumerate(audio['clips'])):
+            files[n] = entry
     with open(os.path.join(out, 'sounds.json'), 'w') as f:
         json.dump(files, f, sort_keys=True)
 

@@ -5,8 +5,10 @@ mergeInto(LibraryManager.library, {
   $PW: {
     gl: null, canvas: null, program: null, vbuf: null, textures: [], freeTextures: [],
     textCanvas: null, textCtx: null, audio: null, buffers: {}, pending: {}, voices: {}, soundFiles: null,
+    started: [],  // the last few sounds started and where in their buffers, for the browser test
     init: function () {
       PW.canvas = document.getElementById('game');
+      if (typeof window !== 'undefined') window.plovrinSoundsStarted = PW.started;
     },
     makeTexture: function (source, w, h) {
       var gl = PW.gl;
@@ -30,7 +32,7 @@ mergeInto(LibraryManager.library, {
     clip: function (name) {
       if (PW.buffers[name]) return PW.buffers[name];
       if (PW.pending[name] || !PW.soundFiles || !PW.soundFiles[name] || !PW.audio) return null;
-      PW.pending[name] = fetch('assets/sounds/' + PW.soundFiles[name]).then(function (r) { return r.arrayBuffer(); })
+      PW.pending[name] = fetch('assets/sounds/' + PW.soundFiles[name].file).then(function (r) { return r.arrayBuffer(); })
         .then(function (data) { return new Promise(function (ok, bad) { PW.audio.decodeAudioData(data, ok, bad); }); })
         .then(function (buffer) { PW.buffers[name] = buffer; PW.onDecoded(name); })
         .catch(function () { console.warn('sound ' + name + ' could not be loaded'); });
@@ -43,18 +45,33 @@ mergeInto(LibraryManager.library, {
         if (voice.clip === name && !voice.node && !voice.paused) PW.startVoice(voice, 0);
       }
     },
+    // The sound within its decoded buffer: from the encoder's lead-in, for its own length (the rest is padding).
+    span: function (name, buffer) {
+      var f = PW.soundFiles[name] || {};
+      var lead = Math.min(f.lead || 0, buffer.duration);
+      return { lead: lead, seconds: Math.min(f.seconds || buffer.duration, buffer.duration - lead) };
+    },
     startVoice: function (voice, offset) {
       var buffer = PW.clip(voice.clip);
       if (!buffer) return;
       var node = PW.audio.createBufferSource();
       node.buffer = buffer;
+      var span = PW.span(voice.clip, buffer);
       node.loop = voice.loop;
+      if (voice.loop) {
+        node.loopStart = span.lead;
+        node.loopEnd = span.lead + span.seconds;
+      }
       var gain = PW.audio.createGain();
       gain.gain.value = voice.volume;
       node.connect(gain);
       gain.connect(PW.audio.destination);
-      offset = voice.loop ? offset % buffer.duration : Math.min(offset, buffer.duration);
-      node.start(0, offset);
+      offset = voice.loop ? offset % span.seconds : Math.min(offset, span.seconds);
+      if (voice.loop) node.start(0, span.lead + offset);
+      else node.start(0, span.lead + offset, span.seconds - offset);
+      PW.started.push({ clip: voice.clip, loop: voice.loop, loopStart: node.loopStart, loopEnd: node.loopEnd,
+                        from: span.lead + offset });
+      if (PW.started.length > 16) PW.started.shift();
       voice.node = node;
       voice.startedAt = PW.audio.currentTime - offset;
       node.onended = function () { if (voice.node === node) voice.node = null; };
