@@ -66,6 +66,7 @@ mergeInto(LibraryManager.library, {
       gain.gain.value = voice.volume;
       node.connect(gain);
       gain.connect(PW.audio.destination);
+      if (!(span.seconds > 0)) return;  // nothing of the sound to play
       offset = voice.loop ? offset % span.seconds : Math.min(offset, span.seconds);
       if (voice.loop) node.start(0, span.lead + offset);
       else node.start(0, span.lead + offset, span.seconds - offset);
