@@ -17,7 +17,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SoftwareFrame.h"
 #include "platform/store/SqliteStore.h"
-#include "platform/common/MemoryStore.h"
+#include "engine/MemoryStore.h"
 
 namespace {
 constexpr int kW = 1280, kH = 720;

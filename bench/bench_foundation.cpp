@@ -11,7 +11,7 @@
 #include "../tests/perf/RunFixture.h"
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/common/MemoryStore.h"
+#include "engine/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 
 namespace {
@@ -25,7 +25,7 @@ public:
 // 300 objects, a third with a behaviour, a third with a collider, all with a sprite.
 void BM_EmptyFrame300Objects(benchmark::State& state) {
     plat::HeadlessPlatform platform;
-    plat::MemoryStore store;
+    eng::MemoryStore store;
     eng::Engine engine(platform.services(store));
     for (int i = 0; i < 300; ++i) {
         eng::GameObject& o = engine.create("Object");

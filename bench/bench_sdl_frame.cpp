@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SoftwareFrame.h"
-#include "platform/common/MemoryStore.h"
+#include "engine/MemoryStore.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -79,7 +79,7 @@ BENCHMARK(BM_SdlSpriteTestBaseline)->ArgNames({"sprites", "iconShaped"})->ArgsPr
 // A scene of n moving sprites (and a few texts, as the HUD has), stepped and drawn by the engine.
 struct SpriteScene {
     plat::HeadlessPlatform platform;
-    plat::MemoryStore store;
+    eng::MemoryStore store;
     eng::Engine engine{platform.services(store)};
     plat::SoftwareFrame frame{kW, kH};
     std::vector<eng::GameObject*> sprites;
@@ -144,7 +144,7 @@ BENCHMARK(BM_SdlEngineFrameUnitSprites)->Arg(300);
 // The run scene as it stands, stepped and drawn.
 void BM_SdlRunSceneFrame(benchmark::State& state) {
     plat::HeadlessPlatform platform;
-    plat::MemoryStore store;
+    eng::MemoryStore store;
     eng::Engine engine(platform.services(store));
     registerScenes(engine);
     startWithoutSplash(engine);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual DateTime now() = 0;
+    // The same moment in UTC, which every device agrees on; a clock that knows no zone gives its own time.
+    virtual DateTime utcNow() { return now(); }
 };
 
 // Uniform random numbers. Integer ranges include both ends.
@@ -64,6 +67,11 @@ public:
     virtual int range(int lo, int hi) = 0;
     virtual float rangeFloat(float lo, float hi) = 0;
     float value() { return rangeFloat(0.0f, 1.0f); }
+    // Restarts the draws from a seed: a recorded run replays from the seed it started with.
+    virtual void reseed(uint32_t seed) = 0;
+    // A seed for a run that is to be replayable, or none where the draws must go on as they are (a script
+    // that has planned them). Taking one draws nothing.
+    virtual std::optional<uint32_t> runSeed() { return std::nullopt; }
 };
 
 enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended };

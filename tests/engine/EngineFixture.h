@@ -8,7 +8,7 @@
 
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/common/MemoryStore.h"
+#include "engine/MemoryStore.h"
 
 // A headless engine and a journal that test behaviours write their steps into.
 class EngineTest : public ::testing::Test {
@@ -17,7 +17,7 @@ protected:
     void frame(float dt = 1.0f / 60.0f) { platform.frame(engine, dt); }
 
     plat::HeadlessPlatform platform;
-    plat::MemoryStore store;
+    eng::MemoryStore store;
     eng::Engine engine;
     std::vector<std::string> journal;
 };

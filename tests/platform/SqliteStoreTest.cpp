@@ -16,7 +16,7 @@
 #include "FullDiskVfs.h"
 
 #include "platform/headless/Recorder.h"
-#include "platform/common/MemoryStore.h"
+#include "engine/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 
 namespace fs = std::filesystem;
@@ -74,7 +74,7 @@ void checkKinds(Make make) {
 }
 
 TEST(MemoryStore, KeepsKindsPerKey) {
-    checkKinds([] { return std::make_unique<plat::MemoryStore>(); });
+    checkKinds([] { return std::make_unique<eng::MemoryStore>(); });
 }
 
 TEST_F(StoreFile, KeepsKindsPerKey) {

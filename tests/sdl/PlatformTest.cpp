@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/sdl/SdlPlatform.h"
-#include "platform/common/MemoryStore.h"
+#include "engine/MemoryStore.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ protected:
     }
 
     std::unique_ptr<plat::SdlPlatform> platform;
-    plat::MemoryStore store;
+    eng::MemoryStore store;
 };
 
 }  // namespace

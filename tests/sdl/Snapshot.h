@@ -10,14 +10,14 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SoftwareFrame.h"
 #include "platform/sdl/Screenshot.h"
-#include "platform/common/MemoryStore.h"
+#include "engine/MemoryStore.h"
 
 namespace snap {
 
 // A headless engine with a world camera that clears to a known colour and a HUD camera above it.
 struct World {
     static constexpr eng::Color kBackground{20, 40, 60, 255};
-    plat::MemoryStore store;
+    eng::MemoryStore store;
     plat::HeadlessPlatform platform;
     eng::Engine engine{platform.services(store)};
     eng::Camera* worldCam = nullptr;

@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "engine/Services.h"
-#include "platform/common/MemoryStore.h"
+#include "engine/MemoryStore.h"
 
 namespace plat {
 
@@ -22,7 +22,7 @@ public:
 protected:
     virtual void persist(std::string_view key) = 0;
 
-    MemoryStore cache_;
+    eng::MemoryStore cache_;
 };
 
 }  // namespace plat

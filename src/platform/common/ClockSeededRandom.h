@@ -12,8 +12,10 @@ public:
     ClockSeededRandom() : ClockSeededRandom(clockSeed()) {}
     uint32_t seedUsed() const { return seed_; }
 
+
 private:
-    explicit ClockSeededRandom(uint32_t s) : SeededRandom(s), seed_(s) {}
+    // Every run of a launch gets a seed of its own, so each can be replayed alone.
+    explicit ClockSeededRandom(uint32_t s) : SeededRandom(s), seed_(s) { seedRuns(s); }
     static uint32_t clockSeed();
     uint32_t seed_;
 };

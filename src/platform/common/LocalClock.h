@@ -7,6 +7,7 @@ namespace plat {
 class LocalClock : public eng::Clock {
 public:
     eng::DateTime now() override;
+    eng::DateTime utcNow() override;
 };
 
 }  // namespace plat

@@ -28,4 +28,13 @@ float SeededRandom::rangeFloat(float lo, float hi) {
     return std::min(hi, lo + (hi - lo) * u);
 }
 
+std::optional<uint32_t> SeededRandom::runSeed() {
+    if (!runBase_) return std::nullopt;
+    uint32_t x = *runBase_ + 0x9E3779B9u * ++runs_;
+    x ^= x >> 16;
+    x *= 0x7FEB352Du;
+    x ^= x >> 15;
+    return x;
+}
+
 }  // namespace plat

@@ -5,7 +5,7 @@ namespace plat {
 
 std::unique_ptr<eng::Store> openSqliteStore(const std::string& path, eng::Device* log) {
     if (log) log->log("store: this build keeps no store files; " + path + " is not used and the game plays on a store in memory");
-    return std::make_unique<MemoryStore>();
+    return std::make_unique<eng::MemoryStore>();
 }
 
 }  // namespace plat

@@ -189,7 +189,7 @@ bool SqliteStore::openReadOnly(const std::string& path, std::string& why) {
             why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         }
         close();
-        cache_ = MemoryStore();
+        cache_ = eng::MemoryStore();
     }
     return false;
 }
@@ -280,7 +280,7 @@ std::unique_ptr<eng::Store> openSqliteStore(const std::string& path, eng::Device
 
     if (store->claim_.take(path) == SaveClaim::Result::InUse) {
         std::string why;
-        if (!store->openReadOnly(path, why)) store->cache_ = MemoryStore();
+        if (!store->openReadOnly(path, why)) store->cache_ = eng::MemoryStore();
         store->keepNothing("the save is open in another window",
                            "store: " + path + " is in use by another window of the game; this one plays without saving");
         return store;

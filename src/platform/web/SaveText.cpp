@@ -43,14 +43,14 @@ std::string saveToText(eng::Store& store) {
     return json{{kMark, kVersion}, {"entries", entries}}.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-bool saveFromText(const std::string& text, MemoryStore& into, std::string& why) {
+bool saveFromText(const std::string& text, eng::MemoryStore& into, std::string& why) {
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) return why = "it is not JSON", false;
     if (!doc.is_object() || !doc.contains(kMark) || !doc.contains("entries") || !doc["entries"].is_array())
         return why = "it is not a save of this game", false;
     if (!doc[kMark].is_number_integer() || doc[kMark].get<int>() != kVersion)
         return why = "it is a save of another version", false;
-    MemoryStore read;
+    eng::MemoryStore read;
     for (const json& e : doc["entries"]) {
         if (!e.is_array() || e.size() != 3 || !e[0].is_string() || !e[1].is_string()) return why = "an entry is damaged", false;
         const std::string key = e[0].get<std::string>(), kind = e[1].get<std::string>();

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/Services.h"
-#include "platform/common/MemoryStore.h"
+#include "engine/MemoryStore.h"
 
 namespace plat {
 
@@ -10,6 +10,6 @@ namespace plat {
 // entry with its kind, so that a value someone else left under the key is told from a save.
 std::string saveToText(eng::Store& store);
 // Fills `into` from the text; false (and why) when the text is not such a save, leaving `into` as it was.
-bool saveFromText(const std::string& text, MemoryStore& into, std::string& why);
+bool saveFromText(const std::string& text, eng::MemoryStore& into, std::string& why);
 
 }  // namespace plat

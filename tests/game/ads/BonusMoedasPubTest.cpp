@@ -3,7 +3,7 @@
 #include "ads/BonusMoedasPub.h"
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/common/MemoryStore.h"
+#include "engine/MemoryStore.h"
 #include "scenes/CoinBurstKit.h"
 #include "state/SharedVariables.h"
 
@@ -33,7 +33,7 @@ protected:
 
     static constexpr float kDt = 1.0f / 60.0f;
     plat::HeadlessPlatform platform;
-    plat::MemoryStore store;
+    eng::MemoryStore store;
     eng::Engine engine;
     eng::GameObject* templ = nullptr;
     BonusMoedasPub* burst = nullptr;

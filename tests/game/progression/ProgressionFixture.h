@@ -3,7 +3,7 @@
 
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/common/MemoryStore.h"
+#include "engine/MemoryStore.h"
 #include "progression/AchievementFire.h"
 #include "scenes/AchievementPopUpKit.h"
 #include "state/SharedVariables.h"
@@ -33,7 +33,7 @@ protected:
     std::vector<eng::GameObject*> clones() { return engine.findAll("AchievementPopUp(Clone)"); }
 
     plat::HeadlessPlatform platform;
-    plat::MemoryStore store;
+    eng::MemoryStore store;
     eng::Engine engine;
     eng::GameObject* popUpTemplate = nullptr;
     TestFiring* firing = nullptr;

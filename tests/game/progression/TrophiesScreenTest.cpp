@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Renderers.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/common/MemoryStore.h"
+#include "engine/MemoryStore.h"
 #include "progression/TabelaTrofeus.h"
 #include "scenes/Scenes.h"
 #include "state/SharedVariables.h"
@@ -34,7 +34,7 @@ protected:
     eng::GameObject& part(eng::GameObject& row, const char* name) { return *row.findChild(name); }
 
     plat::HeadlessPlatform platform;
-    plat::MemoryStore store;
+    eng::MemoryStore store;
     eng::Engine engine;
 };
 

@@ -4,7 +4,7 @@
 #include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/common/MemoryStore.h"
+#include "engine/MemoryStore.h"
 #include "scenes/Scenes.h"
 #include "shell/HUDManager.h"
 #include "shell/oClick.h"
@@ -57,7 +57,7 @@ protected:
     oClick& click() { return *engine.findComponent<oClick>(); }
 
     plat::HeadlessPlatform platform;
-    plat::MemoryStore store;
+    eng::MemoryStore store;
     FrameInput input;
     eng::Engine engine;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/common/MemoryStore.h"
+#include "engine/MemoryStore.h"
 #include "shell/ChangeBack.h"
 #include "shell/LinhasPlovrin.h"
 #include "shell/LoadMenu.h"
@@ -12,7 +12,7 @@ protected:
     Widgets() : engine(platform.services(store)) {}
     void frame(float dt) { platform.frame(engine, dt); }
     plat::HeadlessPlatform platform;
-    plat::MemoryStore store;
+    eng::MemoryStore store;
     eng::Engine engine;
 };
 

@@ -16,7 +16,7 @@
 #include "characters/CharacterCatalogue.h"
 #include "characters/MaquinaDePersonagens.h"
 #include "game/GameSources.h"
-#include "platform/common/MemoryStore.h"
+#include "engine/MemoryStore.h"
 #include "progression/AchievementTable.h"
 #include "progression/TabelaTrofeus.h"
 #include "sim/Script.h"
@@ -67,7 +67,7 @@ TEST(SaveKeys, EveryNameIsOneKeyOfOneKind) {
 }
 
 TEST(SaveKeys, AFreshStoreReadsTheFirstLaunch) {
-    plat::MemoryStore store;
+    eng::MemoryStore store;
     EXPECT_EQ(keys::SoundOn.get(store), 1);
     EXPECT_EQ(keys::Notification.get(store), 1);
     EXPECT_EQ(keys::Carteira.get(store), 0);
@@ -79,7 +79,7 @@ TEST(SaveKeys, AFreshStoreReadsTheFirstLaunch) {
 }
 
 TEST(SaveKeys, EachDoorWritesItsKey) {
-    plat::MemoryStore store;
+    eng::MemoryStore store;
     SetWallet(store, 250);
     GrantCharacter(store, "Wolf");
     UnlockAchievement(store, keys::baby_steps);
@@ -115,7 +115,7 @@ TEST(SaveKeys, TheRefundGivesBackOnlyACoinTheWalletPaid) {
         {"an older save: marked, no record", 900, -1, 1, true, 1000},
     };
     for (const Case& c : cases) {
-        plat::MemoryStore store;
+        eng::MemoryStore store;
         store.setInt("Carteira", c.wallet);
         store.setInt("MoedaNaMaquina", c.mark);
         if (c.before >= 0) store.setInt("CarteiraAntesDaMoeda", c.before);
@@ -173,7 +173,7 @@ TEST(SaveKeys, AKillAfterAnyWriteOfTheCoinLosesNoCoinAndMakesNone) {
     ASSERT_FALSE(writes.empty());
     ASSERT_EQ(writes[0].key, "Carteira");
     for (size_t cut = 1; cut <= writes.size(); ++cut) {
-        plat::MemoryStore next;
+        eng::MemoryStore next;
         for (size_t i = 0; i < cut; ++i) {
             const Write& w = writes[i];
             if (w.kind == 'i') next.setInt(w.key, std::stoi(w.value));

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/common/MemoryStore.h"
+#include "engine/MemoryStore.h"
 #include "platform/web/SaveText.h"
 
-using plat::MemoryStore;
+using eng::MemoryStore;
 
 // Every kind of value, and the awkward ones, comes back from the text as it went in.
 TEST(SaveText, EveryValueComesBack) {

@@ -4,10 +4,10 @@
 
 #include "engine/Services.h"
 
-namespace plat {
+namespace eng {
 
 // The store in memory: empty at start, gone with the process.
-class MemoryStore : public eng::Store {
+class MemoryStore : public Store {
 public:
     int getInt(std::string_view key, int def = 0) override;
     float getFloat(std::string_view key, float def = 0) override;
@@ -27,4 +27,4 @@ private:
     std::map<std::string, Entry, std::less<>> values_;
 };
 
-}  // namespace plat
+}  // namespace eng

@@ -1,6 +1,6 @@
 #include "MemoryStore.h"
 
-namespace plat {
+namespace eng {
 
 using Kind = eng::Store::Kind;
 
@@ -40,4 +40,4 @@ std::vector<eng::Store::Entry> MemoryStore::entries() {
     return out;
 }
 
-}  // namespace plat
+}  // namespace eng
