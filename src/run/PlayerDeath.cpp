@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "PlayerScript.h"
+#include "RunTape.h"
 #include "ads/Admobe.h"
 #include "characters/DeathWings.h"
 #include "engine/Engine.h"
@@ -172,12 +173,12 @@ void PlayerScript::OfferOrEnd() {
     eng::Engine& e = engine();
     auto& p = shared().PlayerScript;
     if (ShowingContinuePopUp) {
-        if (p.FirstTimeContinue == -1) e.loadScene(scene::GameOver);
+        if (p.FirstTimeContinue == -1) e.loadScene(RunTape::SceneAfterRun());
         else if (p.FirstTimeContinue == 1) Revive();
         return;  // any other state: the offer stays open
     }
     if (p.FirstTimeContinue != 2 && shared().HUDManager.Points > 40) {
-        if (!rewardedAdHeld(e)) {
+        if (!RunTape::VideoForContinue(e, rewardedAdHeld(e))) {
             p.FirstTimeContinue = 2;  // the next frame ends the run
         } else {
             if (auto* t = Continue.get()) e.instantiate(*t, {0, 0, -9});
@@ -186,7 +187,7 @@ void PlayerScript::OfferOrEnd() {
         }
         return;
     }
-    e.loadScene(scene::GameOver);
+    e.loadScene(RunTape::SceneAfterRun());
 }
 
 void PlayerScript::Revive() {

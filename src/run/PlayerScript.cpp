@@ -1,4 +1,6 @@
 #include "PlayerScript.h"
+#include "RunTape.h"
+#include "world/CarManagerScript.h"
 
 #include <algorithm>
 #include <array>
@@ -208,6 +210,7 @@ void PlayerScript::update() {
 void PlayerScript::HopStart() {
     auto& p = shared().PlayerScript;
     if (p.FirstTimeContinue == 1) p.FirstTimeContinue = 2;
+    RunTape::NoteHop(engine());
     HookHopStart();
     SetAnimation(2);
     Switch = true;
@@ -223,8 +226,7 @@ void PlayerScript::HopStart() {
 
 void PlayerScript::HopArrival() {
     float& speed = shared().GameEngine.Speed;
-    if (speed < 2) speed += 0.005f;
-    else if (speed < 3) speed += 0.003f;
+    speed = CarManagerScript::NextSpeed(speed);
 
     FirstTime = true;
     DirectionDown = !DirectionDown;

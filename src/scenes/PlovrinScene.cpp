@@ -11,6 +11,7 @@
 #include "run/PlayerScript.h"
 #include "shell/HUDManager.h"
 #include "shell/oClick.h"
+#include "run/RunTape.h"
 #include "world/CarManagerScript.h"
 #include "world/CarScript.h"
 #include "state/Layers.h"
@@ -163,6 +164,8 @@ void buildPlovrin(eng::Engine& e) {
     // The sound and pause buttons, the coin counter, the pause pop-up and the dispatcher's wiring.
     kit::furnish(e, hud, cams, popUp, kit::BackButton::Pause);
     kit::dispatcher(e, hud, popUp);
+    // Right after the dispatcher: what the tape plays back lands where a touch's effects would.
+    e.create(std::string(RunTape::kTypeName)).add<RunTape>();
     hud.PlacaFrutas = &kit::dailyFruitBoard(e, hud);
     addScore(e, hud, *hud.PlacaFrutas.get());
 

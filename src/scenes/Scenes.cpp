@@ -7,6 +7,7 @@
 #include "characters/CharacterCatalogue.h"
 #include "characters/MaquinaDePersonagens.h"
 #include "engine/Collider.h"
+#include "run/RunTape.h"
 #include "state/SaveKeys.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
@@ -42,6 +43,7 @@ void registerScenes(eng::Engine& e) {
         {scene::Multiplayer, buildMultiplayer}};
     for (const auto& [sceneName, builder] : builders)
         e.registerScene(std::string(sceneName), [name = sceneName, build = builder](eng::Engine& engine) {
+            RunTape::BeginScene(engine, name);
             build(engine);
             RequireSceneWiring(engine, name);
         });

@@ -65,6 +65,11 @@ void oClick::start() {
 }
 
 void oClick::update() {
+    // A replay plays itself: the player's touches change nothing in it, and Back ends it.
+    if (shared().RunTape.Replaying && engine().activeScene() == scene::Run) {
+        if (engine().input().backPressed()) engine().loadScene(scene::LeaderBoard);
+        return;
+    }
     BackKey();
     if (engine().input().pointerDown()) TouchBegin();
     Joystick();

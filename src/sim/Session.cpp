@@ -8,7 +8,7 @@
 #include "art/Art.h"
 #endif
 #include "characters/MaquinaDePersonagens.h"
-#include "platform/common/MemoryStore.h"
+#include "engine/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 #include "scenes/Scenes.h"
 
@@ -16,7 +16,7 @@ namespace sim {
 
 Session::Session(const std::string& storePath, const std::string& writeLog, bool art) {
     if (storePath.empty())
-        store_ = std::make_unique<plat::MemoryStore>();
+        store_ = std::make_unique<eng::MemoryStore>();
     else
         store_ = plat::openSqliteStore(storePath, &platform_.recorder);  // says what it did on stderr itself
     // As the game does at launch: a coin whose draw the last session never wrote goes back to the wallet.

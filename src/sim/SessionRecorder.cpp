@@ -49,6 +49,7 @@ void SessionRecorder::start(uint32_t seed, const eng::DateTime& c, eng::Orientat
     std::snprintf(time, sizeof time, "%02d:%02d:%02d", c.hour, c.minute, c.second);
     comment("A session recorded in the window; replay it with plovrin-sim.");
     line("seed", {std::to_string(seed)});
+    line("runseeds", {std::to_string(seed)});
     line("clock", {day, time});
     device_ = device == eng::Orientation::AutoRotation ? eng::Orientation::LandscapeLeft : device;
     line("orientation", {std::string(eng::orientationName(device_))});

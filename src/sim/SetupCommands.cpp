@@ -49,6 +49,11 @@ Outcome runSeed(Session& s, const Args& a) {
     return Outcome::ok();
 }
 
+Outcome runRunSeeds(Session& s, const Args& a) {
+    s.platform().random.seedRuns(static_cast<uint32_t>(num(a[0])));
+    return Outcome::ok();
+}
+
 Outcome runRng(Session& s, const Args& a) {
     for (size_t i = 0; i < a.size(); ++i) s.platform().random.queue(num(a[i]));
     return Outcome::ok();
@@ -141,6 +146,9 @@ std::vector<Verb> setupCommands() {
          .run = runClock},
         {.name = "seed", .min = 1, .max = 1, .usage = "N", .help = "seed the random source",
          .check = [](const Args& a) { return needNumbers(a, 0, 1, true); }, .run = runSeed},
+        {.name = "runseeds", .min = 1, .max = 1, .usage = "N",
+         .help = "from now on every run starts from a road seed of its own, from the series N starts, as the window's runs do (without it a run goes on with the draws as they come)",
+         .check = [](const Args& a) { return needNumbers(a, 0, 1, true); }, .run = runRunSeeds},
         {.name = "rng", .min = 1, .max = 1000, .usage = "V1 V2 ...",
          .help = "the next random draws return these values, in order", .check = [](const Args& a) { return needNumbers(a, 0, a.size()); },
          .run = runRng},

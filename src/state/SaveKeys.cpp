@@ -101,12 +101,20 @@ std::span<const Listed> listed() {
         {DailyQuest2.name(), K::Int},
         {MoedaNaMaquina.name(), K::Int},
         {CarteiraAntesDaMoeda.name(), K::Int},
+        {DayBestRun.name(), K::String},
+        {PlayerName.name(), K::String},
+        {PlayerId.name(), K::Int},
     };
     static const auto kWithMarks = [] {
-        std::array<Listed, std::size(kListed) + DailyWeekMarks.size()> all{};
+        std::array<Listed, std::size(kListed) + DailyWeekMarks.size() + BestRuns.size() + Challenges.size() +
+                               ChallengeScores.size()>
+            all{};
         size_t i = 0;
         for (const Listed& l : kListed) all[i++] = l;
         for (const IntKey& k : DailyWeekMarks) all[i++] = {k.name(), K::Int};
+        for (const auto* family : {&BestRuns, &Challenges})
+            for (const StringKey& k : *family) all[i++] = {k.name(), K::String};
+        for (const IntKey& k : ChallengeScores) all[i++] = {k.name(), K::Int};
         return all;
     }();
     return kWithMarks;

@@ -38,6 +38,7 @@ public:
     constexpr Key(std::string_view name, T absent = T{}) : name_(name), absent_(absent) {}
     constexpr std::string_view name() const { return name_; }
     constexpr T absent() const { return absent_; }
+    bool present(eng::Store& s) const { return s.has(name_); }
 
     Value get(eng::Store& s) const { return getOr(s, absent_); }
     // For the one read whose default differs by reader ("LastGameCharacter").
@@ -174,6 +175,28 @@ inline constexpr IntKey MoedaNaMaquina{"MoedaNaMaquina"};
 // The wallet just before that coin was taken, written before the mark: a launch that finds the wallet still
 // at this value knows the coin never left it. Absent (-1) in saves from before it existed: give the coin back.
 inline constexpr IntKey CarteiraAntesDaMoeda{"CarteiraAntesDaMoeda", -1};
+
+// --- Recorded runs (their codes, RunCode.h) and the player's name on them ---
+// The device's ten best runs, best first.
+inline constexpr std::array<StringKey, 10> BestRuns{{{"Best_Run_1"}, {"Best_Run_2"}, {"Best_Run_3"}, {"Best_Run_4"},
+                                                     {"Best_Run_5"}, {"Best_Run_6"}, {"Best_Run_7"}, {"Best_Run_8"},
+                                                     {"Best_Run_9"}, {"Best_Run_10"}}};
+// The best run on the road of the day it was played on.
+inline constexpr StringKey DayBestRun{"Day_Best_Run"};
+// Challenges received from friends (their runs), newest first, and the best score played against each (-1:
+// not played yet).
+inline constexpr std::array<StringKey, 10> Challenges{{{"Challenge_1"}, {"Challenge_2"}, {"Challenge_3"},
+                                                       {"Challenge_4"}, {"Challenge_5"}, {"Challenge_6"},
+                                                       {"Challenge_7"}, {"Challenge_8"}, {"Challenge_9"},
+                                                       {"Challenge_10"}}};
+inline constexpr std::array<IntKey, 10> ChallengeScores{{{"Challenge_1_Score", -1}, {"Challenge_2_Score", -1},
+                                                         {"Challenge_3_Score", -1}, {"Challenge_4_Score", -1},
+                                                         {"Challenge_5_Score", -1}, {"Challenge_6_Score", -1},
+                                                         {"Challenge_7_Score", -1}, {"Challenge_8_Score", -1},
+                                                         {"Challenge_9_Score", -1}, {"Challenge_10_Score", -1}}};
+inline constexpr StringKey PlayerName{"PlayerName"};
+// A number that tells this device's runs from a friend's; made once, never 0 once made.
+inline constexpr IntKey PlayerId{"PlayerId"};
 
 // Every key above by name and kind, the families left out; for the checks.
 struct Listed {

@@ -30,4 +30,8 @@ void SharedVariables::describe(eng::FieldVisitor& v) {
     v.field("MaquinaDePersonagens.Personagem", MaquinaDePersonagens.Personagem);
     v.field("MaquinaDePersonagens.NumeroDaTarefa", MaquinaDePersonagens.NumeroDaTarefa);
     v.field("ZantorqStart.counting", ZantorqStart.counting);
+    v.field("RunTape.Replaying", RunTape.Replaying);
+    v.field("RunTape.ChallengeSlot", RunTape.ChallengeSlot);
+    v.field("RunTape.Clock", RunTape.Clock);
+    v.field("RunTape.LastScore", RunTape.LastScore);
 }

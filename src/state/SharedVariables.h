@@ -2,7 +2,9 @@
 #include <string>
 
 #include "engine/Fields.h"
+#include "engine/MemoryStore.h"
 #include "state/CharacterTable.h"
+#include "state/RunCode.h"
 
 // The game's class-wide variables: they live for the whole process, outlive every scene, and are never saved
 // by themselves. They are gathered here, grouped by the class that owns each, so that a launch can put them all
@@ -53,6 +55,21 @@ struct SharedVariables {
     struct {
         float counting = 0;
     } ZantorqStart;
+    // The run's tape: what road the next run is played on, the run being raced, and the run as it is recorded.
+    struct {
+        RecordedRun::Road Road = RecordedRun::Road::Free;  // the road of the next run
+        uint32_t Seed = 0;          // its seed, on the day's road or a challenge
+        int ChallengeSlot = -1;     // the received challenge it answers
+        bool Replaying = false;     // the next run plays `Replay` from its taps instead of the player's
+        RecordedRun Replay;
+        RecordedRun Raced;          // the run raced alongside (the day's best, a friend's); empty score -1
+        RecordedRun Recording;      // the run being played, as recorded so far
+        float Clock = 0;            // seconds the run has been live: the traffic's clock on a shared road
+        int LastScore = -1;         // the finished run's score, for the end of a challenge
+        // A replay plays on a save of its own, so nothing it does reaches the player's; the player's waits here.
+        eng::Store* RealStore = nullptr;
+        eng::MemoryStore Scratch;
+    } RunTape;
 
     // Names each variable "Class.Field".
     void describe(eng::FieldVisitor& v);

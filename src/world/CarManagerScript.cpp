@@ -1,8 +1,10 @@
 #include "CarManagerScript.h"
 
+#include <cmath>
 #include <span>
 
 #include "characters/CharacterCatalogue.h"
+#include "CarScript.h"
 #include "engine/Engine.h"
 #include "state/SharedVariables.h"
 #include "state/SaveKeys.h"
@@ -37,7 +39,9 @@ constexpr Band kBands[] = {{395, kBand395}, {295, kBand295}, {195, kBand195},
 constexpr std::string_view kKindNames[] = {"Pickup", "Carro", "Jeep", "Carrinha", "Bus", "Cisterna", "Camiao"};
 constexpr std::string_view kSkinNames[] = {"", "Jelly", "Paper"};
 
-Traffic trafficOf(const std::string& who) { return CharacterCatalogue::rowOrDefault(who).powers.traffic; }
+Traffic trafficOf(const std::string& who) { return CarManagerScript::TrafficOnRoad(who); }
+
+int laneNumber(float x) { return static_cast<int>(std::lround((x + 4.0f) / kLanePitch)); }
 
 // Characters with their own traffic: only one-slot vehicles of their special pair.
 bool specialTraffic(const std::string& who) {
@@ -52,6 +56,26 @@ std::string CarManagerScript::TemplateField(Skin s, Kind k, bool down) {
 
 std::string CarManagerScript::TemplateName(Skin s, Kind k, bool down) {
     return std::string(kSkinNames[s]) + std::string(kKindNames[k]) + (down ? "_Down" : "_Up");
+}
+
+float CarManagerScript::NextSpeed(float speed) {
+    if (speed < 2) return speed + 0.005f;
+    if (speed < 3) return speed + 0.003f;
+    return speed;
+}
+
+float CarManagerScript::SpeedAfter(int hops) {
+    float speed = 1;
+    for (int i = 0; i < hops && speed < 3; ++i) speed = NextSpeed(speed);
+    return speed;
+}
+
+bool CarManagerScript::SharedRoad() { return shared().RunTape.Recording.road != RecordedRun::Road::Free; }
+
+Traffic CarManagerScript::TrafficOnRoad(const std::string& who) {
+    const Traffic t = CharacterCatalogue::rowOrDefault(who).powers.traffic;
+    if (!SharedRoad() || t == Traffic::JellyCars || t == Traffic::PaperCars) return t;
+    return Traffic::Cars;
 }
 
 void CarManagerScript::describe(eng::FieldVisitor& v) {
@@ -127,6 +151,7 @@ int CarManagerScript::ChoosePattern() {
 void CarManagerScript::Create_Cars() {
     eng::Engine& e = engine();
     const float x = CoordenateX;
+    if (SharedRoad()) e.random().reseed(laneSeed(shared().RunTape.Recording.seed, laneNumber(x)));
     const bool tutorial = ContaTutorial <= 4 && keys::baby_steps.get(e.store()) != 1;
     if (tutorial) {
         if (x <= 1.25f) {
@@ -234,6 +259,16 @@ void CarManagerScript::TrataCarObject() {
         e.instantiate(*t, {CoordenateX, CoordenadeY + 0.4f, 0});
         e.instantiate(*t, {CoordenateX, CoordenadeY - 0.4f, 0});
     } else {
-        e.instantiate(*t, {CoordenateX, CoordenadeY, 0});
+        eng::GameObject& vehicle = e.instantiate(*t, {CoordenateX, CoordenadeY, 0});
+        if (SharedRoad()) JoinSharedRoad(vehicle);
     }
+}
+
+// A lane built later than another player built it still shows its traffic where theirs was: each lane drives
+// at the speed its own number gives, and a vehicle starts where the run's clock has taken it.
+void CarManagerScript::JoinSharedRoad(eng::GameObject& vehicle) {
+    auto* car = vehicle.get<CarScript>();
+    if (!car) return;
+    car->LaneSpeed = SpeedAfter(laneNumber(CoordenateX));
+    car->DriveBy(car->LaneSpeed * shared().RunTape.Clock);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "state/CharacterTable.h"
 
 // The traffic spawner: builds the road's lanes of traffic, nine at the start of a run and one more at each
 // hop once the score is above 2, filling each lane by a slot pattern that grows denser with the score, and
@@ -19,6 +20,15 @@ public:
     // Template field and object names: skin prefix, kind, direction ("JellyBusUp" holds "JellyBus_Up").
     static std::string TemplateField(Skin s, Kind k, bool down);
     static std::string TemplateName(Skin s, Kind k, bool down);
+    // The run's speed after one more hop, and after `hops` of them from the start.
+    static float NextSpeed(float speed);
+    static float SpeedAfter(int hops);
+    // The traffic a character meets on the road being played: on a road shared with others (the day's, a
+    // challenge's) the vehicles are where everyone's are, so only a change of paint is kept.
+    static Traffic TrafficOnRoad(const std::string& who);
+    // On a shared road a lane's traffic depends on nothing but the road's seed, the lane's number and the
+    // run's clock.
+    static bool SharedRoad();
 
     float CoordenateX = -2.25f;
     bool DirectionDown = false;
@@ -65,6 +75,7 @@ private:
     Skin CharacterSkin() const;
     eng::ObjectRef* FruitOfTheDay();
     void PlacePickup(eng::ObjectRef* what, float y);
+    void JoinSharedRoad(eng::GameObject& vehicle);
     void ForgetPickupsBehind();
     std::vector<eng::ObjectId> placedPickups_;  // not yet collected nor let go of
 };

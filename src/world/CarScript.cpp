@@ -1,5 +1,9 @@
 #include "CarScript.h"
 
+#include <cmath>
+
+#include "CarManagerScript.h"
+
 #include "characters/CharacterCatalogue.h"
 #include "characters/PlayerCharacterData.h"
 #include "engine/Collider.h"
@@ -15,7 +19,7 @@ const CharacterPowers& powersOf(const std::string& who) { return CharacterCatalo
 
 // Traffic made of sheep: no paint, no body animation to freeze.
 bool sheepTraffic(const std::string& who) {
-    const Traffic t = powersOf(who).traffic;
+    const Traffic t = CarManagerScript::TrafficOnRoad(who);
     return t == Traffic::WhereSheep || t == Traffic::Sheep;
 }
 }  // namespace
@@ -54,7 +58,7 @@ void CarScript::start() {
     if (eng::Animator* body = Carro.get()) bodyFrozen_ = !body->enabled();
     if (sheep_) {
         // The sheep walk the way they drive; "Where's Sheep" hides among sheep that look like it.
-        if (powersOf(who).traffic == Traffic::WhereSheep)
+        if (CarManagerScript::TrafficOnRoad(who) == Traffic::WhereSheep)
             if (eng::GameObject* player = ThePlayer.get())
                 if (auto* looks = player->get<PlayerCharacterData>()) ChangeAnimator(looks->WallySheep);
         if (auto* a = gameObject().get<eng::Animator>()) a->setInteger("Animation", DirectionDown ? 0 : 1);
@@ -66,7 +70,7 @@ void CarScript::start() {
 void CarScript::CarroCor() {
     const std::string& who = shared().PlayerScript.Personagem;
     if (sheepTraffic(who)) return;
-    int colour = engine().random().range(1, powersOf(who).traffic == Traffic::PixelCars ? 7 : 4);
+    int colour = engine().random().range(1, CarManagerScript::TrafficOnRoad(who) == Traffic::PixelCars ? 7 : 4);
     if (auto* paint = CorCarro.get()) paint->sprite = CorCarroSprites[colour - 1];
 }
 
@@ -91,7 +95,7 @@ void CarScript::update() {
 void CarScript::Drive(float dt) {
     eng::GameObject& self = gameObject();
     eng::Vec3 at = self.position();
-    const float step = shared().GameEngine.Speed * dt;
+    const float step = (LaneSpeed > 0 ? LaneSpeed : shared().GameEngine.Speed) * dt;
     at.y += DirectionDown ? -step : step;
     if (at.y > kHalfLane - 0.5f * IterationHole || at.y < 0.5f * IterationHole - kHalfLane) {
         CarroCor();
@@ -100,6 +104,19 @@ void CarScript::Drive(float dt) {
     self.setPosition(at);
     if (eng::GameObject* shake = ThePlayerTransform.get(); shake && at.x <= shake->position().x - kLeftBehind)
         engine().destroy(self);
+}
+
+void CarScript::DriveBy(float distance) {
+    eng::GameObject& self = gameObject();
+    eng::Vec3 at = self.position();
+    const float loop = kLaneLength - IterationHole;
+    if (loop <= 0) return;
+    const float top = kHalfLane - 0.5f * IterationHole, bottom = 0.5f * IterationHole - kHalfLane;
+    at.y += DirectionDown ? -distance : distance;
+    // Whole laps first, then the last wrap as driving makes it.
+    if (at.y > top) at.y -= loop * std::floor((at.y - top) / loop + 1.0f);
+    if (at.y < bottom) at.y += loop * std::floor((bottom - at.y) / loop + 1.0f);
+    self.setPosition(at);
 }
 
 void CarScript::Shake(float dt) {

@@ -17,6 +17,7 @@ public:
     bool DirectionDown = false;          // true: drives towards -y
     bool NokiaBate = false;
     float IterationHole = 0;             // shortens the lane loop
+    float LaneSpeed = 0;                 // on a shared road, the lane's own speed; 0: the run's
     eng::Ref<eng::Animator> Carro;       // the body's animation (driving, explosion)
     eng::ObjectRef ThePlayerTransform;   // the "CameraShake" object: reference for removal
     bool AngelMoveUp = true;
@@ -35,6 +36,8 @@ public:
     void ChangeAnimator(const std::array<std::string, 4>& CharAnim);
     void NokiaBateu();
     void ExplodeFromFire();
+    // Moves along the lane by `distance`, looping as driving does.
+    void DriveBy(float distance);
 
 private:
     bool sheep_ = false;  // sheep traffic: no paint, no body animation to freeze
