@@ -10,6 +10,7 @@
 #include "run/GameEngine.h"
 #include "run/PlayerScript.h"
 #include "shell/HUDManager.h"
+#include "shell/ReplayLabel.h"
 #include "shell/oClick.h"
 #include "run/RunTape.h"
 #include "world/CarManagerScript.h"
@@ -168,6 +169,13 @@ void buildPlovrin(eng::Engine& e) {
     e.create(std::string(RunTape::kTypeName)).add<RunTape>();
     hud.PlacaFrutas = &kit::dailyFruitBoard(e, hud);
     addScore(e, hud, *hud.PlacaFrutas.get());
+    // Under the score, riding with its board in either layout: a replay says it is one.
+    eng::GameObject& replay = kit::text(e, "ReplayLabel", "Replay", {0, -2.0f, 0}, 0.55f, hud.PlacaFrutas.get());
+    replay.get<eng::TextMesh>()->color = {255, 214, 90, 255};
+    kit::text(e, "ReplayLabel1", "Replay", {0.04f, -0.04f, 0.1f}, 0.55f, &replay).get<eng::TextMesh>()->color = {40, 40, 40, 255};
+    // On a dark plate of its own, so it reads over any road.
+    kit::sprite(e, "ReplayPlate", "AchievementBoard", {0, 0.02f, 0.2f}, View::Hud, &replay).setLocalScale({0.42f, 0.5f, 1});
+    replay.add<ReplayLabel>();
 
     // The road's tap area covers the screen in either orientation, in HUD space.
     eng::GameObject& tap = e.create("TapArea");

@@ -60,7 +60,7 @@ const std::array<Placement, 22> kLayout{{
     {in({scene::GameOver}), &HUDManager::BotaoMaquinaPersonagens, {0, -5}, XY{0, -4.24f}, &HUDManager::MaquinaX},
     {in({scene::GameOver}), &HUDManager::PublicidadeB, {0, -5}, XY{0, -4.24f}, &HUDManager::PublicidadeX},
     {in({scene::LeaderBoard, scene::Trofeus}), &HUDManager::TituloTxt, {0, 6.3f}, XY{0, 4.2f}},
-    {in({scene::LeaderBoard}), &HUDManager::LeaderBoardFacebookFrame, {-4.1f, -6}, XY{-6.9f, 4.3f}, nullptr, true},
+    {in({scene::LeaderBoard}), &HUDManager::LeaderBoardFacebookFrame, {0, 0}, XY{0, -0.3f}, nullptr, true},
     {in({scene::Options, scene::Credits}), &HUDManager::TituloTxt, {0, 6.3f}, XY{0, 3.85f}},
     {in({scene::Multiplayer}), &HUDManager::TituloTxt, {0, 6.3f}, std::nullopt},
     {in({scene::Options}), &HUDManager::SocialPlace, {0, 2.2f}, XY{0, 0.8f}},

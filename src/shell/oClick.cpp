@@ -7,6 +7,8 @@
 #include "shell/DailyQuests.h"
 #include "shell/ChangeBack.h"
 #include "shell/HUDManager.h"
+#include "shell/LeaderBoardScriptPlovrin.h"
+#include "shell/LinhasPlovrin.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
 #include "state/SaveKeys.h"
@@ -181,6 +183,14 @@ void oClick::MenuButtons(eng::GameObject& hit) {
         ConsumeForCarousel();
         if (auto* hud = TheGameHUDManager.get()) hud->SetSom();
         Handled = true;
+    }
+
+    // A row of the leaderboard replays its run.
+    if (auto* line = hit.get<LinhasPlovrin>(); line && !Paused()) {
+        auto* board = hit.parent() ? hit.parent()->get<LeaderBoardScriptPlovrin>() : nullptr;
+        if (board && board->Replay(*line)) LoadWithLoadingScreen(scene::Run);
+        Handled = true;
+        return;
     }
 
     using Guard = bool (*)(const oClick&);

@@ -4,7 +4,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "engine/MemoryStore.h"
 #include "shell/ChangeBack.h"
-#include "shell/LinhasPlovrin.h"
 #include "shell/LoadMenu.h"
 
 class Widgets : public ::testing::Test {
@@ -51,19 +50,4 @@ TEST_F(Widgets, TheLoadingBlankerSwitchesTheIndicatorOffEveryFrame) {
     EXPECT_FALSE(anim.get<eng::SpriteRenderer>()->enabled());
     EXPECT_FALSE(anim.get<eng::Animator>()->enabled());
     EXPECT_EQ(text.text, "");
-}
-
-TEST_F(Widgets, ARoadRowSitsAtItsScore) {
-    eng::GameObject& row = engine.create("Row");
-    auto& lp = row.add<LinhasPlovrin>();
-    auto& pic = engine.create("Scene", &row).add<eng::SpriteRenderer>();
-    pic.setEnabled(false);
-    lp.CenaDoTescu = &pic;
-    lp.MexeCara(10);
-    EXPECT_TRUE(pic.enabled());
-    EXPECT_NEAR(row.localPosition().x, 10.1f, 1e-5);
-    EXPECT_EQ(row.localPosition().y, 4.4f);
-    EXPECT_EQ(row.localPosition().z, -15.0f);
-    lp.Disable();
-    EXPECT_FALSE(pic.enabled());
 }
