@@ -142,6 +142,8 @@ public:
     virtual void notice(std::string_view line) { log(line); }
     // Puts a line of text on the system clipboard; false when the device has none or it refused.
     virtual bool copyText(std::string_view text) = 0;
+    // The text on the system clipboard, for a pasted code; empty when there is none or the device cannot read it.
+    virtual std::string pasteText() { return {}; }
 };
 
 class Audio {

@@ -25,6 +25,7 @@ void Recorder::play(int voice, std::string_view clip, bool, float, bool) {
 bool Recorder::copyText(std::string_view text) {
     if (!clipboardWorks) return false;
     copied.emplace_back(text);
+    clipboard = text;
     return true;
 }
 

@@ -17,6 +17,7 @@ public:
     void log(std::string_view line) override;
     void notice(std::string_view line) override;
     bool copyText(std::string_view text) override;
+    std::string pasteText() override { return clipboard; }
     void play(int voice, std::string_view clip, bool loop, float volume, bool music) override;
     void pause(int voice) override { paused[voice] = true; }
     void resume(int voice) override { paused[voice] = false; }
@@ -33,6 +34,7 @@ public:
     std::vector<std::string> logLines;
     std::vector<std::string> copied;  // every line put on the clipboard, in order
     bool clipboardWorks = true;       // a device without a clipboard refuses
+    std::string clipboard;            // what a paste reads: the last line copied, or what a script put there
     std::vector<std::string> played;  // every play and one-shot, in order
     std::map<int, std::string> voices;  // what each voice plays now
     std::map<int, bool> paused;

@@ -20,6 +20,15 @@ bool SdlDevice::copyText(std::string_view text) {
     return false;
 }
 
+std::string SdlDevice::pasteText() {
+    // The copy is ours to free; with no text on the clipboard it is empty.
+    char* text = SDL_GetClipboardText();
+    if (!text) return {};
+    std::string s(text);
+    SDL_free(text);
+    return s;
+}
+
 void SdlDevice::notice(std::string_view line) {
     // Straight to the terminal, with or without --verbose, and only there: the log would say it twice.
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());

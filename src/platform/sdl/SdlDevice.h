@@ -13,6 +13,7 @@ public:
     void log(std::string_view line) override;
     void notice(std::string_view line) override;
     bool copyText(std::string_view text) override;
+    std::string pasteText() override;
     bool quitRequested() const { return quit_; }
 
 private:
