@@ -9,6 +9,7 @@
 #include "art/Art.h"
 #include "engine/Collider.h"
 #include "platform/web/WebPlatform.h"
+#include "replay/RunReplay.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -77,6 +78,7 @@ int main() {
     // The manifest is built into the program; the atlas and the sounds are the page's own files.
     if (!art::registerArt(engine.resources(), "/art", &error, false)) engine.device().log(error);
     registerScenes(engine);
+    replay::install();
     // A scene whose wiring is broken says so once in the log rather than failing silently.
     engine.checkScenesAsTheyLoad(true);
 

@@ -12,6 +12,7 @@
 #include "shell/HUDManager.h"
 #include "shell/ReplayLabel.h"
 #include "shell/oClick.h"
+#include "run/RunGhost.h"
 #include "run/RunTape.h"
 #include "world/CarManagerScript.h"
 #include "world/CarScript.h"
@@ -214,6 +215,14 @@ void buildPlovrin(eng::Engine& e) {
     ps.CatchCoins = "CatchCoins";
     addCharacterRunData(e, ps, cameraShake);
     ps.SheepWalking = ps.NormalSheepShout;
+
+    // The run being raced on a shared road hops alongside; it has no collider, so nothing meets it.
+    eng::GameObject& ghost = kit::sprite(e, "Ghost", "SheepRight", {-4, 0, -0.95f}, View::World);
+    auto& racer = ghost.add<RunGhost>();
+    racer.Figure = ghost.get<eng::SpriteRenderer>();
+    eng::GameObject& ghostName = kit::text(e, "GhostName", "", {0, 0.75f, 0}, 0.22f, &ghost);
+    ghostName.get<eng::TextMesh>()->view = View::World;
+    racer.Label = ghostName.get<eng::TextMesh>();
 
     GameEngine& driver = kit::runDriver(e, cams);
     driver.Player = &player;

@@ -10,6 +10,7 @@
 #include "characters/MaquinaDePersonagens.h"
 #include "engine/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
+#include "replay/RunReplay.h"
 #include "scenes/Scenes.h"
 
 namespace sim {
@@ -27,6 +28,7 @@ Session::Session(const std::string& storePath, const std::string& writeLog, bool
     if (art) art::registerArt(*engine_);
 #endif
     registerScenes(*engine_);
+    replay::install();
 }
 
 Session::~Session() {

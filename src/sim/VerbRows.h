@@ -13,6 +13,7 @@ std::vector<Verb> stateConditions();    // StateConditions.cpp: the store, varia
 std::vector<Verb> objectConditions();   // ObjectConditions.cpp: one object's fields, transform, looks, parts
 std::vector<Verb> recordedConditions(); // RecordedConditions.cpp: what the platform saw since the last clear
 std::vector<Verb> screenConditions();   // ScreenConditions.cpp: orientation, rotations, layout
+std::vector<Verb> runVerbs();           // RunConditions.cpp: recorded runs kept, proven, replayed
 std::vector<Verb> clipboardCommands(); // ClipboardCommands.cpp: what a paste reads from the device's clipboard
 
 }  // namespace sim

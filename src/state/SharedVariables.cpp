@@ -1,6 +1,10 @@
 #include "SharedVariables.h"
 
-void resetSharedVariables() { shared() = SharedVariables{}; }
+void resetSharedVariables() {
+    auto replay = shared().ReplayScore;
+    shared() = SharedVariables{};
+    shared().ReplayScore = replay;
+}
 
 void SharedVariables::describe(eng::FieldVisitor& v) {
     v.field("DontDestroyVariables.MortesAdMob", DontDestroyVariables.MortesAdMob);
@@ -34,4 +38,5 @@ void SharedVariables::describe(eng::FieldVisitor& v) {
     v.field("RunTape.ChallengeSlot", RunTape.ChallengeSlot);
     v.field("RunTape.Clock", RunTape.Clock);
     v.field("RunTape.LastScore", RunTape.LastScore);
+    v.field("RunTape.ChallengeCode", RunTape.ChallengeCode);
 }

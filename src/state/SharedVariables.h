@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/Fields.h"
 #include "engine/MemoryStore.h"
@@ -66,10 +67,16 @@ struct SharedVariables {
         RecordedRun Recording;      // the run being played, as recorded so far
         float Clock = 0;            // seconds the run has been live: the traffic's clock on a shared road
         int LastScore = -1;         // the finished run's score, for the end of a challenge
+        std::string ChallengeCode;  // a challenge given at launch: opened once the menu is reached and a run was played
         // A replay plays on a save of its own, so nothing it does reaches the player's; the player's waits here.
         eng::Store* RealStore = nullptr;
         eng::MemoryStore Scratch;
     } RunTape;
+
+    // Plays a recorded run headless, as the game plays it, and gives the score it comes to (-1 when it cannot
+    // be replayed); with `path`, the figure's place in each of its frames too. Lent by the program, which
+    // links the replay; it outlives a reset. Null: nothing can be proven here.
+    int (*ReplayScore)(const RecordedRun& run, std::vector<eng::Vec3>* path) = nullptr;
 
     // Names each variable "Class.Field".
     void describe(eng::FieldVisitor& v);

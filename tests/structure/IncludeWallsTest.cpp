@@ -63,16 +63,22 @@ std::optional<Wall> wallOf(const std::string& folder) {
     // The art is made from the character table and handed to the engine as resources.
     if (folder == "art") return Wall{{"engine", "state"}, {}};
     if (folder == "art/gen") return Wall{{"engine", "state", "art"}, {"cairo", "libpng"}};
+    // A recorded run is played again on the headless platform with the whole game.
+    if (folder == "replay") {
+        Wall w{gameBelow(""), {}};
+        w.folders.insert(w.folders.end(), {"platform/common", "platform/headless"});
+        return w;
+    }
     // The scenario runner drives the whole game on the headless platform, and draws through the window's
     // renderer for pictures.
     if (folder == "sim") {
         Wall w{gameBelow(""), {}};
-        w.folders.insert(w.folders.end(), {"art", "platform/common", "platform/headless", "platform/store", "platform/sdl"});
+        w.folders.insert(w.folders.end(), {"art", "replay", "platform/common", "platform/headless", "platform/store", "platform/sdl"});
         return w;
     }
     // The programs only wire a platform to the engine and start the game: no game folder but the scene list.
     if (folder == "app")
-        return Wall{{"engine", "scenes", "art", "sim", "platform/common", "platform/headless", "platform/store",
+        return Wall{{"engine", "scenes", "art", "sim", "replay", "platform/common", "platform/headless", "platform/store",
                      "platform/sdl", "platform/web"},
                     {"emscripten"}};
     return std::nullopt;
