@@ -100,8 +100,9 @@ void RunTape::update() {
         }
         for (; nextHop_ < r.hops.size() && r.hops[nextHop_] <= frame; ++nextHop_)
             if (r.hops[nextHop_] == frame) p.Anda = true;
-        // A replay whose taps are over and whose figure stands still would never end.
-        if (frame > r.endFrame + 600 && !e.sceneLoadPending()) e.loadScene(SceneAfterRun());
+        // The recorded run left its scene at the end of this frame (it died, or the player left it): so does
+        // its replay, or a figure standing still after its last tap would never end.
+        if (frame >= r.endFrame && !e.sceneLoadPending()) e.loadScene(SceneAfterRun());
     } else {
         // What the player's touches did earlier in this frame, and the payout of a continue's video.
         auto& events = t.Recording.events;

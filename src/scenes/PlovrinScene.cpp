@@ -217,10 +217,10 @@ void buildPlovrin(eng::Engine& e) {
     ps.SheepWalking = ps.NormalSheepShout;
 
     // The run being raced on a shared road hops alongside; it has no collider, so nothing meets it.
-    eng::GameObject& ghost = kit::sprite(e, "Ghost", "SheepRight", {-4, 0, -0.95f}, View::World);
+    eng::GameObject& ghost = kit::sprite(e, "RaceGhost", "SheepRight", {-4, 0, -0.95f}, View::World);
     auto& racer = ghost.add<RunGhost>();
     racer.Figure = ghost.get<eng::SpriteRenderer>();
-    eng::GameObject& ghostName = kit::text(e, "GhostName", "", {0, 0.75f, 0}, 0.22f, &ghost);
+    eng::GameObject& ghostName = kit::text(e, "RaceGhostName", "", {0, 0.75f, 0}, 0.22f, &ghost);
     ghostName.get<eng::TextMesh>()->view = View::World;
     racer.Label = ghostName.get<eng::TextMesh>();
 
