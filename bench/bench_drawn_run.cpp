@@ -106,8 +106,7 @@ void BM_LaunchToFirstPresentedFrame(benchmark::State& state) {
         launchGame(engine);
         while (platform->window().framesPresented() == 0 && !platform->quitRequested()) {
             platform->pumpEvents();
-            engine.step(platform->frameTime());
-            platform->endFrame();
+            platform->runFrame(engine);
         }
         state.PauseTiming();
         state.counters["sound"] = platform->audio().silent() ? 0 : 1;

@@ -96,17 +96,16 @@ int main(int argc, char** argv) {
     launchGame(engine);
     std::signal(SIGHUP, onHangUp);
     int closes = 0, earns = 0;
+    auto record = [&] {
+        if (!recorder.active()) return;
+        recorder.frame(engine, float(plat::FixedStep::kStepSeconds), platform->ads().earns() != earns,
+                       platform->ads().closes() != closes);
+        earns = platform->ads().earns();
+        closes = platform->ads().closes();
+    };
     while (!platform->quitRequested() && !hungUp) {
         platform->pumpEvents();
-        if (!platform->stepping()) continue;  // in the background: no frame runs
-        float dt = platform->frameTime();
-        if (recorder.active()) {
-            recorder.frame(engine, dt, platform->ads().earns() != earns, platform->ads().closes() != closes);
-            earns = platform->ads().earns();
-            closes = platform->ads().closes();
-        }
-        engine.step(dt);
-        platform->endFrame();
+        platform->runFrame(engine, record);
     }
     recorder.finish();
     return 0;

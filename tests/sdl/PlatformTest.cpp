@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "platform/sdl/SdlPlatform.h"
 #include "engine/MemoryStore.h"
@@ -67,14 +68,52 @@ TEST_F(PlatformTest, PointerGoesThroughTheLetterboxOfTheWindow) {
     e.button.y = 270;
     SDL_PushEvent(&e);
     platform->pumpEvents();
-    EXPECT_TRUE(platform->input().pointerDown());
-    EXPECT_EQ(platform->input().pointerPosition(), (eng::Vec2{320, 270}));
+    eng::Engine engine(platform->services(store));
+    bool down = false;
+    eng::Vec2 at;
+    platform->runFrame(engine, [&] {
+        down = platform->input().pointerDown();
+        at = platform->input().pointerPosition();
+    });
+    EXPECT_TRUE(down);
+    EXPECT_EQ(at, (eng::Vec2{320, 270}));
 }
 
-TEST_F(PlatformTest, FrameTimeIsRealTimeClamped) {
-    EXPECT_FLOAT_EQ(platform->frameTime(), 1.0f / 60);
+TEST_F(PlatformTest, AStallRunsATenthOfASecondAtMost) {
+    eng::Engine engine(platform->services(store));
+    EXPECT_EQ(platform->runFrame(engine), 1) << "the first frame is one step";
     SDL_Delay(150);
-    EXPECT_FLOAT_EQ(platform->frameTime(), 0.1f);
+    EXPECT_EQ(platform->runFrame(engine), 6);
+    EXPECT_EQ(engine.frameCount(), 7u);
+}
+
+// However the frames fall, a click's press and release each reach one step, one after the other: a frame
+// with no step keeps them for the next, and a frame of several gives them to its first steps.
+TEST_F(PlatformTest, AClickReachesTheGameOnceWhateverTheFramesStep) {
+    eng::Engine engine(platform->services(store));
+    std::vector<int> downs, ups;
+    int steps = 0;
+    auto look = [&] {
+        if (platform->input().pointerDown()) downs.push_back(steps);
+        if (platform->input().pointerUp()) ups.push_back(steps);
+        ++steps;
+    };
+    platform->runFrame(engine, look);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 640;
+        e.button.y = 360;
+        SDL_PushEvent(&e);
+    }
+    platform->takeEvents();
+    platform->runFrame(engine, look);  // straight after the last: no step is due yet, as on a fast display
+    SDL_Delay(50);
+    EXPECT_GE(platform->runFrame(engine, look), 3) << "fifty milliseconds are three steps and more";
+    ASSERT_EQ(downs.size(), 1u);
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_EQ(ups[0], downs[0] + 1);
 }
 
 TEST_F(PlatformTest, EngineFramesDrawInTheWindow) {
@@ -87,8 +126,7 @@ TEST_F(PlatformTest, EngineFramesDrawInTheWindow) {
     engine.create("Box").add<eng::SpriteRenderer>().sprite = "Box";
     for (int i = 0; i < 3; ++i) {
         platform->pumpEvents();
-        engine.step(platform->frameTime());
-        platform->endFrame();
+        platform->runFrame(engine);
     }
     EXPECT_FALSE(platform->quitRequested());
 }
@@ -103,15 +141,19 @@ TEST_F(PlatformTest, EscapeClosesTheAdOnScreenAndTheGameDoesNotHearIt) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = SDLK_ESCAPE;
+    eng::Engine engine(platform->services(store));
+    bool back = false;
+    auto look = [&] { back = back || platform->input().backPressed(); };
     SDL_PushEvent(&e);
     platform->pumpEvents();
+    platform->runFrame(engine, look);
     EXPECT_FALSE(ads.covering());
-    EXPECT_FALSE(platform->input().backPressed()) << "the key went to the ad";
+    EXPECT_FALSE(back) << "the key went to the ad";
     EXPECT_EQ(ads.closes(), 1);
-    platform->endFrame();
     SDL_PushEvent(&e);
     platform->pumpEvents();
-    EXPECT_TRUE(platform->input().backPressed()) << "with no ad, the game hears Back again";
+    platform->runFrame(engine, look);
+    EXPECT_TRUE(back) << "with no ad, the game hears Back again";
 }
 
 TEST_F(PlatformTest, TheClipboardTakesTheSharedLine) {
@@ -148,8 +190,9 @@ TEST_P(Background, TheGameStopsItsSoundPausesAndItGoesOnWhereItWas) {
     platform->audio().play(1, "Theme", true, 1, true);
     platform->audio().play(2, "Horn", true, 1, false);
     platform->audio().pause(2);  // the game's own pause, which coming back must keep
+    eng::Engine engine(platform->services(store));
     platform->pumpEvents();
-    platform->frameTime();
+    platform->runFrame(engine);
 
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -170,7 +213,7 @@ TEST_P(Background, TheGameStopsItsSoundPausesAndItGoesOnWhereItWas) {
     EXPECT_FALSE(platform->inBackground());
     EXPECT_TRUE(platform->stepping());
     EXPECT_EQ(Mix_Paused(-1), 1) << "the music plays on; the sound the game paused stays paused";
-    EXPECT_FLOAT_EQ(platform->frameTime(), 1.0f / 60) << "the time away does not reach the game";
+    EXPECT_EQ(platform->runFrame(engine), 1) << "the time away does not reach the game";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, Background,

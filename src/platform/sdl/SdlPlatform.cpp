@@ -10,9 +10,6 @@
 namespace plat {
 
 namespace {
-constexpr float kMaxFrameSeconds = 0.1f;
-constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kBackgroundWakeMs = 250;
 }  // namespace
 
@@ -120,7 +117,7 @@ void SdlPlatform::setBackground(bool background) {
     if (background == background_) return;
     background_ = background;
     audio_->suspend(background);
-    // The frame after coming back is as long as a first frame: the time away did not happen to the game.
+    // The frame after coming back is a first frame: the time away did not happen to the game.
     if (!background) lastFrame_ = 0;
 }
 
@@ -151,12 +148,22 @@ void SdlPlatform::takeEvents() {
 }
 
 void SdlPlatform::waitForNextFrame() {
-    if (!lastFrame_ || window_->presentWaited()) return;
-    const Uint64 due = lastFrame_ + static_cast<Uint64>(kFrameSeconds * double(SDL_GetPerformanceFrequency()));
+    // A present that waited for the display has paced this frame already; a frame with no step drew nothing,
+    // so whatever its last present did, it waited for nothing.
+    if (!lastFrame_ || (lastSteps_ > 0 && window_->presentWaited())) {
+        beat_ = 0;
+        return;
+    }
+    // Frames fall due on a steady beat rather than a sixtieth after the last one: the wait always ends a little
+    // late, and the steps would count that lateness away and slow the game by as much.
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const Uint64 period = static_cast<Uint64>(FixedStep::kStepSeconds * double(freq));
+    beat_ = (beat_ ? beat_ : lastFrame_) + period;
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (now > beat_ + period) beat_ = now;  // a frame or more behind: the beat starts again rather than hurry
     SDL_Event e;
-    for (Uint64 now = SDL_GetPerformanceCounter(); now < due && !background_ && !quitRequested();
-         now = SDL_GetPerformanceCounter()) {
-        const double left = double(due - now) / double(SDL_GetPerformanceFrequency());
+    for (; now < beat_ && !background_ && !quitRequested(); now = SDL_GetPerformanceCounter()) {
+        const double left = double(beat_ - now) / double(freq);
         // Events are taken as they come, so the wait ends on time however many arrive.
         if (SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(left * 1000)))) handle(e);
     }
@@ -175,20 +182,18 @@ void SdlPlatform::pumpEvents() {
         takeEvents();
         lastFrame_ = 0;
     }
-    if (stepping()) input_.beginFrame();
 }
 
-float SdlPlatform::frameTime() {
-    Uint64 now = SDL_GetPerformanceCounter();
-    float dt = lastFrame_ ? float(double(now - lastFrame_) / double(SDL_GetPerformanceFrequency())) : kFirstFrameSeconds;
+int SdlPlatform::stepsDue() {
+    if (!stepping()) return 0;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    lastSteps_ = lastFrame_ ? fixed_.advance(double(now - lastFrame_) / double(SDL_GetPerformanceFrequency()))
+                            : fixed_.resume();
     lastFrame_ = now;
-    dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
-    ads_.advance(dt);
-    return dt;
+    return lastSteps_;
 }
 
-void SdlPlatform::endFrame() {
-    input_.endFrame();
+void SdlPlatform::logDrawError() {
     if (!drawErrorLogged_ && !window_->drawError().empty()) {
         drawErrorLogged_ = true;
         device_.log("drawing: " + window_->drawError());

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/common/ClockSeededRandom.h"
+#include "platform/common/FixedStep.h"
+#include "platform/common/FrameSteps.h"
 #include "platform/common/LocalClock.h"
 #include "SdlAudio.h"
 #include "SdlDevice.h"
@@ -25,8 +27,7 @@ struct SdlOptions {
 };
 
 // Every desktop backend in one place: the window and its input, screen, audio, haptics, clock, random and
-// device. The main loop is: pumpEvents, then, while stepping, engine.step(frameTime()) and endFrame, until
-// quitRequested.
+// device. The main loop is pumpEvents then runFrame, until quitRequested.
 class SdlPlatform {
 public:
     static std::unique_ptr<SdlPlatform> open(const SdlOptions& options, std::string* error);
@@ -43,19 +44,23 @@ public:
     LocalAdNetwork& ads() { return ads_; }
     uint32_t seedUsed() const { return random_.seedUsed(); }
 
-    // Waits until the next frame is due (a sixtieth of a second after the last, unless the renderer waited
-    // for the display), taking the events that come meanwhile into this frame's input. While the game is in
-    // the background (the window unfocused, hidden or minimised) its sound is paused and this call sleeps
-    // until an event comes or a quarter of a second has passed; the caller runs no frame while stepping() is
-    // false, and the game goes on from the frame where it stopped when the window comes back.
+    // Waits until the next frame is due (on a beat of a sixtieth of a second, unless the renderer waited for
+    // the display), taking the events that come meanwhile; they wait in the input for the next step. While the
+    // game is in the background (the window unfocused, hidden or minimised) its sound is paused and this call
+    // sleeps until an event comes or a quarter of a second has passed; no frame runs while stepping() is false,
+    // and the game goes on from the frame where it stopped when the window comes back.
     void pumpEvents();
     bool stepping() const;
     // Takes the events already queued, without waiting; pumpEvents does this and more.
     void takeEvents();
     bool inBackground() const { return background_; }
-    // Real seconds since the previous frame, at most a tenth of a second, so a stall does not jump the game.
-    float frameTime();
-    void endFrame();
+    // Runs the fixed steps the real time since the last frame is due (FixedStep.h), none while not stepping,
+    // and says how many; `beforeStep` runs before each, once its input is in.
+    template <class BeforeStep>
+    int runFrame(eng::Engine& engine, BeforeStep&& beforeStep);
+    int runFrame(eng::Engine& engine) {
+        return runFrame(engine, [] {});
+    }
     bool quitRequested() const { return device_.quitRequested(); }
 
 private:
@@ -64,6 +69,8 @@ private:
     void handleWindow(const SDL_WindowEvent& e);
     void setBackground(bool background);
     void waitForNextFrame();
+    int stepsDue();
+    void logDrawError();
     void fitWindow();
 
     SdlDevice device_;
@@ -77,10 +84,22 @@ private:
     std::unique_ptr<SdlHaptics> haptics_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlWindow> window_;
+    FixedStep fixed_;
     Uint64 lastFrame_ = 0;
+    // When the loop paces itself, the moment the frame after the last one is due; 0 while the display paces it.
+    Uint64 beat_ = 0;
+    int lastSteps_ = 0;
     bool background_ = false;
     bool unfocused_ = false, hidden_ = false;
     bool drawErrorLogged_ = false;
 };
+
+template <class BeforeStep>
+int SdlPlatform::runFrame(eng::Engine& engine, BeforeStep&& beforeStep) {
+    const int steps = stepsDue();
+    runFrameSteps(steps, engine, *window_, input_, ads_, beforeStep);
+    logDrawError();
+    return steps;
+}
 
 }  // namespace plat
