@@ -38,6 +38,8 @@ EMSCRIPTEN_KEEPALIVE const char* plovrin_debug_scene() {
 // player at the start line where no lane reaches it (as the desktop's drawn-frame benchmark builds it).
 EMSCRIPTEN_KEEPALIVE void plovrin_debug_dense_run() { startDenseRun(*game->engine); }
 EMSCRIPTEN_KEEPALIVE void plovrin_debug_frame_stats(float* out) { game->platform.frameStats(out); }
+// The engine's steps so far: sixty a second whatever the page's frame rate.
+EMSCRIPTEN_KEEPALIVE double plovrin_debug_steps() { return game && game->engine ? double(game->engine->frameCount()) : 0; }
 EMSCRIPTEN_KEEPALIVE int plovrin_debug_store_int(const char* key) {
     return game && game->engine ? game->engine->store().getInt(key, 0) : 0;
 }

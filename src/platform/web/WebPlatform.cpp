@@ -8,11 +8,6 @@
 
 namespace plat {
 
-namespace {
-constexpr float kMaxFrameSeconds = 0.1f;
-constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
-}  // namespace
-
 WebPlatform::WebPlatform(LocalAdNetwork::Settings ads) : ads_(ads) { instance_ = this; }
 
 WebPlatform::~WebPlatform() {
@@ -42,16 +37,13 @@ void WebPlatform::fitCanvas() {
 void WebPlatform::frame(eng::Engine& engine) {
     if (hidden_) return;
     double now = emscripten_get_now();
-    float dt = lastFrame_ > 0 ? float((now - lastFrame_) / 1000.0) : kFirstFrameSeconds;
     if (lastFrame_ > 0 && intervalMs_.size() < 100000) intervalMs_.push_back(float(now - lastFrame_));
+    const int steps = lastFrame_ > 0 ? fixed_.advance((now - lastFrame_) / 1000.0) : fixed_.resume();
     lastFrame_ = now;
-    dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
     fitCanvas();
-    ads_.advance(dt);
-    input_.beginFrame();
-    engine.step(dt);
-    input_.endFrame();
-    if (workMs_.size() < 100000) workMs_.push_back(float(emscripten_get_now() - now));
+    runFrameSteps(steps, engine, renderer_, input_, ads_, [] {});
+    // A frame with no step does no work; counted, it would halve the median on a 120 Hz screen.
+    if (steps > 0 && workMs_.size() < 100000) workMs_.push_back(float(emscripten_get_now() - now));
 }
 
 namespace {

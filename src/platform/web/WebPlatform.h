@@ -11,12 +11,15 @@
 #include "platform/common/LocalAdNetwork.h"
 #include "platform/common/WindowScreen.h"
 #include "platform/common/ClockSeededRandom.h"
+#include "platform/common/FixedStep.h"
+#include "platform/common/FrameSteps.h"
 #include "platform/common/LocalClock.h"
 
 namespace plat {
 
-// Every browser backend in one place. The page calls frame() once per animation frame; events arrive
-// between frames through the functions below, which the page's listeners call.
+// Every browser backend in one place. The page calls frame() once per animation frame, which runs the fixed
+// steps its time is due (FixedStep.h); events arrive between frames through the functions below, which the
+// page's listeners call, and wait in the input for the next step.
 class WebPlatform {
 public:
     static WebPlatform* instance() { return instance_; }
@@ -31,14 +34,16 @@ public:
     WebDevice& device() { return device_; }
     LocalAdNetwork& ads() { return ads_; }
 
-    // One frame: the page's size into the screen, input, the engine's step, and the frame drawn.
+    // One animation frame: the page's size into the screen, then each step due with its input, the last one
+    // drawn.
     void frame(eng::Engine& engine);
 
     // A design-frame point in the page's CSS pixels.
     eng::Vec2 toPage(eng::Vec2 frame) const;
 
-    // Medians over the frames since the last call: the frame's own work in ms (input, the engine's step,
-    // the quads built and handed to WebGL), and the time between frames; then quads and draw calls.
+    // Medians over the frames since the last call: the frame's own work in ms (input, the engine's steps,
+    // the quads built and handed to WebGL) over the frames that stepped, and the time between frames; then
+    // quads and draw calls, and the frames that stepped.
     void frameStats(float* out);
 
     void pointer(int kind, int id, float x, float y);
@@ -61,6 +66,7 @@ private:
     LocalAdNetwork ads_;
     WebRenderer renderer_;
     std::unique_ptr<WebStore> store_;
+    FixedStep fixed_;
     double lastFrame_ = 0;
     std::vector<float> workMs_, intervalMs_;
     bool hidden_ = false;
