@@ -16,7 +16,9 @@ constexpr float kStep = 1.0f / 60.0f;
 constexpr uint32_t kFramesPastTheEnd = 900;
 }  // namespace
 
-Result play(const RecordedRun& run, std::vector<eng::Vec3>* path) {
+Result play(const RecordedRun& asked, std::vector<eng::Vec3>* path) {
+    // A copy: the run asked about may live in the shared variables (the raced run), which the replay resets.
+    const RecordedRun run = asked;
     if (run.unseeded) return {};
     const SharedVariables saved = shared();
     Result result;

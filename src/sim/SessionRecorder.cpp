@@ -30,6 +30,8 @@ bool SessionRecorder::open(const std::string& path, std::string* error) {
 void SessionRecorder::comment(const std::string& s) {
     if (!out_) return;
     std::fputs(("# " + s + "\n").c_str(), out_);
+    // Someone may be waiting for the mark of a scene while nothing else is written.
+    std::fflush(out_);
 }
 
 void SessionRecorder::line(std::string_view verb, const std::vector<std::string>& args) {

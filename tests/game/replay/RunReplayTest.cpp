@@ -177,3 +177,18 @@ TEST(SharedRoad, TwoRunsWithOtherTapsMeetTheSameVehiclesOnEveryLane) {
 }
 
 }  // namespace
+
+namespace {
+// The raced run lives in the shared variables, which a replay resets and puts back: it must still replay.
+TEST(Replay, TheRacedRunReplaysFromWhereItLives) {
+    sim::Session session;
+    std::mt19937 taps(11);
+    runScript(session, playedRun(8, "Normal Sheep", false, taps), "played");
+    const std::vector<RecordedRun> runs = RunBoard::BestRuns(session.store());
+    ASSERT_FALSE(runs.empty());
+    shared().RunTape.Raced = runs.front();
+    std::vector<eng::Vec3> path;
+    EXPECT_EQ(replay::play(shared().RunTape.Raced, &path).score, runs.front().score);
+    EXPECT_GT(path.size(), runs.front().endFrame / 2) << "the ghost follows the whole run";
+}
+}  // namespace
