@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
     app.add_option("--record", recordPath, "write the session as a scenario script that plovrin-sim replays");
     app.add_option("--ad-fill", options.ads.fillRate, "chance that a house ad loads, 0 to 1 (default 1)")->check(CLI::Range(0.0, 1.0))->check(CLI::Validator(finiteNumber, "FINITE"));
     app.add_option("--ad-delay", options.ads.loadDelay, "seconds a house ad takes to load (default 0.5)")->check(CLI::Range(0.0, 60.0))->check(CLI::Validator(finiteNumber, "FINITE"));
+    std::string challenge;
+    app.add_option("--challenge", challenge, "race a friend's run: their challenge link or code, opened at the menu");
     CLI11_PARSE(app, argc, argv);
 
     std::string error;
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
         recorder.start(platform->seedUsed(), engine.clock().now(), engine.screen().deviceOrientation(),
                        options.ads.fillRate >= 1.0, options.ads.fillRate >= 1.0);
     launchGame(engine);
+    if (!challenge.empty()) challengeAtLaunch(challenge);
     std::signal(SIGHUP, onHangUp);
     int closes = 0, earns = 0;
     auto record = [&] {

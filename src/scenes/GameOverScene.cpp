@@ -9,12 +9,15 @@
 #include "characters/MaquinaDePersonagens.h"
 #include "shell/DailyQuests.h"
 #include "shell/HUDManager.h"
+#include "shell/RaceResult.h"
 #include "shell/oClick.h"
 
 namespace {
 // The score lines sit above the machine tutorial's board, which comes up to y = 0.6 in landscape.
 constexpr float kScoreY = 2.9f, kRecordY = 2.05f, kNewBestY = 1.3f;
 constexpr float kLineWidth = 8;
+// Between the home button and the coin counter of the top row.
+constexpr float kRaceY = 3.7f, kRaceWidth = 6.2f;
 
 eng::TextMesh* line(eng::Engine& e, const char* name, eng::Vec3 at, float size, eng::Color colour) {
     eng::TextMesh* t = kit::text(e, name, "", at, size).get<eng::TextMesh>();
@@ -72,6 +75,18 @@ void buildGameOver(eng::Engine& e) {
     for (eng::TextMesh* t : {hud.Ponto.get(), hud.Ponto1.get(), hud.Record.get(), hud.Record1.get(),
                              hud.NovoRecorde.get(), hud.NovoRecorde1.get()})
         hud.UnderQuitPopup.push_back(&t->gameObject());
+
+    // A race on a shared road says how it went above the score, clear of the boards that come up below it.
+    eng::GameObject& result = e.create("RaceResult");
+    auto& race = result.add<RaceResult>();
+    eng::TextMesh* said = line(e, "RaceResultTxt", {0, kRaceY, -1}, 0.5f, {255, 220, 40, 255});
+    eng::TextMesh* outline = line(e, "RaceResultTxt1", {0.04f, kRaceY - 0.04f, -0.9f}, 0.5f, kOutline);
+    race.Line = said;
+    race.Line1 = outline;
+    for (eng::TextMesh* t : {said, outline}) {
+        t->maxWidth = kRaceWidth;
+        hud.UnderQuitPopup.push_back(&t->gameObject());
+    }
 
     eng::GameObject& board = kit::sprite(e, "PlacaPlay", "PlacaPlay", {0, -2.9f, -1});
     // The round play button sits at the board's right end, clear of its title; the whole board takes the touch.

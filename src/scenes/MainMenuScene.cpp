@@ -4,6 +4,7 @@
 #include "Scenes.h"
 #include "engine/Collider.h"
 #include "shell/HUDManager.h"
+#include "shell/LaunchChallenge.h"
 #include "shell/LayoutSwitch.h"
 #include "shell/oClick.h"
 
@@ -53,6 +54,8 @@ void buildMainMenu(eng::Engine& e) {
     hud.UnderQuitPopup = {&play, &multi};
 
     hud.DanceSheep = &kit::sprite(e, "DanceSheep", "SheepRight", {5, -3, -1});
+
+    e.create("LaunchChallenge").add<LaunchChallenge>().TheClick = s.click;
 
     eng::GameObject& area = e.create("PlayArea");
     area.setLayer(kit::kPlayAreaLayer);

@@ -29,6 +29,10 @@ void startDenseRun(eng::Engine& e);
 // waits to act on the run until it goes on.
 std::optional<eng::Vec2> keyTapPoint(eng::Engine& e);
 
+// A friend's challenge (a link or a code) the game was started with, after the launch: the main menu passes
+// it to the multiplayer screen, which opens it.
+void challengeAtLaunch(std::string code);
+
 // Scene builders, one file each.
 void buildZantorq(eng::Engine& e);
 void buildLaunchObjects(eng::Engine& e);

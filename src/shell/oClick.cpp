@@ -6,7 +6,9 @@
 #include "engine/Engine.h"
 #include "shell/DailyQuests.h"
 #include "shell/ChangeBack.h"
+#include "shell/ChallengeOpener.h"
 #include "shell/HUDManager.h"
+#include "shell/MultiplayerScreen.h"
 #include "shell/LeaderBoardScriptPlovrin.h"
 #include "shell/LinhasPlovrin.h"
 #include "state/SceneNames.h"
@@ -223,6 +225,9 @@ void oClick::MenuButtons(eng::GameObject& hit) {
         {"Option", free, &oClick::Option},
         {"Play", noTutorial2, &oClick::Play},
         {"MultiPlay", free, &oClick::MultiPlay},
+        {"RoadOfTheDay", free, &oClick::Multiplayer},
+        {"ChallengeAFriend", free, &oClick::Multiplayer},
+        {"ChallengeRow", free, &oClick::Multiplayer},
         // The bonus video button stays on behind an open machine, and turning the device lays the machine
         // button out again behind it; a touch there belongs to the machine's panel.
         {"Publicidade",
@@ -261,15 +266,22 @@ void oClick::TutorialPopUp(eng::GameObject&) {
     if (auto* hud = TheGameHUDManager.get()) hud->FullScreenDesactive();
 }
 
-// On a desktop, sharing is a line with the score on the clipboard, ready to paste; the notice says so.
+// On a desktop, sharing puts a line on the clipboard, ready to paste; the notice says so. After a run it is
+// a link a friend opens to race that very run.
 void oClick::Share(eng::GameObject& hit) {
     Press(hit);
     eng::Engine& e = engine();
-    const std::string best = std::to_string(keys::HiScore.get(e.store()));
-    const std::string line = e.activeScene() == scene::GameOver
-                                 ? "I scored " + std::to_string(keys::Score.get(e.store())) + " in Plovrin! My best is " + best + "."
-                                 : "My best score in Plovrin is " + best + "!";
-    const std::string said = e.device().copyText(line) ? "Score copied to the clipboard" : "Could not copy the score";
+    std::string said;
+    if (e.activeScene() == scene::GameOver) {
+        const auto& tape = shared().RunTape;
+        if (tape.LastScore < 0)
+            said = "No score yet: play a run first";
+        else
+            said = e.device().copyText(ChallengeOpener::Link(tape.Recording)) ? "Challenge link copied" : "Could not copy the link";
+    } else {
+        const std::string line = "My best score in Plovrin is " + std::to_string(keys::HiScore.get(e.store())) + "!";
+        said = e.device().copyText(line) ? "Score copied to the clipboard" : "Could not copy the score";
+    }
     const eng::GameObject* notice = ShareNotice.get();
     if (!notice) return;
     DestroyIfThere(ShareNotice1);
@@ -317,6 +329,11 @@ void oClick::MultiPlay(eng::GameObject& hit) {
     }
     if (auto* popUp = PlayFirstTheMultiplayerPopUp.get()) popUp->setActive(true);
     if (auto* hud = TheGameHUDManager.get()) hud->FullScreenActive();
+}
+
+void oClick::Multiplayer(eng::GameObject& hit) {
+    Press(hit);
+    if (auto* screen = engine().findComponent<MultiplayerScreen>()) screen->Touched(hit);
 }
 
 void oClick::Publicidade(eng::GameObject& hit) {

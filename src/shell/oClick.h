@@ -82,6 +82,7 @@ private:
     void Option(eng::GameObject& hit);
     void Play(eng::GameObject& hit);
     void MultiPlay(eng::GameObject& hit);
+    void Multiplayer(eng::GameObject& hit);  // the multiplayer screen's buttons and rows
     void Publicidade(eng::GameObject& hit);
     void Maquina(eng::GameObject& hit);
     void ColisionBox(eng::GameObject& hit);
