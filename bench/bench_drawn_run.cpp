@@ -24,10 +24,10 @@ constexpr int kW = 1280, kH = 720;
 
 // What a player sees at score 400: the player among the lanes built at that score, the camera on it, the
 // traffic driving through the view.
-void playAmongTheLanes(sim::Session& s, EndlessHopper& hopper) {
+void playAmongTheLanes(sim::Session& s, EndlessHopper& hopper, int lane = 12) {
     eng::GameObject* player = hopper.player();
     eng::GameObject* rig = s.engine().find("MovCamera");
-    if (player) player->setPosition({-4 + 1.75f * 12, 0, player->position().z});
+    if (player) player->setPosition({-4 + 1.75f * lane, 0, player->position().z});
     if (rig && player) rig->setPosition({player->position().x, 0, -20});
     for (int i = 0; i < 60; ++i) {
         hopper.step(i + 1, 1 << 30);
@@ -35,20 +35,34 @@ void playAmongTheLanes(sim::Session& s, EndlessHopper& hopper) {
     }
 }
 
-sim::Session& built(sim::Session& s) {
-    buildDenseRun(s);
+// The run a ghost races: three minutes of a figure standing at the start line, in view of the camera.
+RecordedRun standingRun() {
+    RecordedRun run;
+    run.road = RecordedRun::Road::Day;
+    run.seed = 7;
+    run.day = 20820;
+    run.character = "Normal Sheep";
+    run.name = "Ana";
+    run.endFrame = 3 * 60 * 60;
+    return run;
+}
+
+sim::Session& built(sim::Session& s, bool racing) {
+    const RecordedRun raced = standingRun();
+    buildDenseRun(s, racing ? &raced : nullptr);
     return s;
 }
 
 // The dense run drawn offscreen as the window draws it, with the copies of one of its frames.
 struct DenseDrawnRun {
     sim::Session s;
-    EndlessHopper hopper{built(s)};
+    EndlessHopper hopper;
     plat::SoftwareFrame frame{kW, kH};
     std::vector<plat::FrameRenderer::Copy> copies;
-    DenseDrawnRun() {
+    // `lane`: where the player stands; `racing`: a ghost stands at the start line.
+    explicit DenseDrawnRun(bool racing = false, int lane = 12) : hopper(built(s, racing)) {
         s.engine().setDrawer(&frame);
-        playAmongTheLanes(s, hopper);
+        playAmongTheLanes(s, hopper, lane);
         frame.recordCopies(&copies);
         s.frame();
         frame.recordCopies(nullptr);
@@ -65,6 +79,32 @@ void BM_DrawnRunFrameDense(benchmark::State& state) {
     state.counters["copies"] = static_cast<double>(run.copies.size());
 }
 BENCHMARK(BM_DrawnRunFrameDense)->Unit(benchmark::kMicrosecond);
+
+// The dense frame at the start line, without and with a raced run's ghost standing there in view: the
+// ghost's share of the drawn frame is the difference between the two.
+void BM_DrawnRunFrameDenseAtStart(benchmark::State& state) {
+    DenseDrawnRun run(false, 0);
+    int f = 0;
+    for (auto _ : state) {
+        run.hopper.step(++f, 1 << 30);
+        run.s.frame();
+    }
+    state.counters["copies"] = static_cast<double>(run.copies.size());
+}
+BENCHMARK(BM_DrawnRunFrameDenseAtStart)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawnRunFrameDenseWithGhost(benchmark::State& state) {
+    DenseDrawnRun run(true, 0);
+    int f = 0;
+    for (auto _ : state) {
+        run.hopper.step(++f, 1 << 30);
+        run.s.frame();
+    }
+    eng::GameObject* ghost = run.s.engine().find("RaceGhost");
+    state.counters["ghost_shown"] = ghost && ghost->activeInHierarchy() ? 1 : 0;
+    state.counters["copies"] = static_cast<double>(run.copies.size());
+}
+BENCHMARK(BM_DrawnRunFrameDenseWithGhost)->Unit(benchmark::kMicrosecond);
 
 // The yardstick: SDL making the dense frame's own copies, with the same textures, one after another.
 void BM_SdlSameCopiesAsRun(benchmark::State& state) {

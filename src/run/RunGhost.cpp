@@ -5,7 +5,8 @@
 #include "state/SharedVariables.h"
 
 namespace {
-constexpr eng::Color kGhost{255, 255, 255, 120};
+constexpr eng::Color kGhost{205, 230, 255, 150};  // a cool tint tells it from the player's own figure
+constexpr eng::Color kGhostLabel{255, 255, 255, 235};
 constexpr eng::Color kEnded{150, 150, 150, 90};
 constexpr float kAheadOfVehicles = 0.05f;  // drawn over the traffic, under the player
 }  // namespace
@@ -35,7 +36,7 @@ void RunGhost::start() {
     }
     if (auto* l = Label.get()) {
         l->text = (raced.name.empty() ? std::string("Ghost") : raced.name) + " " + std::to_string(raced.score);
-        l->color = kGhost;
+        l->color = kGhostLabel;
     }
     gameObject().setPosition(path_.front() + eng::Vec3{0, 0, kAheadOfVehicles});
 }

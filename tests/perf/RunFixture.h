@@ -10,10 +10,16 @@
 // A run as it is played at score 400: the start's nine lanes, then one more at the far end with each hop, so the
 // road stays about six lanes ahead of a hopping player. (The nine lanes more of buildDenseRun would stay ahead of
 // a hopping player all along: a road no run has.)
-inline void startRunAtScore400(sim::Session& s) {
+// With `raced`, the run is on a shared road with that run's ghost alongside.
+inline void startRunAtScore400(sim::Session& s, const RecordedRun* raced = nullptr) {
     s.store().setInt("baby_steps", 1);
     s.store().setInt("Tutorial3", 1);
     startWithoutSplash(s.engine());
+    if (raced) {
+        shared().RunTape.Road = RecordedRun::Road::Day;
+        shared().RunTape.Seed = raced->seed;
+        shared().RunTape.Raced = *raced;
+    }
     s.engine().loadScene("Plovrin");
     s.frame();
     s.frame();
@@ -23,8 +29,8 @@ inline void startRunAtScore400(sim::Session& s) {
 
 // A run at score 400: the start's nine lanes and nine more built at that score. The player stands at the start
 // line, where no lane reaches it.
-inline void buildDenseRun(sim::Session& s) {
-    startRunAtScore400(s);
+inline void buildDenseRun(sim::Session& s, const RecordedRun* raced = nullptr) {
+    startRunAtScore400(s, raced);
     eng::GameObject* spawner = nullptr;
     for (eng::GameObject* o : s.engine().objects())
         if (o->getByName("CarManagerScript")) spawner = o;
