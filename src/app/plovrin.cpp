@@ -10,6 +10,7 @@
 #include "platform/sdl/SavePath.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/store/SqliteStore.h"
+#include "replay/RunReplay.h"
 #include "scenes/Scenes.h"
 #include "sim/SessionRecorder.h"
 #ifdef PLOVRIN_HAVE_ART
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
 #endif
     platform->audio().addClips(engine.resources());
     registerScenes(engine);
+    replay::install();
     // A scene whose wiring is broken says so once in the log rather than failing silently.
     engine.checkScenesAsTheyLoad(true);
 
