@@ -23,8 +23,10 @@ void RunGhost::start() {
     const RecordedRun& raced = t.Raced;
     path_.clear();
     ended_ = false;
-    const bool racing = t.Recording.road != RecordedRun::Road::Free && !t.Replaying && !raced.character.empty() &&
-                        !raced.unseeded && shared().ReplayScore;
+    // An ordinary run was played on a road of its own, which the shared road of its seed is not: its figure
+    // would hop between vehicles that are not there, so only its score is raced.
+    const bool racing = t.Recording.road != RecordedRun::Road::Free && raced.road != RecordedRun::Road::Free &&
+                        !t.Replaying && !raced.character.empty() && !raced.unseeded && shared().ReplayScore;
     if (!racing || shared().ReplayScore(raced, &path_) < 0 || path_.empty()) {
         gameObject().setActive(false);
         return;

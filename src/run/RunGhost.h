@@ -7,7 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Renderers.h"
 
-// The run being raced on a shared road (the day's best, a friend's challenge), hopping alongside as a
+// The run being raced on a shared road (the day's best, a friend's run on a shared road), hopping alongside as a
 // translucent figure with its name and score. Its path is played from its taps once, headless, as the run
 // starts; it touches nothing and nothing touches it. Where its run ended it stays, greyed, as a marker.
 class RunGhost : public eng::Behaviour<RunGhost> {
