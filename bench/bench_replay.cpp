@@ -31,6 +31,14 @@ void BM_ReplayThreeMinuteRun(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayThreeMinuteRun)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// What every replay costs before its first frame: a headless engine, the scenes, the run's scene built.
+void BM_ReplayOneFrame(benchmark::State& state) {
+    RecordedRun run = threeMinutes();
+    run.endFrame = 1;
+    for (auto _ : state) benchmark::DoNotOptimize(replay::play(run).score);
+}
+BENCHMARK(BM_ReplayOneFrame)->Unit(benchmark::kMillisecond);
+
 void BM_CodeBytesPerHop(benchmark::State& state) {
     RecordedRun run = threeMinutes();
     uint32_t frame = 40;
