@@ -8,6 +8,7 @@
 
 #include "art/Art.h"
 #include "engine/Collider.h"
+#include "engine/Renderers.h"
 #include "platform/web/WebPlatform.h"
 #include "replay/RunReplay.h"
 #include "scenes/Scenes.h"
@@ -26,8 +27,8 @@ void frame() { game->platform.frame(*game->engine); }
 
 }  // namespace
 
-// For the page's tests: the scene playing, an int in the save, and where an object (or the house ad's close button, "ad-close")
-// is on the page, in CSS pixels.
+// For the page's tests: the scene playing, an int in the save, a text on screen, the last run's code, and where
+// an object (or the house ad's close button, "ad-close") is on the page, in CSS pixels.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* plovrin_debug_scene() {
     static std::string scene;
@@ -40,6 +41,33 @@ EMSCRIPTEN_KEEPALIVE void plovrin_debug_dense_run() { startDenseRun(*game->engin
 EMSCRIPTEN_KEEPALIVE void plovrin_debug_frame_stats(float* out) { game->platform.frameStats(out); }
 // The engine's steps so far: sixty a second whatever the page's frame rate.
 EMSCRIPTEN_KEEPALIVE double plovrin_debug_steps() { return game && game->engine ? double(game->engine->frameCount()) : 0; }
+// The code of the run played last, once it has ended (empty before): the native runner proves it.
+EMSCRIPTEN_KEEPALIVE const char* plovrin_debug_last_run_code() {
+    static std::string code;
+    code = lastRunCode();
+    return code.c_str();
+}
+// A text on screen, by its object's name; empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* plovrin_debug_text(const char* name) {
+    static std::string text;
+    eng::GameObject* obj = game && game->engine ? game->engine->find(name) : nullptr;
+    const auto* mesh = obj && obj->activeInHierarchy() ? obj->get<eng::TextMesh>() : nullptr;
+    text = mesh ? mesh->text : "";
+    return text.c_str();
+}
+// The replay's figure on this page: the milliseconds a three-minute run (a figure standing 10,800 frames
+// beside the traffic, as bench_replay plays it natively) takes to prove; negative if it did not play whole.
+EMSCRIPTEN_KEEPALIVE double plovrin_debug_replay_ms() {
+    RecordedRun run;
+    run.seed = 7;
+    run.day = 20820;
+    run.character = "Normal Sheep";
+    run.endFrame = 3 * 60 * 60;
+    const double start = emscripten_get_now();
+    const replay::Result r = replay::play(run);
+    const double ms = emscripten_get_now() - start;
+    return r.frames >= run.endFrame ? ms : -ms;
+}
 EMSCRIPTEN_KEEPALIVE int plovrin_debug_store_int(const char* key) {
     return game && game->engine ? game->engine->store().getInt(key, 0) : 0;
 }
@@ -87,6 +115,10 @@ int main() {
     game->platform.input().setTapPoint([&engine]() { return engine.keyTapPoint(); });
 
     launchGame(engine);
+    // A challenge link the page was opened with is opened as the desktop's --challenge opens one; a link put
+    // in the address later is opened as soon as the game is where it can be.
+    if (std::string link = game->platform.takeOpeningLink(); !link.empty()) challengeAtLaunch(std::move(link));
+    game->platform.onLink([&engine](std::string link) { challengeWhileRunning(engine, std::move(link)); });
     emscripten_set_main_loop(frame, 0, false);
     return 0;
 }

@@ -142,6 +142,10 @@ public:
     virtual void notice(std::string_view line) { log(line); }
     // Puts a line of text on the system clipboard; false when the device has none or it refused.
     virtual bool copyText(std::string_view text) = 0;
+    // Hands the player a link of the game's to send on, with `text` beside it where the way of sending has
+    // room for words. A device that has no way of its own copies the link. A web page sends its own address
+    // with the link's fragment, so a friend opens the site the link was shared from. False when nothing took it.
+    virtual bool shareLink(std::string_view link, std::string_view text) { return copyText(link); }
     // The text on the system clipboard, for a pasted code; empty when there is none or the device cannot read it.
     virtual std::string pasteText() { return {}; }
 };

@@ -74,6 +74,18 @@ void startDenseRun(eng::Engine& e) {
             for (int i = 0; i < 9; ++i) o->sendMessage("Create_Cars");
 }
 
+void challengeWhileRunning(eng::Engine& e, std::string link) {
+    challengeAtLaunch(std::move(link));
+    // A run in play, the splash or any other screen keeps it for the next visit to the menu.
+    const std::string& now = e.activeScene();
+    if (!e.sceneLoadPending() && (now == scene::MainMenu || now == scene::Multiplayer)) e.loadScene(scene::MainMenu);
+}
+
+std::string lastRunCode() {
+    const auto& t = shared().RunTape;
+    return t.LastScore < 0 || t.Replaying ? std::string() : encodeRun(t.Recording);
+}
+
 std::optional<eng::Vec2> keyTapPoint(eng::Engine& e) {
     if (shared().HUDManager.InPause) return std::nullopt;
     if (eng::GameObject* tap = e.find("TapArea"))

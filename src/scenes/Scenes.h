@@ -33,6 +33,13 @@ std::optional<eng::Vec2> keyTapPoint(eng::Engine& e);
 // it to the multiplayer screen, which opens it.
 void challengeAtLaunch(std::string code);
 
+// A challenge link opened while the game runs (a browser's address changed): waits as one given at launch
+// does, and goes on at once when the main menu or the multiplayer screen is showing, through the menu.
+void challengeWhileRunning(eng::Engine& e, std::string link);
+
+// The code of the run played last, once it has ended; empty before. For the page's tests.
+std::string lastRunCode();
+
 // Scene builders, one file each.
 void buildZantorq(eng::Engine& e);
 void buildLaunchObjects(eng::Engine& e);

@@ -267,7 +267,7 @@ void oClick::TutorialPopUp(eng::GameObject&) {
 }
 
 // On a desktop, sharing puts a line on the clipboard, ready to paste; the notice says so. After a run it is
-// a link a friend opens to race that very run.
+// a link a friend opens to race that very run, handed to the phone's share sheet where there is one.
 void oClick::Share(eng::GameObject& hit) {
     Press(hit);
     eng::Engine& e = engine();
@@ -277,7 +277,10 @@ void oClick::Share(eng::GameObject& hit) {
         if (tape.LastScore < 0)
             said = "No score yet: play a run first";
         else
-            said = e.device().copyText(ChallengeOpener::Link(tape.Recording)) ? "Challenge link copied" : "Could not copy the link";
+            said = e.device().shareLink(ChallengeOpener::Link(tape.Recording),
+                                        "I scored " + std::to_string(tape.LastScore) + " in Plovrin. Race me!")
+                       ? "Challenge link copied"
+                       : "Could not copy the link";
     } else {
         const std::string line = "My best score in Plovrin is " + std::to_string(keys::HiScore.get(e.store())) + "!";
         said = e.device().copyText(line) ? "Score copied to the clipboard" : "Could not copy the score";

@@ -31,4 +31,8 @@ void plovrin_vibrate(int ms);
 void plovrin_open_url(const char* url);
 void plovrin_log(const char* line);
 int plovrin_copy_text(const char* text);  // 0 when the page has no clipboard to write to
+// The page's address with `fragment` ("#..."), shared with `text` or copied; 0 when it can do neither.
+int plovrin_share_link(const char* fragment, const char* text);
+// A challenge link the page was opened with, taken off its address: malloc'd, or null.
+char* plovrin_take_link();
 }

@@ -14,6 +14,12 @@ void WebDevice::log(std::string_view line) { plovrin_log(std::string(line).c_str
 
 bool WebDevice::copyText(std::string_view text) { return plovrin_copy_text(std::string(text).c_str()) != 0; }
 
+bool WebDevice::shareLink(std::string_view link, std::string_view text) {
+    const size_t hash = link.find('#');
+    const std::string fragment(hash == std::string_view::npos ? std::string_view{} : link.substr(hash));
+    return plovrin_share_link(fragment.c_str(), std::string(text).c_str()) != 0;
+}
+
 void WebHaptics::vibrate() { plovrin_vibrate(40); }
 
 WebAudio::WebAudio() : open_(plovrin_audio_open() != 0) {}

@@ -11,6 +11,9 @@ public:
     void log(std::string_view line) override;
     // Through the page's clipboard, where the browser lets the page write to it.
     bool copyText(std::string_view text) override;
+    // The page's own address with the link's fragment, to the share sheet where the browser has one, else
+    // (or when the player closes it) to the clipboard.
+    bool shareLink(std::string_view link, std::string_view text) override;
 };
 
 // A short buzz through the Vibration API, where the browser has it.

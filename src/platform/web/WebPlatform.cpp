@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "WebBridge.h"
 
@@ -22,6 +23,14 @@ bool WebPlatform::open(std::string* why) {
     plovrin_listen();
     plovrin_audio_preload();
     return true;
+}
+
+std::string WebPlatform::takeOpeningLink() {
+    char* text = plovrin_take_link();
+    if (!text) return {};
+    std::string link(text);
+    std::free(text);
+    return link;
 }
 
 eng::Services WebPlatform::services() {
@@ -116,5 +125,8 @@ EMSCRIPTEN_KEEPALIVE void plovrin_wheel(float x, float y) {
 }
 EMSCRIPTEN_KEEPALIVE void plovrin_hidden(int hidden) {
     if (auto* p = plat::WebPlatform::instance()) p->hidden(hidden != 0);
+}
+EMSCRIPTEN_KEEPALIVE void plovrin_open_link(const char* text) {
+    if (auto* p = plat::WebPlatform::instance()) p->link(text);
 }
 }

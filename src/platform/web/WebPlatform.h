@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,14 @@ public:
     // quads and draw calls, and the frames that stepped.
     void frameStats(float* out);
 
+    // The challenge link the page was opened with (its address's "#c=…"), once; empty when there was none.
+    std::string takeOpeningLink();
+    // Where a link put in the page's address while it runs goes.
+    void onLink(std::function<void(std::string)> handler) { onLink_ = std::move(handler); }
+    void link(std::string text) {
+        if (onLink_) onLink_(std::move(text));
+    }
+
     void pointer(int kind, int id, float x, float y);
     void key(int code);
     void wheel(float x, float y) { input_.wheel({x, y}); }
@@ -70,6 +79,7 @@ private:
     double lastFrame_ = 0;
     std::vector<float> workMs_, intervalMs_;
     bool hidden_ = false;
+    std::function<void(std::string)> onLink_;
 };
 
 }  // namespace plat

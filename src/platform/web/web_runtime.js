@@ -85,6 +85,30 @@ mergeInto(LibraryManager.library, {
     stopVoice: function (voice) {
       if (voice.node) { try { voice.node.stop(); } catch (e) {} voice.node = null; }
     },
+    // A challenge link in the page's address is opened once: it comes off the address at once, so neither a
+    // reload nor a step back through the history opens it again.
+    takeLink: function () {
+      if (location.hash.slice(0, 3) !== '#c=') return null;
+      var link = location.href;
+      history.replaceState(history.state, '', location.pathname + location.search);
+      return link;
+    },
+    // A link put in the address while the game runs goes to the game; true when there was one.
+    openLink: function () {
+      var link = PW.takeLink();
+      if (link === null) return false;
+      var n = lengthBytesUTF8(link) + 1;
+      var p = _malloc(n);
+      stringToUTF8(link, p, n);
+      _plovrin_open_link(p);
+      _free(p);
+      return true;
+    },
+    copy: function (text) {
+      if (!navigator.clipboard || !navigator.clipboard.writeText) return false;
+      navigator.clipboard.writeText(text).catch(function () {});
+      return true;
+    },
   },
 
   plovrin_canvas_size__deps: ['$PW'],
@@ -300,10 +324,31 @@ mergeInto(LibraryManager.library, {
   plovrin_log: function (linePtr) {
     console.debug(UTF8ToString(linePtr));  // the game's log, as the desktop's --verbose shows it
   },
+  plovrin_copy_text__deps: ['$PW'],
   plovrin_copy_text: function (textPtr) {
-    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
-    navigator.clipboard.writeText(UTF8ToString(textPtr)).catch(function () {});
-    return 1;
+    return PW.copy(UTF8ToString(textPtr)) ? 1 : 0;
+  },
+  // A friend opens the link where this page is served. The share sheet where the phone has one; a sheet
+  // closed without sending, or a browser without one, leaves the link on the clipboard instead.
+  plovrin_share_link__deps: ['$PW'],
+  plovrin_share_link: function (fragmentPtr, textPtr) {
+    var url = location.origin + location.pathname + UTF8ToString(fragmentPtr);
+    var data = { url: url, text: UTF8ToString(textPtr) };
+    if (navigator.share && (!navigator.canShare || navigator.canShare(data))) {
+      navigator.share(data).catch(function () { PW.copy(url); });
+      return 1;
+    }
+    return PW.copy(url) ? 1 : 0;
+  },
+  plovrin_take_link__deps: ['$PW'],
+  plovrin_take_link: function () {
+    var link = PW.link;
+    PW.link = null;
+    if (!link) return 0;
+    var n = lengthBytesUTF8(link) + 1;
+    var p = _malloc(n);
+    stringToUTF8(link, p, n);
+    return p;
   },
   plovrin_first_frame: function () {
     if (Module['onFirstFrame']) Module['onFirstFrame']();
@@ -344,13 +389,18 @@ mergeInto(LibraryManager.library, {
       if (code === 3) { PW.fullscreen(); return; }
       _plovrin_key(code);
     });
+    // Taken before the history entry below copies the address.
+    PW.link = PW.takeLink();
     // A phone's Back button walks the page's history: one entry of our own is kept on top, and each time
     // Back takes it away the game hears Back and the entry is put back.
     if (history.state === null || !history.state.plovrin) history.pushState({ plovrin: 1 }, '');
     window.addEventListener('popstate', function () {
+      // A link pasted into the address bar arrives as a step through the history too; it is no Back.
+      if (PW.openLink()) return;
       history.pushState({ plovrin: 1 }, '');
       _plovrin_key(1);
     });
+    window.addEventListener('hashchange', function () { PW.openLink(); });
     document.addEventListener('visibilitychange', function () { _plovrin_hidden(document.hidden ? 1 : 0); });
   },
 });
