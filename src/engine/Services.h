@@ -85,6 +85,14 @@ struct Touch {
 // Keys the game reads besides Back; Space and Enter arrive as taps.
 enum class Key : uint8_t { Left, Right };
 
+// What the player typed in one frame while the game asks for text: first `erased` characters are taken back
+// (Backspace), then `text` follows. The text is as the device gave it; the game cleans what it keeps.
+struct Typed {
+    std::string_view text;  // UTF-8
+    int erased = 0;
+    bool done = false;  // Enter, or the device's own box was confirmed
+};
+
 // Input state of the current frame.
 class Input {
 public:
@@ -99,6 +107,13 @@ public:
     virtual bool keyPressed(Key key) const = 0;  // went down this frame (held keys do not repeat)
     // Mouse-wheel steps turned this frame: x to the right, y away from the user.
     virtual Vec2 wheel() const = 0;
+
+    // Text entry: from start to stop the device hands over what the player types, and Space and Enter type
+    // rather than tap. `question` and `current` are for a device that asks in a box of its own; a cancelled
+    // box arrives as the Back key. A device that cannot type leaves these as they are.
+    virtual void startTextEntry(std::string_view question, std::string_view current) {}
+    virtual void stopTextEntry() {}
+    virtual Typed typed() const { return {}; }
 };
 
 enum class Orientation : uint8_t { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, AutoRotation };

@@ -238,3 +238,45 @@ TEST_F(InputTest, OtherEventsAreNotInput) {
     e.type = SDL_WINDOWEVENT;
     EXPECT_FALSE(input.handle(e));
 }
+
+namespace {
+SDL_Event typedText(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
+    return e;
+}
+}  // namespace
+
+// While the game asks for text: SDL's text arrives, Backspace takes back a whole character of it (or one
+// typed before, held down it repeats), Space and Enter type and finish instead of tapping, and Escape is
+// still Back. Before and after, text goes nowhere and Enter taps.
+TEST_F(InputTest, TextEntryTakesTypingAndTheKeysThatEditIt) {
+    input.handle(typedText("x"));
+    input.beginFrame();
+    EXPECT_TRUE(input.typed().text.empty());
+    input.endFrame();
+
+    input.startTextEntry("Name?", "");
+    for (const SDL_Event& e : {key(SDLK_BACKSPACE), typedText("Zo\xC3\xAB"), key(SDLK_BACKSPACE), key(SDLK_BACKSPACE, true),
+                               key(SDLK_SPACE), typedText(" "), key(SDLK_RETURN), key(SDLK_ESCAPE)})
+        EXPECT_TRUE(input.handle(e));
+    input.beginFrame();
+    EXPECT_EQ(input.typed().text, "Z ");
+    EXPECT_EQ(input.typed().erased, 1);
+    EXPECT_TRUE(input.typed().done);
+    EXPECT_TRUE(input.backPressed());
+    EXPECT_FALSE(input.pointerDown()) << "Space and Enter typed, they did not tap";
+    input.endFrame();
+    input.beginFrame();
+    EXPECT_TRUE(input.typed().text.empty());
+    EXPECT_FALSE(input.typed().done);
+    input.endFrame();
+
+    input.handle(typedText("late"));
+    input.stopTextEntry();
+    input.handle(key(SDLK_RETURN));
+    input.beginFrame();
+    EXPECT_TRUE(input.typed().text.empty()) << "what was waiting when typing stopped is dropped";
+    EXPECT_TRUE(input.pointerDown());
+}

@@ -68,6 +68,13 @@ void Contacts::beginFrame() {
     keysQueued_ = 0;
     wheel_ = wheelQueued_;
     wheelQueued_ = {};
+    // Swapped, not copied: a frame without typing allocates nothing.
+    text_.swap(textQueued_);
+    textQueued_.clear();
+    erased_ = erasedQueued_;
+    erasedQueued_ = 0;
+    done_ = doneQueued_;
+    doneQueued_ = false;
 }
 
 void Contacts::endFrame() {
@@ -79,6 +86,9 @@ void Contacts::endFrame() {
     back_ = false;
     keys_ = 0;
     wheel_ = {};
+    text_.clear();
+    erased_ = 0;
+    done_ = false;
 }
 
 bool Contacts::pointerDown() const {
@@ -94,6 +104,37 @@ bool Contacts::pointerHeld() const {
 bool Contacts::pointerUp() const {
     const Contact* p = primary();
     return p && p->touch.phase == eng::TouchPhase::Ended;
+}
+
+void Contacts::startTextEntry(std::string_view, std::string_view) { typing_ = true; }
+
+void Contacts::stopTextEntry() {
+    typing_ = false;
+    textQueued_.clear();
+    erasedQueued_ = 0;
+    doneQueued_ = false;
+}
+
+void Contacts::queueText(std::string_view text) {
+    // However much arrives at once (a paste, a long answer), a frame carries a few names' worth.
+    constexpr size_t kMostAFrame = 256;
+    if (!typing_) return;
+    textQueued_.append(text.substr(0, kMostAFrame - std::min(kMostAFrame, textQueued_.size())));
+}
+
+void Contacts::queueErase() {
+    if (!typing_) return;
+    if (textQueued_.empty()) {
+        ++erasedQueued_;
+        return;
+    }
+    // One character, however many bytes of UTF-8 it took.
+    while (textQueued_.size() > 1 && (static_cast<unsigned char>(textQueued_.back()) & 0xC0) == 0x80) textQueued_.pop_back();
+    textQueued_.pop_back();
+}
+
+void Contacts::queueDone() {
+    if (typing_) doneQueued_ = true;
 }
 
 void Contacts::releaseAll() {

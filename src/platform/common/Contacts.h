@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Services.h"
@@ -9,8 +10,8 @@ namespace plat {
 // The touches of a device that hears pointers as events: each finger and the mouse is a contact, and the
 // contact numbered 0 is the primary pointer. Events are queued as they come and applied a frame at a time;
 // a contact changes edge at most once a frame, so a press and a release that arrive together show as a down
-// frame followed by an up frame. Positions are design-frame pixels. Back, the arrow keys and the wheel are
-// taken a frame at a time too.
+// frame followed by an up frame. Positions are design-frame pixels. Back, the arrow keys, the wheel and typed
+// text are taken a frame at a time too.
 class Contacts : public eng::Input {
 public:
     // Before the engine steps: what arrived since the last frame becomes this frame's input.
@@ -28,6 +29,10 @@ public:
     bool backPressed() const override { return back_; }
     bool keyPressed(eng::Key k) const override { return (keys_ & bit(k)) != 0; }
     eng::Vec2 wheel() const override { return wheel_; }
+    void startTextEntry(std::string_view question, std::string_view current) override;
+    void stopTextEntry() override;
+    eng::Typed typed() const override { return {text_, erased_, done_}; }
+    bool typing() const { return typing_; }
 
 protected:
     // Fingers are told apart by device and finger; the mouse and the keys have devices of their own.
@@ -40,6 +45,10 @@ protected:
     void queueBack() { ++backQueued_; }
     void queueKey(eng::Key k) { keysQueued_ |= bit(k); }
     void queueWheel(eng::Vec2 steps) { wheelQueued_ = wheelQueued_ + steps; }
+    // Typing counts only while text entry is on. A Backspace takes back text still waiting for its frame.
+    void queueText(std::string_view text);
+    void queueErase();
+    void queueDone();
 
 private:
     static unsigned bit(eng::Key k) { return 1u << static_cast<unsigned>(k); }
@@ -68,6 +77,10 @@ private:
     // Keys that went down since the last frame, and the wheel turned since then.
     unsigned keysQueued_ = 0, keys_ = 0;
     eng::Vec2 wheelQueued_, wheel_;
+    bool typing_ = false;
+    std::string textQueued_, text_;
+    int erasedQueued_ = 0, erased_ = 0;
+    bool doneQueued_ = false, done_ = false;
 };
 
 }  // namespace plat

@@ -33,6 +33,9 @@ void HeadlessInput::endFrame() {
     back_ = false;
     keys_ = 0;
     wheel_ = {};
+    text_.clear();
+    erased_ = 0;
+    done_ = false;
     if (held_)
         syncTouch(eng::TouchPhase::Stationary);
     else

@@ -1,11 +1,13 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/Services.h"
 
 namespace plat {
 
-// Input that a script sets for each frame: one primary pointer, the Back key, the arrow keys and the wheel.
+// Input that a script sets for each frame: one primary pointer, the Back key, the arrow keys, the wheel and,
+// while the game asks for text, what is typed.
 class HeadlessInput : public eng::Input {
 public:
     void pointerGoesDown(eng::Vec2 p);
@@ -14,6 +16,10 @@ public:
     void pressBack() { back_ = true; }
     void pressKey(eng::Key k) { keys_ |= bit(k); }
     void turnWheel(eng::Vec2 steps) { wheel_ = wheel_ + steps; }
+    void type(std::string_view text) { text_ += text; }
+    void eraseTyped() { ++erased_; }
+    void finishTyped() { done_ = true; }
+    bool typing() const { return typing_; }
     // After a frame: what went down or up is now just held or gone.
     void endFrame();
 
@@ -25,6 +31,9 @@ public:
     bool backPressed() const override { return back_; }
     bool keyPressed(eng::Key k) const override { return (keys_ & bit(k)) != 0; }
     eng::Vec2 wheel() const override { return wheel_; }
+    void startTextEntry(std::string_view, std::string_view) override { typing_ = true; }
+    void stopTextEntry() override { typing_ = false; }
+    eng::Typed typed() const override { return {text_, erased_, done_}; }
 
 private:
     static unsigned bit(eng::Key k) { return 1u << static_cast<unsigned>(k); }
@@ -34,6 +43,9 @@ private:
     bool down_ = false, held_ = false, up_ = false, back_ = false;
     unsigned keys_ = 0;
     eng::Vec2 wheel_;
+    bool typing_ = false, done_ = false;
+    std::string text_;
+    int erased_ = 0;
 };
 
 }  // namespace plat

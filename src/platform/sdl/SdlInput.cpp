@@ -36,6 +36,16 @@ eng::Vec2 SdlInput::toFrame(float windowX, float windowY) const {
     return Letterbox::fit(screen_.size(), windowW_, windowH_).toFrame({windowX, windowY});
 }
 
+void SdlInput::startTextEntry(std::string_view question, std::string_view current) {
+    Contacts::startTextEntry(question, current);
+    SDL_StartTextInput();
+}
+
+void SdlInput::stopTextEntry() {
+    Contacts::stopTextEntry();
+    SDL_StopTextInput();
+}
+
 std::optional<eng::Vec2> SdlInput::tapPoint() const {
     if (tapPoint_) return tapPoint_();
     return screen_.size() * 0.5f;
@@ -62,7 +72,20 @@ bool SdlInput::handle(const SDL_Event& e) {
             queue({e.tfinger.touchId, e.tfinger.fingerId}, edge, toFrame(e.tfinger.x * windowW_, e.tfinger.y * windowH_));
             return true;
         }
+        case SDL_TEXTINPUT:
+            queueText(e.text.text);
+            return true;
         case SDL_KEYDOWN:
+            // While the game asks for text, Space arrives as text, Enter finishes and a held Backspace repeats.
+            if (typing() && !isBackKey(e.key.keysym)) {
+                if (e.key.keysym.sym == SDLK_BACKSPACE) queueErase();
+                else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+                    if (!e.key.repeat) queueDone();
+                } else if (!e.key.repeat && !isTapKey(e.key.keysym)) {
+                    if (std::optional<eng::Key> k = arrow(e.key.keysym.sym)) queueKey(*k);
+                }
+                return true;
+            }
             if (e.key.repeat) return true;
             if (isBackKey(e.key.keysym)) queueBack();
             if (std::optional<eng::Key> k = arrow(e.key.keysym.sym)) queueKey(*k);

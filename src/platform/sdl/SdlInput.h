@@ -26,6 +26,9 @@ public:
     static bool isBackKey(const SDL_Keysym& k);
     // Takes an event; false when it is not input.
     bool handle(const SDL_Event& e);
+    // SDL's own text input follows the game's: off until the game asks for text.
+    void startTextEntry(std::string_view question, std::string_view current) override;
+    void stopTextEntry() override;
 
 private:
     eng::Vec2 toFrame(float windowX, float windowY) const;

@@ -33,6 +33,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlOptions& options, std::s
     std::unique_ptr<SdlPlatform> p(new SdlPlatform(options));
     p->window_ = SdlWindow::open(std::max(1, options.width), std::max(1, options.height), options.accelerated, error);
     if (!p->window_) return nullptr;
+    // SDL turns text input on with the window; the game turns it on only while it asks for text.
+    SDL_StopTextInput();
     p->haptics_ = std::make_unique<SdlHaptics>();
     p->audio_ = std::make_unique<SdlAudio>(p->device_);
     p->window_->showAdsFrom(&p->ads_);

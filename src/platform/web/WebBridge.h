@@ -31,6 +31,8 @@ void plovrin_vibrate(int ms);
 void plovrin_open_url(const char* url);
 void plovrin_log(const char* line);
 int plovrin_copy_text(const char* text);  // 0 when the page has no clipboard to write to
+// Asks for text in the page's own box; the answer comes back through plovrin_text_answer, a cancel as Back.
+void plovrin_ask_text(const char* question, const char* current);
 // The page's address with `fragment` ("#..."), shared with `text` or copied; 0 when it can do neither.
 int plovrin_share_link(const char* fragment, const char* text);
 // A challenge link the page was opened with, taken off its address: malloc'd, or null.

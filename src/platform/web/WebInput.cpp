@@ -18,4 +18,18 @@ void WebInput::tapKey() {
     queue({kKeys, 0}, Edge::Up, *at);
 }
 
+void WebInput::startTextEntry(std::string_view question, std::string_view current) {
+    Contacts::startTextEntry(question, current);
+    current_ = current;
+    if (textBox_) textBox_(question, current);
+}
+
+void WebInput::answer(std::string_view text) {
+    // Every character of what the box started with is taken back: the answer is the whole text.
+    for (size_t i = 0; i < current_.size(); ++i)
+        if ((static_cast<unsigned char>(current_[i]) & 0xC0) != 0x80) queueErase();
+    queueText(text);
+    queueDone();
+}
+
 }  // namespace plat

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/common/Contacts.h"
 
@@ -21,8 +22,17 @@ public:
     void tapKey();
     void setTapPoint(std::function<std::optional<eng::Vec2>()> where) { tapPoint_ = std::move(where); }
 
+    // Text is asked for in the page's own box, which a phone types into with its own keyboard; `open` shows
+    // it (WebTextBox.h). Its answer replaces the text whole and finishes; a cancel arrives as Back.
+    using TextBox = void (*)(std::string_view question, std::string_view current);
+    void setTextBox(TextBox open) { textBox_ = open; }
+    void startTextEntry(std::string_view question, std::string_view current) override;
+    void answer(std::string_view text);
+
 private:
     std::function<std::optional<eng::Vec2>()> tapPoint_;
+    TextBox textBox_ = nullptr;
+    std::string current_;
 };
 
 }  // namespace plat

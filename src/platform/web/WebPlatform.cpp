@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "WebBridge.h"
+#include "WebTextBox.h"
 
 namespace plat {
 
@@ -21,6 +22,7 @@ bool WebPlatform::open(std::string* why) {
     store_ = std::make_unique<WebStore>(device_);
     fitCanvas();
     plovrin_listen();
+    input_.setTextBox(openTextBox);
     plovrin_audio_preload();
     return true;
 }

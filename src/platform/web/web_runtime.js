@@ -350,6 +350,21 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(link, p, n);
     return p;
   },
+  // Text (a name) is asked for in the page's own box: every browser has one, and a phone brings up its own
+  // keyboard for it. It opens once the frame that asked is over. The answer goes back as UTF-8, a broken
+  // character in it replaced; a cancel, or a browser that refuses the box, is Back.
+  plovrin_ask_text: function (questionPtr, currentPtr) {
+    var question = UTF8ToString(questionPtr), current = UTF8ToString(currentPtr);
+    setTimeout(function () {
+      var answer = window.prompt(question, current);
+      if (answer === null) { _plovrin_key(1); return; }
+      var bytes = new TextEncoder().encode(answer.slice(0, 64)), at = _malloc(bytes.length + 1);
+      HEAPU8.set(bytes, at);
+      HEAPU8[at + bytes.length] = 0;
+      _plovrin_text_answer(at);
+      _free(at);
+    }, 0);
+  },
   plovrin_first_frame: function () {
     if (Module['onFirstFrame']) Module['onFirstFrame']();
   },
