@@ -90,7 +90,17 @@ Outcome runBack(Session& s, const Args&) {
 }
 
 Outcome runKey(Session& s, const Args& a) {
-    if (a[0] == "space") {
+    auto& input = s.platform().input;
+    // While the game asks for text the keys type, as in the window.
+    if (input.typing() && !s.adCovers()) {
+        if (a[0] == "space") input.type(" ");
+        else if (a[0] == "backspace") input.eraseTyped();
+        else if (a[0] == "enter") input.finishTyped();
+        else input.pressKey(a[0] == "left" ? eng::Key::Left : eng::Key::Right);
+        return s.frames(1);
+    }
+    if (a[0] == "backspace") return s.frames(1);
+    if (a[0] == "space" || a[0] == "enter") {
         // Space taps as in the window: the road, unless the game refuses keys now.
         std::optional<eng::Vec2> at = s.adCovers() ? std::nullopt : keyTapPoint(s.engine());
         if (at) s.platform().input.pointerGoesDown(*at);
@@ -136,9 +146,11 @@ std::vector<Verb> playCommands() {
         {.name = "drag", .min = 2, .max = 2, .usage = "X Y", .help = "the touch moves; one frame", .check = checkPoint, .run = runDrag},
         {.name = "up", .usage = "", .help = "the touch goes up; one frame", .run = runUp},
         {.name = "back", .usage = "", .help = "the Back key goes down (it closes an ad on screen); one frame", .run = runBack},
-        {.name = "key", .min = 1, .max = 1, .usage = "left|right|space",
-         .help = "a desktop key: an arrow, or Space as the window turns it into a tap",
-         .check = [](const Args& a) { return oneOf(a[0], {"left", "right", "space"}, "key"); }, .run = runKey},
+        {.name = "key", .min = 1, .max = 1, .usage = "left|right|space|enter|backspace",
+         .help = "a desktop key: an arrow, or Space or Enter as the window turns them into a tap; while the game "
+                 "asks for text, Space types a blank, Backspace takes a character back and Enter finishes",
+         .check = [](const Args& a) { return oneOf(a[0], {"left", "right", "space", "enter", "backspace"}, "key"); },
+         .run = runKey},
         {.name = "wheel", .min = 2, .max = 2, .usage = "DX DY", .help = "the mouse wheel turns (y away from the user); one frame",
          .check = checkPoint, .run = runWheel},
         {.name = "invoke", .min = 2, .max = 2, .usage = "OBJECT OPERATION",

@@ -38,6 +38,11 @@ Outcome testBestRun(Session& s, const Args& a, Check& out) {
     out.expected = "run ranked " + a[0] + " scores " + a[1];
     out.got = rank <= runs.size() ? std::to_string(runs[rank - 1].score) : "none";
     out.holds = out.got == a[1];
+    if (a.has(2) && rank <= runs.size()) {
+        out.expected += " under the name \"" + a[2] + "\"";
+        out.got += " under the name \"" + runs[rank - 1].name + "\"";
+        out.holds = out.holds && runs[rank - 1].name == a[2];
+    }
     return Outcome::ok();
 }
 
@@ -80,8 +85,9 @@ std::vector<Verb> runVerbs() {
         {.name = "replay", .min = 1, .max = 1, .usage = "best:N|CODE",
          .help = "replay a recorded run in the game, as a row of the leaderboard does: the Nth best run kept, or a run's code",
          .check = [](const Args& a) { return checkWhat(a[0]); }, .run = runReplay},
-        {.name = "bestrun", .kind = C, .min = 2, .max = 2, .usage = "RANK SCORE|none",
-         .help = "the run ranked RANK (1 the best) among those the save keeps has that score",
+        {.name = "bestrun", .kind = C, .min = 2, .max = 3, .usage = "RANK SCORE|none [NAME]",
+         .help = "the run ranked RANK (1 the best) among those the save keeps has that score (and carries the "
+                 "player's name NAME, \"\" for none)",
          .check = [](const Args& a) { return checkRank(a[0]); }, .test = testBestRun},
         {.name = "proof", .kind = C, .min = 2, .max = 2,
          .usage = "best:N|CODE proven|edited|unseeded|empty|toolong|notacode|cutshort|damaged|otherversion|badfield",

@@ -116,6 +116,12 @@ void SessionRecorder::frame(eng::Engine& engine, float dt, bool adEarned, bool a
     } else if (in.pointerHeld() && !in.touches().empty() && in.touches()[0].phase == eng::TouchPhase::Moved) {
         flushFrames();
         line("drag", at());
+    } else if (eng::Typed t = in.typed(); !t.text.empty() || t.erased > 0 || t.done) {
+        // Typing that came in one frame takes a line, and a frame, for each part of it.
+        flushFrames();
+        for (int i = 0; i < t.erased; ++i) line("key", {"backspace"});
+        if (!t.text.empty()) line("type", {std::string(t.text)});
+        if (t.done) line("key", {"enter"});
     } else {
         ++pendingFrames_;
     }

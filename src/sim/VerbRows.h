@@ -15,5 +15,6 @@ std::vector<Verb> recordedConditions(); // RecordedConditions.cpp: what the plat
 std::vector<Verb> screenConditions();   // ScreenConditions.cpp: orientation, rotations, layout
 std::vector<Verb> runVerbs();           // RunConditions.cpp: recorded runs kept, proven, replayed
 std::vector<Verb> clipboardCommands(); // ClipboardCommands.cpp: what a paste reads from the device's clipboard
+std::vector<Verb> typingCommands();     // TypingCommands.cpp: text typed while the game asks for it
 
 }  // namespace sim
