@@ -38,7 +38,7 @@ inline constexpr std::string_view kWorldSprites[] = {
 inline constexpr std::string_view kButtons[] = {
     "Play", "PausePlay", "HomeB", "Back", "SSoundOn", "SSoundOff", "Maquina", "VideoBonus", "VideoResurect",
     "Certo", "Errado", "Options", "Trofeus", "LeaderBoard", "MultiPlay", "Credits", "BSite", "BFiveStar",
-    "Disclaimer", "CharacterButton", "Sair", "Mais100", "PlayPrize", "Resume", "Share", "SharePill"};
+    "Disclaimer", "CharacterButton", "Sair", "Mais100", "PlayPrize", "Resume", "Share", "SharePill", "NamePill"};
 inline constexpr std::string_view kInterfaceSprites[] = {
     "Board", "PlacaPlovrin", "PlacaPlay", "PlacaMultiPlay", "PlacaFrutas", "PauseBoard", "QuitBoard",
     "ContinueBoard", "AchievementBoard", "YouLose", "TutorialPlovrin", "TutorialGameOver", "MachineHint", "CoinIcon", "Lock",

@@ -1,15 +1,32 @@
-// The options: the social group, the three preference toggles with their marks, and the way to the credits.
+// The options: the player's name, the social group, the three preference toggles with their marks, and the
+// way to the credits.
 #include <array>
 
 #include "SceneKit.h"
 #include "engine/Collider.h"
 #include "Scenes.h"
 #include "shell/HUDManager.h"
+#include "shell/NameEntry.h"
 
 void buildOptions(eng::Engine& e) {
     kit::MenuScene s = kit::menuScene(e);
     HUDManager& hud = *s.hud;
     hud.TituloTxt = &kit::title(e, "Options", {0, 3.85f, -1});
+
+    // The name is written over its pill, left of the middle after the pill's figure; while it is being typed,
+    // a line under the pill says how to finish.
+    eng::GameObject& namePlace = e.create("NamePlace");
+    namePlace.setPosition({0, 2.45f, -1});
+    eng::GameObject& nameButton = kit::button(e, "Name", "NamePill", {0, 0, -0.1f}, kit::kMenuLayer, {6.0f, 0.9f}, &namePlace);
+    auto* nameLabel = kit::text(e, "NameLabel", "", {-2.15f, 0, -0.1f}, 0.4f, &nameButton).get<eng::TextMesh>();
+    nameLabel->anchor = eng::TextAnchor::Left;
+    nameLabel->maxWidth = 4.9f;
+    eng::GameObject& nameHint = kit::text(e, "NameHint", "Type a name: Enter keeps it, Esc cancels", {0, -0.72f, -0.1f}, 0.3f, &namePlace);
+    nameHint.setActive(false);
+    auto& entry = nameButton.add<NameEntry>();
+    entry.Label = nameLabel;
+    entry.Hint = &nameHint;
+    hud.NamePlace = &namePlace;
 
     eng::GameObject& social = e.create("SocialPlace");
     social.setPosition({0, 0.8f, -1});

@@ -37,7 +37,7 @@ const Needs kNeeds[] = {
     {scene::MainMenu, "oClick", {"PlayFirstTheMultiplayerPopUp"}},
     {scene::CharSelection, "HUDManager", {"PausePlay"}},
     {scene::CharSelection, "PlayerScript", {"AchievementPopUp"}},
-    {scene::Options, "HUDManager", {"TituloTxt", "SocialPlace", "PreferencePlace", "CreditsBoton", "ColliderMarked",
+    {scene::Options, "HUDManager", {"TituloTxt", "NamePlace", "SocialPlace", "PreferencePlace", "CreditsBoton", "ColliderMarked",
                                     "AutoLockMarked", "NotificationMarked"}},
     {scene::Credits, "HUDManager", {"TituloTxt", "ImagemCreditos", "BotaoWeb", "BotaoEstrela"}},
     {scene::Trofeus, "HUDManager", {"TituloTxt"}},

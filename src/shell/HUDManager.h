@@ -52,7 +52,7 @@ public:
     eng::ObjectRef PlacaPlovrin, PlacaMultiPlay, DanceSheep;
     eng::ObjectRef PlacaFrutas;
     eng::ObjectRef TituloTxt;
-    eng::ObjectRef SocialPlace, PreferencePlace, CreditsBoton;
+    eng::ObjectRef NamePlace, SocialPlace, PreferencePlace, CreditsBoton;
     eng::ObjectRef ImagemCreditos, BotaoWeb, BotaoEstrela;
     eng::ObjectRef LeaderBoardFacebookFrame;
     eng::ObjectRef ColliderMarked, AutoLockMarked, NotificationMarked;

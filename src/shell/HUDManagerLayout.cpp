@@ -46,7 +46,7 @@ struct Placement {
     bool local = false;                   // placed by local position
 };
 
-const std::array<Placement, 22> kLayout{{
+const std::array<Placement, 23> kLayout{{
     {kLaidOut, &HUDManager::Sound, {-4, 8}, XY{-5.8f, 4}},
     {kLaidOut, &HUDManager::LugarCoins, {3, 7.8f}, XY{5, 4}},
     {kMenus, &HUDManager::Back, {-2.2f, 8}, XY{-4, 4}},
@@ -63,6 +63,7 @@ const std::array<Placement, 22> kLayout{{
     {in({scene::LeaderBoard}), &HUDManager::LeaderBoardFacebookFrame, {0, 0}, XY{0, -0.3f}, nullptr, true},
     {in({scene::Options, scene::Credits}), &HUDManager::TituloTxt, {0, 6.3f}, XY{0, 3.85f}},
     {in({scene::Multiplayer}), &HUDManager::TituloTxt, {0, 6.3f}, std::nullopt},
+    {in({scene::Options}), &HUDManager::NamePlace, {0, 4.4f}, XY{0, 2.45f}},
     {in({scene::Options}), &HUDManager::SocialPlace, {0, 2.2f}, XY{0, 0.8f}},
     {in({scene::Options}), &HUDManager::PreferencePlace, {0, -2.2f}, XY{0, -1.95f}},
     {in({scene::Options}), &HUDManager::CreditsBoton, {1.5f, -6.3f}, XY{1.5f, -4.28f}},
@@ -96,6 +97,7 @@ void HUDManager::describeLayout(eng::FieldVisitor& v) {
     v.ref("DanceSheep", DanceSheep);
     v.ref("PlacaFrutas", PlacaFrutas);
     v.ref("TituloTxt", TituloTxt);
+    v.ref("NamePlace", NamePlace);
     v.ref("SocialPlace", SocialPlace);
     v.ref("PreferencePlace", PreferencePlace);
     v.ref("CreditsBoton", CreditsBoton);

@@ -11,6 +11,7 @@
 #include "shell/MultiplayerScreen.h"
 #include "shell/LeaderBoardScriptPlovrin.h"
 #include "shell/LinhasPlovrin.h"
+#include "shell/NameEntry.h"
 #include "state/SceneNames.h"
 #include "state/SharedVariables.h"
 #include "state/SaveKeys.h"
@@ -101,6 +102,11 @@ void oClick::DestroyIfThere(eng::ObjectRef& o) {
 void oClick::BackKey() {
     eng::Engine& e = engine();
     if (!e.input().backPressed()) return;
+    // Back while the name is being typed puts the saved name back, and the screen stays.
+    if (auto* entry = e.findComponent<NameEntry>(); entry && entry->Typing) {
+        entry->Cancel();
+        return;
+    }
     const std::string& here = e.activeScene();
     const bool playScene = here == scene::MainMenu || here == scene::GameOver || here == scene::Run;
     if (!playScene && !MachineActive() && !tutorialShowing()) {
@@ -237,6 +243,7 @@ void oClick::MenuButtons(eng::GameObject& hit) {
         {"Colision Box", free, &oClick::ColisionBox},
         {"Auto-Lock", free, &oClick::AutoLock},
         {"Notification", free, &oClick::Notification},
+        {"Name", free, &oClick::Name},
     };
     for (const Row& row : rows)
         if (row.name == name && row.guard(*this)) {
@@ -378,6 +385,11 @@ void oClick::AutoLock(eng::GameObject&) {
 
 void oClick::Notification(eng::GameObject&) {
     if (auto* hud = TheGameHUDManager.get()) hud->SetNotification();
+}
+
+void oClick::Name(eng::GameObject& hit) {
+    Press(hit);
+    if (auto* entry = hit.get<NameEntry>()) entry->Touched();
 }
 
 // kNoticeLayer: the connection notice goes away on any touch, even one a button took.

@@ -88,6 +88,7 @@ private:
     void ColisionBox(eng::GameObject& hit);
     void AutoLock(eng::GameObject& hit);
     void Notification(eng::GameObject& hit);
+    void Name(eng::GameObject& hit);  // the player's name: start typing it, or keep it
 
     void Press(eng::GameObject& hit);
     void ConsumeForCarousel();

@@ -236,7 +236,7 @@ CodeError decodeRun(std::string_view code, RecordedRun& out) {
     return CodeError::Ok;
 }
 
-std::string cleanName(std::string_view name) {
+std::string typedName(std::string_view name) {
     std::string out;
     for (size_t i = 0; i < name.size();) {
         const size_t n = utf8Length(name, i);
@@ -255,6 +255,11 @@ std::string cleanName(std::string_view name) {
         }
         i += n;
     }
+    return out;
+}
+
+std::string cleanName(std::string_view name) {
+    std::string out = typedName(name);
     while (!out.empty() && out.front() == ' ') out.erase(out.begin());
     while (!out.empty() && out.back() == ' ') out.pop_back();
     return out;

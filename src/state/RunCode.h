@@ -59,6 +59,8 @@ CodeError decodeRun(std::string_view code, RecordedRun& out);
 // A name as the game keeps and shows it: control characters and broken UTF-8 dropped, blanks at the ends
 // trimmed, cut to kMaxName bytes on a character boundary.
 std::string cleanName(std::string_view name);
+// The same while it is being typed: blanks at the ends stay, so a space between two words can be typed.
+std::string typedName(std::string_view name);
 
 // The seed of the day's road, and the seed each lane of a shared road is built from.
 uint32_t daySeed(int32_t day);

@@ -82,6 +82,7 @@ void share(cairo_t* cr) {
     cairo_move_to(cr, 0.12, 0.14); cairo_line_to(cr, -0.12, 0); cairo_line_to(cr, 0.12, -0.14); strokeLine(cr, Rgb(0xffffff), 0.04);
     for (auto [x, y] : {std::pair{0.12, 0.14}, {-0.12, 0.0}, {0.12, -0.14}}) { circle(cr, x, y, 0.065); fillFlat(cr, Rgb(0xffffff)); }
 }
+void person(cairo_t* cr) { circle(cr, 0, 0.09, 0.075); ellipse(cr, 0, -0.12, 0.14, 0.09); fillFlat(cr, Rgb(0xffffff)); }
 void plus(cairo_t* cr) { cairo_move_to(cr, -0.15, 0); cairo_line_to(cr, 0.15, 0); cairo_move_to(cr, 0, -0.15); cairo_line_to(cr, 0, 0.15); strokeLine(cr, Rgb(0xffffff), 0.07); }
 
 struct Button {
@@ -115,6 +116,10 @@ void pill(cairo_t* cr, const Pill& b, bool pressed) {
     b.icon(cr);
     cairo_restore(cr);
     // The word fills the rest of the button, smaller when it is long.
+    if (!*b.label) {
+        cairo_restore(cr);
+        return;
+    }
     const double left = -b.w / 2 + 2 * r - 0.05, right = b.w / 2 - 0.15;
     double size = 0.34;
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -182,7 +187,9 @@ void addInterface(Atlas& atlas) {
                           {"BSite", 0x2a8ad8, globe, "WEB SITE", 2.5},
                           {"BFiveStar", 0xf0b020, starIcon, "RATE US", 2.5},
                           {"Disclaimer", 0x8a8a90, info, "DISCLAIMER", 2.9},
-                          {"SharePill", 0x3a6ad0, share, "SHARE", 2.0}};
+                          {"SharePill", 0x3a6ad0, share, "SHARE", 2.0},
+                          // The player's name is the game's text, written over the pill.
+                          {"NamePill", 0xe07030, person, "", 6.0}};
     for (const Pill& b : pills) {
         const auto w = static_cast<float>(b.w + 0.1);
         atlas.add(std::string(b.name), w, 1.0f, [&](cairo_t* cr) { pill(cr, b, false); });
