@@ -107,18 +107,39 @@ void addPickups(eng::Engine& e, CarManagerScript& cars) {
     cars.DailyCoinsDomingo = &pickup("DailyCoinsDomingo", "FruitSunday", kFruitLayer);
 }
 
-// The continue offer: a board that declines when touched, with the video button on it.
+// The continue offer: a board that declines when touched, with the video button on it and, hanging under
+// it, a "No thanks" that says so.
 eng::GameObject& continuePopUp(eng::Engine& e) {
+    constexpr eng::Vec2 kVideoAt{0, -1.4f}, kVideo{2.4f, 0.8f};
+    constexpr float kHalfW = 3, kHalfH = 2;  // the board
+    constexpr eng::Vec2 kNoAt{0, -2.55f}, kNo{2.7f, 0.7f};
     eng::GameObject& t = e.createTemplate("Continue");
     t.setLayer(kPopUpLayer);
     t.add<eng::SpriteRenderer>().sprite = "ContinueBoard";
     t.get<eng::SpriteRenderer>()->view = View::Hud;
-    // The board's touch area stops short of the video button, so a touch on the button is the button's.
-    t.add<eng::BoxCollider>(eng::Vec2{6, 2.6f}).offset = {0, 0.7f};
-    eng::GameObject& video = kit::sprite(e, "VideoResurect", "VideoResurect", {0, -1.4f, -0.1f}, View::Hud, &t);
+    // The board's touch area is all of it round the video button, and the "No thanks" under it, in boxes
+    // that leave the button's own box free: where two overlap the board, made first, would take the touch.
+    auto box = [&](float x0, float x1, float y0, float y1) {
+        t.add<eng::BoxCollider>(eng::Vec2{x1 - x0, y1 - y0}).offset = {(x0 + x1) / 2, (y0 + y1) / 2};
+    };
+    // The upper board first: it is the one box asked for as the pop-up's touch area.
+    constexpr float kUpper = -0.6f;
+    const float left = kVideoAt.x - kVideo.x / 2, right = kVideoAt.x + kVideo.x / 2;
+    const float bottom = kVideoAt.y - kVideo.y / 2, top = kVideoAt.y + kVideo.y / 2;
+    box(-kHalfW, kHalfW, kUpper, kHalfH);
+    box(left, right, top, kUpper);
+    box(-kHalfW, left, bottom, kUpper);
+    box(right, kHalfW, bottom, kUpper);
+    box(-kHalfW, kHalfW, -kHalfH, bottom);
+    box(kNoAt.x - kNo.x / 2, kNoAt.x + kNo.x / 2, kNoAt.y - kNo.y / 2, -kHalfH);
+    eng::GameObject& video = kit::sprite(e, "VideoResurect", "VideoResurect", {kVideoAt.x, kVideoAt.y, -0.1f}, View::Hud, &t);
     video.setLayer(kPopUpLayer);
-    video.add<eng::BoxCollider>(eng::Vec2{2.4f, 0.8f});
+    video.add<eng::BoxCollider>(kVideo);
     kit::text(e, "ContinueText", "Continue?", {0, 1, -0.1f}, 0.6f, &t);
+    // Only a look: its touch is the board's.
+    eng::GameObject& no = kit::sprite(e, "NoThanks", "AchievementBoard", {kNoAt.x, kNoAt.y, -0.05f}, View::Hud, &t);
+    no.setLocalScale({kNo.x / 6, kNo.y / 1.4f, 1});
+    kit::text(e, "NoThanksText", "No thanks", {kNoAt.x, kNoAt.y, -0.1f}, 0.42f, &t);
     return t;
 }
 
