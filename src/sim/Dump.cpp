@@ -38,6 +38,8 @@ void Session::dump(std::ostream& out) {
     JsonVisitor vv(vars);
     shared().describe(vv);
     j["variables"] = vars;
+    // What went on the clipboard, in order: a challenge link shared here can be opened elsewhere.
+    j["copied"] = platform_.recorder.copied;
     auto& objs = j["objects"] = nlohmann::ordered_json::array();
     for (eng::GameObject* o : engine_->objects()) {
         if (o->isTemplate()) continue;

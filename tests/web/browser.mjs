@@ -71,3 +71,28 @@ export function noticeRows(context, png) {
     return rows;
   });
 }
+
+// The game's debug hooks on a page, as the browser tests read it: the scene playing, an int in the save, a
+// text on screen by its object's name, and where an object is on the page in CSS pixels (null when it is not
+// showing); a touch on an object.
+export function gameHooks(page) {
+  const scene = () => page.evaluate(() => Module.UTF8ToString(Module._plovrin_debug_scene()));
+  const storeInt = (key) => page.evaluate((k) => Module.ccall('plovrin_debug_store_int', 'number', ['string'], [k]), key);
+  const text = (name) => page.evaluate((n) => Module.ccall('plovrin_debug_text', 'string', ['string'], [n]), name);
+  const where = (name) => page.evaluate((n) => {
+    const p = Module._malloc(8);
+    const found = Module.ccall('plovrin_debug_where', 'number', ['string', 'number'], [n, p]);
+    const xy = found ? [Module.HEAPF32[p >> 2], Module.HEAPF32[(p >> 2) + 1]] : null;
+    Module._free(p);
+    return xy;
+  }, name);
+  const touch = async (name) => {
+    const at = await where(name);
+    if (!at) return false;
+    await page.touchscreen.tap(at[0], at[1]);
+    return true;
+  };
+  const loaded = () => page.waitForFunction(
+    () => window.plovrinFirstFrame && typeof Module !== 'undefined' && Module._plovrin_debug_scene, null, { timeout: 60000 });
+  return { scene, storeInt, text, where, touch, loaded };
+}
