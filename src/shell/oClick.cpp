@@ -288,8 +288,10 @@ void oClick::Share(eng::GameObject& hit) {
                                         "I scored " + std::to_string(tape.LastScore) + " in Plovrin. Race me!")
                        ? "Challenge link copied"
                        : "Could not copy the link";
+    } else if (const int best = keys::HiScore.get(e.store()); best <= 0) {
+        said = "No score yet: play a run first";
     } else {
-        const std::string line = "My best score in Plovrin is " + std::to_string(keys::HiScore.get(e.store())) + "!";
+        const std::string line = "My best score in Plovrin is " + std::to_string(best) + "!";
         said = e.device().copyText(line) ? "Score copied to the clipboard" : "Could not copy the score";
     }
     const eng::GameObject* notice = ShareNotice.get();
