@@ -198,6 +198,8 @@ void buildPlovrin(eng::Engine& e) {
     // On a dark plate of its own, so it reads over any road.
     kit::sprite(e, "ReplayPlate", "AchievementBoard", {0, 0.02f, 0.2f}, View::Hud, &replay).setLocalScale({0.42f, 0.5f, 1});
     replay.add<ReplayLabel>();
+    // The run being watched can go to a friend from here, as the game over's run does.
+    kit::button(e, "ShareReplay", "Share", {1.9f, 0.02f, 0}, kMenuLayer, {0.9f, 0.9f}, &replay).setLocalScale({0.7f, 0.7f, 1});
 
     // The road's tap area covers the screen in either orientation, in HUD space.
     eng::GameObject& tap = e.create("TapArea");

@@ -70,9 +70,10 @@ void oClick::start() {
 }
 
 void oClick::update() {
-    // A replay plays itself: the player's touches change nothing in it, and Back ends it.
+    // A replay plays itself: the player's touches change nothing in it but its Share, and Back ends it.
     if (shared().RunTape.Replaying && engine().activeScene() == scene::Run) {
         if (engine().input().backPressed()) engine().loadScene(scene::LeaderBoard);
+        if (engine().input().pointerDown()) ReplayTouch();
         return;
     }
     BackKey();
@@ -152,6 +153,13 @@ void oClick::TouchBegin() {
         default: break;
         }
     }
+}
+
+void oClick::ReplayTouch() {
+    eng::Engine& e = engine();
+    const eng::Vec3 world = e.screenToWorld(e.input().pointerPosition());
+    eng::RayHit hit = e.raycast({world.x, world.y}, {0, 0}, 100, kMenuLayer);
+    if (hit && hit.collider->gameObject().name() == "ShareReplay") Share(hit.collider->gameObject());
 }
 
 float oClick::TouchWorldX() const { return engine().screenToWorld(engine().input().pointerPosition()).x; }
@@ -279,8 +287,14 @@ void oClick::Share(eng::GameObject& hit) {
     Press(hit);
     eng::Engine& e = engine();
     std::string said;
-    if (e.activeScene() == scene::GameOver) {
-        const auto& tape = shared().RunTape;
+    const auto& tape = shared().RunTape;
+    if (e.activeScene() == scene::Run && tape.Replaying) {
+        // A kept run, watched again from its row, goes to a friend as a challenge.
+        said = e.device().shareLink(ChallengeOpener::Link(tape.Replay),
+                                    "I scored " + std::to_string(tape.Replay.score) + " in Plovrin. Race me!")
+                   ? "Challenge link copied"
+                   : "Could not copy the link";
+    } else if (e.activeScene() == scene::GameOver) {
         if (tape.LastScore < 0)
             said = "No score yet: play a run first";
         else

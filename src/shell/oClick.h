@@ -57,6 +57,7 @@ public:
 private:
     void BackKey();
     void TouchBegin();
+    void ReplayTouch();  // the one touch a replay takes: its Share
     void Joystick();
     void TouchEnd();
     float TouchWorldX() const;
