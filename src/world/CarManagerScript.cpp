@@ -88,7 +88,7 @@ void CarManagerScript::describe(eng::FieldVisitor& v) {
     v.field("ContaTutorial", ContaTutorial);
     v.field("Starting", Starting);
     v.ref("TempCarType", TempCarType);
-    v.ref("text1", text1);
+    v.optionalRef("text1", text1);  // scene data, gone from the start of a returning player's run
     for (int s = 0; s < SkinCount; ++s)
         for (int k = 0; k < KindCount; ++k)
             for (bool down : {false, true})

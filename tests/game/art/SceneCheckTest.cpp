@@ -10,9 +10,15 @@
 
 namespace {
 
-std::vector<std::string> problemsOfEveryScene(bool art) {
+std::vector<std::string> problemsOfEveryScene(bool art, bool returning = false) {
     sim::Session session("", "", art);
     std::vector<std::string> out;
+    if (returning) {
+        // The run's tutorial is gone for a returning player, and what went with it is no wiring fault.
+        sim::Line line;
+        line.args = {"store", "int", "baby_steps", "1"};
+        EXPECT_EQ(session.runLine(line).code, 0);
+    }
     for (std::string_view scene : scene::All) {
         sim::Line line;
         line.args = {"scene", std::string(scene)};
@@ -32,6 +38,11 @@ std::string listed(const std::vector<std::string>& lines) {
 
 TEST(SceneCheck, EverySceneIsWiredAndNamesOnlyWhatTheArtMade) {
     const auto problems = problemsOfEveryScene(true);
+    EXPECT_TRUE(problems.empty()) << problems.size() << " broken:" << listed(problems);
+}
+
+TEST(SceneCheck, EverySceneIsWiredForAReturningPlayer) {
+    const auto problems = problemsOfEveryScene(true, true);
     EXPECT_TRUE(problems.empty()) << problems.size() << " broken:" << listed(problems);
 }
 
