@@ -44,6 +44,17 @@ int32_t Today(eng::Engine& e) {
 
 std::string Link(const RecordedRun& run) { return std::string(PLOVRIN_SITE_URL) + "#c=" + encodeRun(run); }
 
+std::string Link(eng::Engine& e, RecordedRun run) {
+    // The moment of the first share, to the millisecond, is as good as any draw and takes none from the road.
+    const eng::DateTime now = e.clock().utcNow();
+    const uint32_t moment = static_cast<uint32_t>(daysFromCivil(now.year, now.month, now.day)) * 86400000u +
+                            static_cast<uint32_t>(now.secondOfDay()) * 1000u + static_cast<uint32_t>(now.fraction * 1000);
+    // During a replay the engine's save is the replay's own; the id belongs in the player's.
+    eng::Store& save = shared().RunTape.RealStore ? *shared().RunTape.RealStore : e.store();
+    run.player = RunBoard::PlayerId(save, daySeed(static_cast<int32_t>(moment)));
+    return Link(run);
+}
+
 std::string Name(const RecordedRun& run) { return cleanName(run.name); }
 
 }  // namespace ChallengeOpener

@@ -34,6 +34,9 @@ int32_t Today(eng::Engine& e);
 
 // The link a friend opens to race `run`.
 std::string Link(const RecordedRun& run);
+// The same for a run of this device's, signed with the device's id (made the first time one is shared), by
+// which a friend's board tells this player's runs apart.
+std::string Link(eng::Engine& e, RecordedRun run);
 
 // The name a friend's run shows: the one in its code, cleaned; empty when it has none.
 std::string Name(const RecordedRun& run);

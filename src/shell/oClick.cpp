@@ -290,7 +290,7 @@ void oClick::Share(eng::GameObject& hit) {
     const auto& tape = shared().RunTape;
     if (e.activeScene() == scene::Run && tape.Replaying) {
         // A kept run, watched again from its row, goes to a friend as a challenge.
-        said = e.device().shareLink(ChallengeOpener::Link(tape.Replay),
+        said = e.device().shareLink(ChallengeOpener::Link(e, tape.Replay),
                                     "I scored " + std::to_string(tape.Replay.score) + " in Plovrin. Race me!")
                    ? "Challenge link copied"
                    : "Could not copy the link";
@@ -298,7 +298,7 @@ void oClick::Share(eng::GameObject& hit) {
         if (tape.LastScore < 0)
             said = "No score yet: play a run first";
         else
-            said = e.device().shareLink(ChallengeOpener::Link(tape.Recording),
+            said = e.device().shareLink(ChallengeOpener::Link(e, tape.Recording),
                                         "I scored " + std::to_string(tape.LastScore) + " in Plovrin. Race me!")
                        ? "Challenge link copied"
                        : "Could not copy the link";
