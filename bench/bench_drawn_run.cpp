@@ -69,14 +69,19 @@ struct DenseDrawnRun {
     }
 };
 
-void BM_DrawnRunFrameDense(benchmark::State& state) {
-    DenseDrawnRun run;
+// Draws the run's frames while the benchmark runs, the player hopping on and on.
+void drawFrames(benchmark::State& state, DenseDrawnRun& run) {
     int f = 0;
     for (auto _ : state) {
         run.hopper.step(++f, 1 << 30);
         run.s.frame();
     }
     state.counters["copies"] = static_cast<double>(run.copies.size());
+}
+
+void BM_DrawnRunFrameDense(benchmark::State& state) {
+    DenseDrawnRun run;
+    drawFrames(state, run);
 }
 BENCHMARK(BM_DrawnRunFrameDense)->Unit(benchmark::kMicrosecond);
 
@@ -84,25 +89,15 @@ BENCHMARK(BM_DrawnRunFrameDense)->Unit(benchmark::kMicrosecond);
 // ghost's share of the drawn frame is the difference between the two.
 void BM_DrawnRunFrameDenseAtStart(benchmark::State& state) {
     DenseDrawnRun run(false, 0);
-    int f = 0;
-    for (auto _ : state) {
-        run.hopper.step(++f, 1 << 30);
-        run.s.frame();
-    }
-    state.counters["copies"] = static_cast<double>(run.copies.size());
+    drawFrames(state, run);
 }
 BENCHMARK(BM_DrawnRunFrameDenseAtStart)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawnRunFrameDenseWithGhost(benchmark::State& state) {
     DenseDrawnRun run(true, 0);
-    int f = 0;
-    for (auto _ : state) {
-        run.hopper.step(++f, 1 << 30);
-        run.s.frame();
-    }
+    drawFrames(state, run);
     eng::GameObject* ghost = run.s.engine().find("RaceGhost");
     state.counters["ghost_shown"] = ghost && ghost->activeInHierarchy() ? 1 : 0;
-    state.counters["copies"] = static_cast<double>(run.copies.size());
 }
 BENCHMARK(BM_DrawnRunFrameDenseWithGhost)->Unit(benchmark::kMicrosecond);
 

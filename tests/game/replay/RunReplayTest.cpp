@@ -55,6 +55,15 @@ void playCarefully(sim::Session& s, std::mt19937& rng, int maxFrames, unsigned p
     }
 }
 
+// A returning player's run of Normal Sheep, played through the input and kept by the save.
+RecordedRun keptRun(sim::Session& session, uint32_t seed, uint32_t tapSeed) {
+    std::mt19937 taps(tapSeed);
+    runScript(session, playedRun(seed, "Normal Sheep", false, taps), "played");
+    const std::vector<RecordedRun> runs = RunBoard::BestRuns(session.store());
+    EXPECT_FALSE(runs.empty()) << "seed " << seed << " scored nothing";
+    return runs.empty() ? RecordedRun{} : runs.front();
+}
+
 TEST(Replay, RunsPlayedThroughTheInputReplayToTheirScores) {
     const auto characters = CharacterCatalogue::characters();
     std::mt19937 taps(2027);
@@ -90,23 +99,17 @@ TEST(Replay, RunsPlayedThroughTheInputReplayToTheirScores) {
 
 TEST(Replay, AReplayLeavesTheCallersGameAsItWas) {
     sim::Session session;
-    runScript(session, playedRun(3, "Normal Sheep", false, *std::make_unique<std::mt19937>(9)), "played");
-    const std::vector<RecordedRun> runs = RunBoard::BestRuns(session.store());
-    ASSERT_FALSE(runs.empty());
+    const RecordedRun run = keptRun(session, 3, 9);
     shared().HUDManager.Points = 1234;
     shared().PlayerScript.Personagem = "Zombie Sheep";
-    replay::play(runs.front());
+    replay::play(run);
     EXPECT_EQ(shared().HUDManager.Points, 1234);
     EXPECT_EQ(shared().PlayerScript.Personagem, "Zombie Sheep");
 }
 
 TEST(Replay, ACodeWhoseScoreWasRaisedIsRefused) {
     sim::Session session;
-    std::mt19937 taps(5);
-    runScript(session, playedRun(21, "Normal Sheep", false, taps), "played");
-    const std::vector<RecordedRun> runs = RunBoard::BestRuns(session.store());
-    ASSERT_FALSE(runs.empty());
-    RecordedRun run = runs.front();
+    RecordedRun run = keptRun(session, 21, 5);
     EXPECT_TRUE(replay::prove(encodeRun(run)).proven);
     run.score += 1;
     const replay::Proof raised = replay::prove(encodeRun(run));
@@ -182,13 +185,10 @@ namespace {
 // The raced run lives in the shared variables, which a replay resets and puts back: it must still replay.
 TEST(Replay, TheRacedRunReplaysFromWhereItLives) {
     sim::Session session;
-    std::mt19937 taps(11);
-    runScript(session, playedRun(8, "Normal Sheep", false, taps), "played");
-    const std::vector<RecordedRun> runs = RunBoard::BestRuns(session.store());
-    ASSERT_FALSE(runs.empty());
-    shared().RunTape.Raced = runs.front();
+    const RecordedRun run = keptRun(session, 8, 11);
+    shared().RunTape.Raced = run;
     std::vector<eng::Vec3> path;
-    EXPECT_EQ(replay::play(shared().RunTape.Raced, &path).score, runs.front().score);
-    EXPECT_GT(path.size(), runs.front().endFrame / 2) << "the ghost follows the whole run";
+    EXPECT_EQ(replay::play(shared().RunTape.Raced, &path).score, run.score);
+    EXPECT_GT(path.size(), run.endFrame / 2) << "the ghost follows the whole run";
 }
 }  // namespace
