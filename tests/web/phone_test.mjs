@@ -6,7 +6,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, blankness, noticeRows } from './browser.mjs';
+import { launch, blankness, noticeRows, gameHooks } from './browser.mjs';
 import { serve } from './serve.mjs';
 
 const site = path.resolve(process.argv[2] || 'build-web/site');
@@ -31,15 +31,7 @@ const errors = [], logs = [];
 page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); logs.push(m.text()); });
 page.on('pageerror', (e) => errors.push(e.message));
 
-const scene = () => page.evaluate(() => Module.UTF8ToString(Module._plovrin_debug_scene()));
-const storeInt = (key) => page.evaluate((k) => Module.ccall('plovrin_debug_store_int', 'number', ['string'], [k]), key);
-const where = (name) => page.evaluate((n) => {
-  const p = Module._malloc(8);
-  const found = Module.ccall('plovrin_debug_where', 'number', ['string', 'number'], [n, p]);
-  const xy = found ? [Module.HEAPF32[p >> 2], Module.HEAPF32[(p >> 2) + 1]] : null;
-  Module._free(p);
-  return xy;
-}, name);
+const { scene, storeInt, where } = gameHooks(page);
 async function untilScene(name, seconds) {
   const end = Date.now() + seconds * 1000;
   while (Date.now() < end) {
