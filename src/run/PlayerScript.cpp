@@ -78,8 +78,12 @@ void PlayerScript::awake() {
     auto& p = shared().PlayerScript;
     const std::string& sceneName = e.activeScene();
 
-    p.ContinueX = -4;
-    p.FirstTimeContinue = 0;
+    // The game over's figure is dressed and hidden; how the run ended (its death, its continue) stays the run's.
+    const bool runOver = sceneName == scene::GameOver;
+    if (!runOver) {
+        p.ContinueX = -4;
+        p.FirstTimeContinue = 0;
+    }
     ShowingContinuePopUp = false;
     DirectionDown = true;
     Switch = false;
@@ -96,13 +100,13 @@ void PlayerScript::awake() {
 
     AngelMoveUp = true;
     FirstTime = false;
-    p.Anda = false;
+    if (!runOver) p.Anda = false;
     eng::GameObject& self = gameObject();
     PlayerTransform = &self;
     self.setPosition({-4, 0, self.name() == "PLAYER" ? -1.0f : -0.5f});
     destinationPosition.x = -4;
 
-    p.Dead = false;
+    if (!runOver) p.Dead = false;
     DeadAnimationTime = 0;
     anim = self.get<eng::Animator>();
     self.setAngle(0);

@@ -3,10 +3,14 @@
 #include "CoinBurstKit.h"
 #include "DailyBonusKit.h"
 #include "MachineKit.h"
+#include "PlovrinCharacters.h"
 #include "SceneKit.h"
 #include "engine/Collider.h"
 #include "Scenes.h"
+#include "characters/CharacterResources.h"
 #include "characters/MaquinaDePersonagens.h"
+#include "engine/AudioSource.h"
+#include "run/PlayerScript.h"
 #include "shell/DailyQuests.h"
 #include "shell/HUDManager.h"
 #include "shell/RaceResult.h"
@@ -118,4 +122,17 @@ void buildGameOver(eng::Engine& e) {
     hud.DailyQuestMenu = &daily.gameObject();
     click.ExplosaoMoedaPubEsquerda = &burstLeft;
     click.ExplosaoMoedaPubDireita = &burstRight;
+
+    // The player's figure, made as the run makes it: its creation step dresses it (a stored "Random" is drawn
+    // anew, and may be the random figure itself) and then hides it, as it does on every game over.
+    AddMissingCharacterResources(e.resources());
+    eng::GameObject& player = e.create("PLAYER");
+    player.add<eng::SpriteRenderer>().sprite = "SheepRight";
+    player.add<eng::CircleCollider>(0.3f);
+    player.add<eng::AudioSource>();
+    player.add<eng::Animator>().controller = e.resources().controller("PlayerSheep");
+    auto& figure = player.add<PlayerScript>();
+    figure.AchievementPopUp = s.popUp;
+    addCharacterLooks(figure);
+    figure.SheepWalking = figure.NormalSheepShout;
 }

@@ -95,9 +95,13 @@ eng::GameObject& characterTemplate(eng::Engine& e, std::string_view name) {
 }
 }  // namespace
 
-void addCharacterRunData(eng::Engine& e, PlayerScript& player, eng::GameObject& cameraShake) {
+void addCharacterLooks(PlayerScript& player) {
     for (const auto& set : PlayerCharacterData::AnimationSets()) player.*set.member = AnimationSetClips(set.name);
     for (const auto& sound : PlayerCharacterData::Sounds()) player.*sound.member = std::string(sound.name);
+}
+
+void addCharacterRunData(eng::Engine& e, PlayerScript& player, eng::GameObject& cameraShake) {
+    addCharacterLooks(player);
     for (const auto& t : PlayerCharacterData::Templates()) player.*t.member = &characterTemplate(e, t.name);
     player.Wood = "Wood";
     player.Sushi = "Sushi";

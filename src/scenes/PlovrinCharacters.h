@@ -3,6 +3,9 @@
 
 class PlayerScript;
 
+// Every character's looks and sounds on the player, which is all its dressing needs outside the run.
+void addCharacterLooks(PlayerScript& player);
+
 // The run scene's character data: every look, sound and effect template on the player, and the camera shake.
 void addCharacterRunData(eng::Engine& e, PlayerScript& player, eng::GameObject& cameraShake);
 
