@@ -108,6 +108,7 @@ void oClick::BackKey() {
         entry->Cancel();
         return;
     }
+    if (BackClosesTop()) return;
     const std::string& here = e.activeScene();
     const bool playScene = here == scene::MainMenu || here == scene::GameOver || here == scene::Run;
     if (!playScene && !MachineActive() && !tutorialShowing()) {
@@ -127,6 +128,24 @@ void oClick::BackKey() {
     } else if (here == scene::CharSelection) {
         e.loadScene(scene::Run);
     }
+}
+
+// What lies over the screen goes first, as a phone's Back does: the open machine leaves as its "Sair" would
+// (and stays while "Sair" may not be touched), and the board that asks for a first run goes as a touch on it.
+// Neither ever gets the quit pop-up and its ad on top.
+bool oClick::BackClosesTop() {
+    if (Paused()) return false;
+    if (eng::GameObject* machine = MaquinaCompletaDasPersonagens.get(); machine && machine->activeInHierarchy()) {
+        auto* m = machine->get<MaquinaDePersonagens>();
+        const eng::GameObject* leave = m ? m->SairBotao.get() : nullptr;
+        if (leave && leave->activeInHierarchy() && !shared().GameEngine.Tutorial2Showing) CloseMachine();
+        return true;
+    }
+    if (eng::GameObject* board = PlayFirstTheMultiplayerPopUp.get(); board && board->activeInHierarchy()) {
+        TutorialPopUp(*board);
+        return true;
+    }
+    return false;
 }
 
 void oClick::TouchBegin() {
