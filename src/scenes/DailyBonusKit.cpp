@@ -126,10 +126,10 @@ eng::GameObject& dailyFruitBoard(eng::Engine& e, HUDManager& hud) {
     eng::GameObject& done = sprite(e, "Feito", "Feito", {0, 0, -0.2f}, View::Hud, &board);
     done.setActive(false);
     hud.Feito = &done;
-    eng::GameObject& shadow = text(e, "DailyQuestTXT1", "Daily Quest", Vec3{0, 0.6f, -0.1f} + kShadowOffset, 0.3f, &board);
+    eng::GameObject& shadow = text(e, "DailyQuestTXT1", "Daily Quest", Vec3{0, 0.66f, -0.1f} + kShadowOffset, 0.3f, &board);
     shadow.get<eng::TextMesh>()->color = {0, 0, 0, 255};
     hud.DailyQuestTXT1 = shadow.get<eng::TextMesh>();
-    hud.DailyQuestTXT = text(e, "DailyQuestTXT", "Daily Quest", {0, 0.6f, -0.1f}, 0.3f, &board).get<eng::TextMesh>();
+    hud.DailyQuestTXT = text(e, "DailyQuestTXT", "Daily Quest", {0, 0.66f, -0.1f}, 0.3f, &board).get<eng::TextMesh>();
     return board;
 }
 

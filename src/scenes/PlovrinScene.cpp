@@ -9,6 +9,7 @@
 #include "engine/Collider.h"
 #include "run/GameEngine.h"
 #include "run/PlayerScript.h"
+#include "shell/FadeOverPlayer.h"
 #include "shell/HUDManager.h"
 #include "shell/ReplayLabel.h"
 #include "shell/oClick.h"
@@ -150,9 +151,10 @@ HUDManager& addHud(eng::Engine& e) {
     music.isMusic = true;
     music.loop = true;
     // The run tutorial: road taps wait until the character button is touched, so it says so. Its board sits
-    // right of the pop-up's place, so it stays on the narrow portrait screen.
+    // right of the pop-up's place, clear of the figure waiting at the start line, so it stays on the narrow
+    // portrait screen.
     eng::GameObject& tutorial = e.createTemplate("TutorialPlovrin");
-    eng::GameObject& board = kit::sprite(e, "TutorialPlovrinBoard", "TutorialPlovrin", {0.45f, 0, 0}, View::Hud, &tutorial);
+    eng::GameObject& board = kit::sprite(e, "TutorialPlovrinBoard", "TutorialPlovrin", {1.95f, 0, 0}, View::Hud, &tutorial);
     constexpr eng::Color kInk{70, 45, 20, 255};
     auto words = [&](const char* name, const char* value, float y, float size) {
         eng::TextMesh* t = kit::text(e, name, value, {0, y, -0.1f}, size, &board).get<eng::TextMesh>();
@@ -168,9 +170,36 @@ HUDManager& addHud(eng::Engine& e) {
 // The score hangs under the fruit board, so it follows the board in either layout and never hides under it.
 void addScore(eng::Engine& e, HUDManager& hud, eng::GameObject& board) {
     hud.PontosA = kit::text(e, "PontosA", "0", {0, -1.15f, 0}, 0.8f, &board).get<eng::TextMesh>();
-    eng::GameObject& outline = kit::text(e, "PontosP1", "0", {0.04f, -1.19f, 0.1f}, 0.8f, &board);
+    // The outline rides under the score, so the two fade as one.
+    eng::GameObject& outline = kit::text(e, "PontosP1", "0", {0.04f, -0.04f, 0.1f}, 0.8f, &hud.PontosA->gameObject());
     outline.get<eng::TextMesh>()->color = {40, 40, 40, 255};
     hud.PontosP1 = outline.get<eng::TextMesh>();
+}
+
+// The boards and buttons that hang over the lanes fade while the figure walks under them.
+void fadeOverPlayer(eng::Engine& e, HUDManager& hud, eng::GameObject& player, eng::GameObject& charButton) {
+    auto fade = [&](eng::GameObject* obj, eng::Vec2 size, eng::Vec2 offset = {}) {
+        if (!obj) return;
+        auto& f = obj->add<FadeOverPlayer>();
+        f.Player = &player;
+        f.Size = size;
+        f.Offset = offset;
+    };
+    auto spriteSize = [&](eng::GameObject* obj) {
+        const auto* s = obj ? obj->get<eng::SpriteRenderer>() : nullptr;
+        const eng::SpriteInfo* info = s ? e.resources().sprite(s->sprite) : nullptr;
+        return info ? info->size : eng::Vec2{1.2f, 1.2f};
+    };
+    eng::GameObject* board = hud.PlacaFrutas.get();
+    // The board with its title over it; the score under it fades by its own measure.
+    const eng::Vec2 boardSize = spriteSize(board);
+    fade(board, {boardSize.x, boardSize.y + 0.5f}, {0, 0.25f});
+    fade(&hud.PontosA->gameObject(), {2.4f, 1.0f}, {0.02f, -0.02f});
+    // The coin icon with its count and the change under it, right of the icon.
+    fade(hud.LugarCoins.get(), {2.4f, 1.4f}, {0.75f, -0.2f});
+    fade(&charButton, spriteSize(&charButton));
+    fade(hud.Sound.get(), spriteSize(hud.Sound.get()));
+    fade(hud.PausePlay.get(), spriteSize(hud.PausePlay.get()));
 }
 }  // namespace
 
@@ -262,4 +291,5 @@ void buildPlovrin(eng::Engine& e) {
     hint.get<eng::TextMesh>()->view = View::World;
     cars.text1 = &hint;
     addSceneries(e, *cams.rig);
+    fadeOverPlayer(e, hud, player, charButton);
 }

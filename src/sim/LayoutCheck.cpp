@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "shell/oClick.h"
+#include "state/SharedVariables.h"
 #ifdef PLOVRIN_HAVE_SDL
 #include "platform/sdl/DrawnLayout.h"
 #endif
@@ -247,6 +248,54 @@ void checkMasks(const eng::Engine& engine, eng::Vec2 frame, const std::vector<pl
     }
 }
 
+// The colour a piece is drawn in, its alpha first of all.
+eng::Color colourOf(const plat::DrawnPiece& p) {
+    return p.text ? p.text->color : p.sprite ? p.sprite->color : eng::Color{};
+}
+
+// The player's figure must show whole while it runs: no HUD board, button or text drawn over it at full
+// alpha (one faded to a ghost of itself lets the figure through). A paused or ended run is covered on purpose.
+void checkFigure(const eng::Engine& engine, eng::Vec2 frame, const std::vector<plat::DrawnPiece>& pieces,
+                 std::vector<std::string>& faults) {
+    if (shared().PlayerScript.Dead || shared().HUDManager.InPause) return;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const plat::DrawnPiece& figure = pieces[i];
+        if (!figure.sprite || figure.words || !figure.object || figure.object->name() != "PLAYER") continue;
+        for (size_t k = i + 1; k < pieces.size(); ++k) {
+            const plat::DrawnPiece& p = pieces[k];
+            if (viewOf(p) != eng::View::Hud || colourOf(p).a < 255 || !meets(p.shown, figure.shown)) continue;
+            faults.push_back("the figure is under " + (p.reads().empty() ? "sprite " + p.sprite->sprite : quoted(p.reads())) +
+                             " of " + owner(p) + " (" + describe(engine, eng::View::Hud, p.shown, frame) +
+                             "): the figure at " + describe(engine, eng::View::World, figure.shown, frame));
+            return;
+        }
+    }
+}
+
+// A pop-up's words belong on its board: a text under an object drawn with a board, centred on the board but
+// running past its edge, spills off it. A title set on the board's edge, centred past it, is a tab.
+void checkTextsOnBoards(const eng::Engine& engine, eng::Vec2 frame, const std::vector<plat::DrawnPiece>& pieces,
+                        std::vector<std::string>& faults) {
+    for (const plat::DrawnPiece& t : pieces) {
+        if (!t.text || !t.object || t.reads().empty()) continue;
+        const plat::DrawnPiece* board = nullptr;
+        for (const eng::GameObject* up = t.object->parent(); up && !board; up = up->parent())
+            for (const plat::DrawnPiece& p : pieces)
+                if (p.object == up && p.sprite && !p.words && !p.turned) {
+                    board = &p;
+                    break;
+                }
+        const float cx = (t.box.x0 + t.box.x1) / 2, cy = (t.box.y0 + t.box.y1) / 2;
+        if (!board || cx < board->box.x0 || cx > board->box.x1 || cy < board->box.y0 || cy > board->box.y1) continue;
+        const FrameBox slack{board->box.x0 - kSlackPx, board->box.y0 - kSlackPx, board->box.x1 + kSlackPx,
+                             board->box.y1 + kSlackPx};
+        if (covers(slack, t.box)) continue;
+        faults.push_back("text spills off its board: " + quoted(t.reads()) + " of " + owner(t) + " (" +
+                         describe(engine, viewOf(t), t.box, frame) + ") on sprite " + board->sprite->sprite + " of " +
+                         owner(*board) + " (" + describe(engine, viewOf(*board), board->box, frame) + ")");
+    }
+}
+
 }  // namespace
 #endif
 
@@ -264,7 +313,11 @@ bool layoutFaults(eng::Engine& engine, int width, int height, std::vector<std::s
         checkTouchAreas(engine, frame, faults);
     checkTexts(engine, frame, pieces, faults);
     checkPaintedWords(engine, frame, pieces, faults);
-    if (!ad) checkMasks(engine, frame, pieces, faults);
+    if (!ad) {
+        checkMasks(engine, frame, pieces, faults);
+        checkFigure(engine, frame, pieces, faults);
+        checkTextsOnBoards(engine, frame, pieces, faults);
+    }
     return true;
 #else
     (void)engine, (void)width, (void)height, (void)ad;
