@@ -21,7 +21,9 @@ void buildZantorq(eng::Engine& e) {
     cams.world->background = {255, 255, 255, 255};
     kit::runDriver(e, cams);
 
+    // A little under full size, so the name stays whole across the narrowest portrait screen.
     eng::GameObject& logo = kit::sprite(e, "BackLogo", "ZantorqLogo", {0, 0.5f, 0});
+    logo.setLocalScale({0.84f, 0.84f, 1});
     logo.setActive(false);
     eng::GameObject& d = kit::sprite(e, "DZantorq", "ZantorqD", {1.5f, 0.5f, 0});
     eng::GameObject& dTemplate = e.createTemplate("DZantorq");
