@@ -1,6 +1,7 @@
 // plovrin: the desktop game.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -108,9 +109,11 @@ int main(int argc, char** argv) {
         earns = platform->ads().earns();
         closes = platform->ads().closes();
     };
+    auto* save = dynamic_cast<plat::CachedStore*>(store.get());
     while (!platform->quitRequested() && !hungUp) {
         platform->pumpEvents();
         platform->runFrame(engine, record);
+        if (save) save->keepUp(std::chrono::steady_clock::now());
     }
     recorder.finish();
     return 0;

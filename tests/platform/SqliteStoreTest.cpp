@@ -8,8 +8,15 @@
 #include <memory>
 #include <sstream>
 
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
 #include <grp.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,26 +140,122 @@ TEST_F(StoreFile, ASecondWindowOnTheSaveSaysItIsInUseAndWritesNothing) {
     EXPECT_TRUE(later->notKept().empty()) << "the claim goes with the window that held it";
 }
 
-TEST_F(StoreFile, AWriteTheDiskCannotTakeIsWrittenOnceItCan) {
-    auto s = plat::openSqliteStore(path, &log);
-    s->setInt("Carteira", 100);
-    {
-        fulldisk::Full full;
-        s->setInt("Carteira", 200);
-        s->setString("LastGameCharacter", "Space Sheep");
+namespace {
+// How the disk fills and frees: SQLite's own calls failing (the shim), or a real file system of 256 KiB that
+// a filler file fills up to its last byte.
+struct Disk {
+    std::function<void()> fill, free;
+};
+
+Disk shimDisk() {
+    return {[] { fulldisk::setFull(true); }, [] { fulldisk::setFull(false); }};
+}
+
+Disk realDisk(const std::string& folder) {
+    const std::string filler = folder + "/filler";
+    return {[filler] {
+                std::FILE* f = std::fopen(filler.c_str(), "wb");
+                std::setvbuf(f, nullptr, _IONBF, 0);
+                const std::string block(4096, 'f');
+                while (std::fwrite(block.data(), 1, block.size(), f) == block.size()) {}
+                while (std::fputc('f', f) != EOF) {}
+                std::fclose(f);
+            },
+            [filler] { fs::remove(filler); }};
+}
+
+// Runs `body` in a child with a private mount of a small tmpfs at `folder` (gone with the child), and brings
+// back its one line of report; needs root.
+std::string onSmallDisk(const std::string& folder, const std::function<std::string()>& body) {
+    int fds[2];
+    if (::pipe(fds) != 0) return "no pipe";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        fs::create_directories(folder);
+        std::string out = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                                  ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") == 0
+                              ? body()
+                              : std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+        if (::write(fds[1], out.data(), out.size()) < 0) _exit(2);
+        _exit(0);
     }
-    EXPECT_EQ(s->notKept(), "the disk is full");
-    EXPECT_EQ(s->unsavedWrites(), 2);
-    ASSERT_EQ(log.logLines.size(), 1u) << "said once";
-    s->setInt("HiScore", 9);
-    EXPECT_TRUE(s->notKept().empty()) << "the notice goes once the save takes writes again";
-    EXPECT_EQ(s->unsavedWrites(), 0);
+    ::close(fds[1]);
+    std::string out;
+    char buf[256];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return out;
+}
+
+// The save takes writes again: how the held ones get there.
+enum class Back { NextWrite, FrameLoop, Close };
+
+// A session plays on through a full disk; space comes back; this says what was seen then and what the next
+// launch reads.
+std::string fillAndFree(const std::string& path, const Disk& disk, Back back) {
+    plat::Recorder log;
+    std::ostringstream out;
+    auto s = plat::openSqliteStore(path, &log);
+    auto* save = dynamic_cast<plat::SqliteStore*>(s.get());
+    s->setInt("Carteira", 100);
+    disk.fill();
+    s->setInt("Carteira", 200);
+    s->setString("LastGameCharacter", "Space Sheep");
+    out << "full: '" << s->notKept() << "' held " << s->unsavedWrites() << " lines " << log.logLines.size();
+    const auto now = std::chrono::steady_clock::now();
+    save->keepUp(now);  // a first try, still full
+    disk.free();
+    if (back == Back::NextWrite) s->setInt("HiScore", 9);
+    if (back == Back::FrameLoop) {
+        save->keepUp(now + std::chrono::seconds(1));
+        out << "; too soon: held " << s->unsavedWrites();
+        save->keepUp(now + plat::SqliteStore::kRetryEvery);
+    }
+    if (back != Back::Close) out << "; back: '" << s->notKept() << "' held " << s->unsavedWrites();
     s.reset();
     auto again = plat::openSqliteStore(path, &log);
-    EXPECT_EQ(again->getInt("Carteira"), 200);
-    EXPECT_EQ(again->getString("LastGameCharacter"), "Space Sheep");
-    EXPECT_EQ(again->getInt("HiScore"), 9);
+    out << "; next launch: " << again->getInt("Carteira") << " " << again->getString("LastGameCharacter");
+    return out.str();
 }
+}  // namespace
+
+struct FullDiskCase {
+    const char* name;
+    bool realDisk;
+    Back back;
+    const char* seen;
+};
+
+class FullDisk : public StoreFile, public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(FullDisk, WritesTheDiskRefusedAreKeptOnceSpaceComesBack) {
+    const FullDiskCase& c = GetParam();
+    std::string seen;
+    if (!c.realDisk) {
+        seen = fillAndFree(path, shimDisk(), c.back);
+    } else {
+        if (::geteuid() != 0) GTEST_SKIP() << "a real full disk is a tmpfs mounted for the test, which needs root";
+        const std::string disk = (dir / "disk").string();
+        seen = onSmallDisk(disk, [&] { return fillAndFree(disk + "/save.db", realDisk(disk), c.back); });
+    }
+    EXPECT_EQ(seen, c.seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Returns, FullDisk,
+    ::testing::Values(
+        FullDiskCase{"NextWrite", false, Back::NextWrite,
+                     "full: 'the disk is full' held 2 lines 1; back: '' held 0; next launch: 200 Space Sheep"},
+        FullDiskCase{"FrameLoop", false, Back::FrameLoop,
+                     "full: 'the disk is full' held 2 lines 1; too soon: held 2; back: '' held 0; next launch: 200 Space Sheep"},
+        FullDiskCase{"Close", false, Back::Close, "full: 'the disk is full' held 2 lines 1; next launch: 200 Space Sheep"},
+        FullDiskCase{"RealDiskFrameLoop", true, Back::FrameLoop,
+                     "full: 'the disk is full' held 2 lines 1; too soon: held 2; back: '' held 0; next launch: 200 Space Sheep"},
+        FullDiskCase{"RealDiskClose", true, Back::Close, "full: 'the disk is full' held 2 lines 1; next launch: 200 Space Sheep"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreFile, NumbersOutOfRangeInTheFileReadClamped) {
     plat::openSqliteStore(path, nullptr)->setInt("seed", 1);

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <string_view>
 
 #include "engine/Services.h"
@@ -18,6 +19,11 @@ public:
     void setString(std::string_view key, std::string_view value) override { cache_.setString(key, value); persist(key); }
     bool has(std::string_view key) override { return cache_.has(key); }
     std::vector<Entry> entries() override { return cache_.entries(); }
+
+    // Called from the frame loop, every frame: a store that holds writes its medium refused tries them again
+    // now and then on its own, so a session is kept once the medium takes writes, whether or not the player
+    // makes another. It must return at once when there is nothing to do.
+    virtual void keepUp(std::chrono::steady_clock::time_point) {}
 
 protected:
     virtual void persist(std::string_view key) = 0;

@@ -91,7 +91,13 @@ int lastError(sqlite3* db, int rc) {
 }
 }  // namespace
 
-SqliteStore::~SqliteStore() { close(); }
+SqliteStore::~SqliteStore() {
+    // Writes the disk refused get a last try: space may have come back since, with no write to carry them.
+    if (upsert_ && !unsaved_.empty() && !writeHeld())
+        say(log_, "store: " + std::to_string(unsaved_.size()) + " changes could not be written to " + path_ + " (" +
+                      sqlite3_errmsg(db_) + ") and are lost");
+    close();
+}
 
 void SqliteStore::close() {
     if (upsert_) sqlite3_finalize(upsert_);
@@ -255,14 +261,27 @@ void SqliteStore::persist(std::string_view key) {
         return;
     }
     if (auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
-    if (unsaved_.empty()) return;
+    if (!unsaved_.empty()) writeHeld();
+}
+
+bool SqliteStore::writeHeld() {
     for (auto it = unsaved_.begin(); it != unsaved_.end();) {
         const Entry* held = cache_.find(*it);
-        if (held && !write(*it, *held)) return;
+        if (held && !write(*it, *held)) return false;
         it = unsaved_.erase(it);
     }
     notKept_.clear();
     say(log_, "store: " + path_ + " takes writes again; everything held in memory is saved");
+    return true;
+}
+
+void SqliteStore::keepUp(std::chrono::steady_clock::time_point now) {
+    if (!upsert_ || unsaved_.empty() || now - lastTry_ < kRetryEvery) return;
+    lastTry_ = now;
+    // The frame loop never waits on a lock here: a busy save is simply tried again next time.
+    sqlite3_busy_timeout(db_, 0);
+    writeHeld();
+    sqlite3_busy_timeout(db_, kBusyMs);
 }
 
 void SqliteStore::keepNothing(const std::string& reason, const std::string& logLine) {

@@ -21,7 +21,8 @@ namespace plat {
 //   database, is corrupt, or is another program's database; a save that is locked, on a full disk or in a
 //   read-only folder is played without writing and left untouched;
 // - only one launch writes a save at a time (SaveClaim); a second one plays without saving and says so;
-// - a write the file cannot take is kept in memory and written again once the file takes writes;
+// - a write the file cannot take is kept in memory and written again once the file takes writes: with the
+//   next write, every few seconds from the frame loop (keepUp) and at close;
 // - values out of range in the file are read clamped to the kind's range;
 // - whenever progress is not being kept, notKept() says why and the log says so once.
 class SqliteStore : public CachedStore {
@@ -31,6 +32,9 @@ public:
     int unsavedWrites() const override { return static_cast<int>(unsaved_.size()); }
 
     const std::string& path() const { return path_; }
+    // Every few seconds while writes are held, tries them again; the session's close tries once more.
+    void keepUp(std::chrono::steady_clock::time_point now) override;
+    static constexpr std::chrono::seconds kRetryEvery{3};
 
 private:
     friend std::unique_ptr<eng::Store> openSqliteStore(const std::string&, eng::Device*);
@@ -44,6 +48,7 @@ private:
     bool load(std::string& why);
     bool write(std::string_view key, const Entry& e);
     void persist(std::string_view key) override;
+    bool writeHeld();
     void close();
     void keepNothing(const std::string& reason, const std::string& logLine);
 
@@ -53,6 +58,7 @@ private:
     eng::Device* log_ = nullptr;
     SaveClaim claim_;
     int lastRc_ = 0;             // SQLite's code for the last failure
+    std::chrono::steady_clock::time_point lastTry_{};
     std::string notKept_;        // shown while progress is not kept
     std::set<std::string, std::less<>> unsaved_;  // keys whose last value did not reach the file
 };
