@@ -107,6 +107,9 @@ public:
     virtual bool keyPressed(Key key) const = 0;  // went down this frame (held keys do not repeat)
     // Mouse-wheel steps turned this frame: x to the right, y away from the user.
     virtual Vec2 wheel() const = 0;
+    // The game came back this frame from the background (the page hidden, the phone locked, another app or
+    // window in front); the frames it missed were never run.
+    virtual bool resumedFromBackground() const { return false; }
 
     // Text entry: from start to stop the device hands over what the player types, and Space and Enter type
     // rather than tap. `question` and `current` are for a device that asks in a box of its own; a cancelled

@@ -77,6 +77,7 @@ void oClick::update() {
         return;
     }
     BackKey();
+    PauseOnComeBack();
     if (engine().input().pointerDown()) TouchBegin();
     Joystick();
     if (engine().input().pointerUp()) TouchEnd();
@@ -128,6 +129,16 @@ void oClick::BackKey() {
     } else if (here == scene::CharSelection) {
         e.loadScene(scene::Run);
     }
+}
+
+// A run left in the background comes back paused, as if its pause button had been touched at this very step,
+// so a replay pauses at the same frame; the player's thumb finds the pause pop-up, not the traffic.
+void oClick::PauseOnComeBack() {
+    eng::Engine& e = engine();
+    if (!e.input().resumedFromBackground() || e.activeScene() != scene::Run) return;
+    const auto& s = shared();
+    if (s.PlayerScript.Dead || s.GameEngine.Tutorial3Showing || Paused()) return;
+    if (auto* hud = TheGameHUDManager.get()) hud->SetPause();
 }
 
 // What lies over the screen goes first, as a phone's Back does: the open machine leaves as its "Sair" would

@@ -57,6 +57,7 @@ public:
 private:
     void BackKey();
     bool BackClosesTop();  // true when Back was about what lies over the screen
+    void PauseOnComeBack();
     void TouchBegin();
     void ReplayTouch();  // the one touch a replay takes: its Share
     void Joystick();

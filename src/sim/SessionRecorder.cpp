@@ -99,6 +99,11 @@ void SessionRecorder::frame(eng::Engine& engine, float dt, bool adEarned, bool a
         line("orientation", {std::string(eng::orientationName(device))});
     }
     eng::Input& in = engine.input();
+    // Back from the background: it runs no frame of its own, so the line that follows runs this one.
+    if (in.resumedFromBackground()) {
+        flushFrames();
+        line("background");
+    }
     auto at = [&]() -> std::vector<std::string> {
         eng::Vec3 w = engine.screenToWorld(in.pointerPosition());
         return {num(w.x), num(w.y)};

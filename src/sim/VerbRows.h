@@ -16,5 +16,6 @@ std::vector<Verb> screenConditions();   // ScreenConditions.cpp: orientation, ro
 std::vector<Verb> runVerbs();           // RunConditions.cpp: recorded runs kept, proven, replayed
 std::vector<Verb> clipboardCommands(); // ClipboardCommands.cpp: what a paste reads from the device's clipboard
 std::vector<Verb> typingCommands();     // TypingCommands.cpp: text typed while the game asks for it
+std::vector<Verb> backgroundCommands(); // BackgroundCommands.cpp: the game sent away and brought back
 
 }  // namespace sim

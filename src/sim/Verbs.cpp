@@ -11,7 +11,8 @@ const std::vector<Verb>& verbs() {
     static const std::vector<Verb> all = [] {
         std::vector<Verb> v;
         for (auto rows : {setupCommands, playCommands, checkCommands, stateConditions, objectConditions,
-                          recordedConditions, screenConditions, runVerbs, clipboardCommands, typingCommands}) {
+                          recordedConditions, screenConditions, runVerbs, clipboardCommands, typingCommands,
+                          backgroundCommands}) {
             auto part = rows();
             v.insert(v.end(), part.begin(), part.end());
         }

@@ -310,6 +310,7 @@ namespace {
 enum class Outcome {
     Plays,     // it is our store after all: played and written as usual, no log line
     Aside,     // not a store of ours: moved aside as it was, with its journal, and a fresh store starts
+    JournalApart,  // our store beside a journal of another database: the journal alone is kept apart as it was
     ReadOnly,  // the player's save, unwritable for now: played as it is, the file untouched
     InMemory,  // nothing of the player's there and no file can be made: nothing is left behind
 };
@@ -371,13 +372,19 @@ TEST_P(BadStoreFile, TheGameStartsKeepsTheFileAndSaysWhatItDidInOneLine) {
     EXPECT_EQ(s->getInt("HiScore"), c.hiScore);
     s->setInt("HiScore", 12);
     EXPECT_EQ(s->getInt("HiScore"), 12) << "the launch plays on with its progress in memory at least";
-    EXPECT_EQ(s->notKept().empty(), c.outcome == Outcome::Plays || c.outcome == Outcome::Aside) << s->notKept();
+    EXPECT_EQ(s->notKept().empty(),
+              c.outcome == Outcome::Plays || c.outcome == Outcome::Aside || c.outcome == Outcome::JournalApart)
+        << s->notKept();
     s.reset();
     fault.reset();
 
-    int aside = 0;
+    int aside = 0, journalsApart = 0;
     for (auto& f : files()) {
         std::string n = f.string();
+        if (n.rfind("save.db-wal.unreadable-", 0) == 0) {
+            ++journalsApart;
+            EXPECT_TRUE(readBytes((dir / f).string()) == walBefore) << "the stray journal is kept as it was";
+        }
         if (n.rfind("save.db.unreadable-", 0) != 0) continue;
         if (n.find("-wal") != std::string::npos)
             EXPECT_TRUE(readBytes((dir / f).string()) == walBefore) << "the player's journal is kept as it was";
@@ -387,6 +394,7 @@ TEST_P(BadStoreFile, TheGameStartsKeepsTheFileAndSaysWhatItDidInOneLine) {
         }
     }
     EXPECT_EQ(aside, c.outcome == Outcome::Aside ? 1 : 0);
+    EXPECT_EQ(journalsApart, c.outcome == Outcome::JournalApart ? 1 : 0);
     EXPECT_EQ(log.logLines.size(), c.outcome == Outcome::Plays ? 0u : 1u);
     if (c.outcome == Outcome::Aside) {
         ASSERT_FALSE(log.logLines.empty());
@@ -437,6 +445,16 @@ INSTANTIATE_TEST_SUITE_P(
                     return noFault();
                 },
                 Outcome::Aside, 0},
+        BadFile{"our store beside another database's stale journal",
+                [](const std::string& p) {
+                    makeRealStore(p);
+                    runSql(p + ".other", "PRAGMA journal_mode=WAL; CREATE TABLE contacts(name TEXT); INSERT INTO contacts VALUES('a')", true);
+                    fs::rename(p + ".other-wal", p + "-wal");
+                    fs::remove(p + ".other");
+                    fs::remove(p + ".other-shm");
+                    return noFault();
+                },
+                Outcome::JournalApart, 77},
         BadFile{"our store killed with its journal",
                 [](const std::string& p) {
                     makeRealStore(p);

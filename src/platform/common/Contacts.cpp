@@ -75,6 +75,8 @@ void Contacts::beginFrame() {
     erasedQueued_ = 0;
     done_ = doneQueued_;
     doneQueued_ = false;
+    resumed_ = resumedQueued_;
+    resumedQueued_ = false;
 }
 
 void Contacts::endFrame() {
@@ -89,6 +91,7 @@ void Contacts::endFrame() {
     text_.clear();
     erased_ = 0;
     done_ = false;
+    resumed_ = false;
 }
 
 bool Contacts::pointerDown() const {

@@ -20,6 +20,8 @@ public:
     void endFrame();
     // Lets go of every contact, as when the page is hidden with a finger down.
     void releaseAll();
+    // The game is back from the background; the next frame says so.
+    void cameBack() { resumedQueued_ = true; }
 
     const std::vector<eng::Touch>& touches() const override { return touches_; }
     bool pointerDown() const override;
@@ -29,6 +31,7 @@ public:
     bool backPressed() const override { return back_; }
     bool keyPressed(eng::Key k) const override { return (keys_ & bit(k)) != 0; }
     eng::Vec2 wheel() const override { return wheel_; }
+    bool resumedFromBackground() const override { return resumed_; }
     void startTextEntry(std::string_view question, std::string_view current) override;
     void stopTextEntry() override;
     eng::Typed typed() const override { return {text_, erased_, done_}; }
@@ -77,6 +80,7 @@ private:
     // Keys that went down since the last frame, and the wheel turned since then.
     unsigned keysQueued_ = 0, keys_ = 0;
     eng::Vec2 wheelQueued_, wheel_;
+    bool resumedQueued_ = false, resumed_ = false;
     bool typing_ = false;
     std::string textQueued_, text_;
     int erasedQueued_ = 0, erased_ = 0;

@@ -31,6 +31,7 @@ void HeadlessInput::endFrame() {
     down_ = false;
     up_ = false;
     back_ = false;
+    resumed_ = false;
     keys_ = 0;
     wheel_ = {};
     text_.clear();

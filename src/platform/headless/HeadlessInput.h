@@ -20,6 +20,8 @@ public:
     void eraseTyped() { ++erased_; }
     void finishTyped() { done_ = true; }
     bool typing() const { return typing_; }
+    // Back from the background in the next frame.
+    void comeBack() { resumed_ = true; }
     // After a frame: what went down or up is now just held or gone.
     void endFrame();
 
@@ -31,6 +33,7 @@ public:
     bool backPressed() const override { return back_; }
     bool keyPressed(eng::Key k) const override { return (keys_ & bit(k)) != 0; }
     eng::Vec2 wheel() const override { return wheel_; }
+    bool resumedFromBackground() const override { return resumed_; }
     void startTextEntry(std::string_view, std::string_view) override { typing_ = true; }
     void stopTextEntry() override { typing_ = false; }
     eng::Typed typed() const override { return {text_, erased_, done_}; }
@@ -40,7 +43,7 @@ private:
     void syncTouch(eng::TouchPhase phase);
     std::vector<eng::Touch> touches_;
     eng::Vec2 pos_;
-    bool down_ = false, held_ = false, up_ = false, back_ = false;
+    bool down_ = false, held_ = false, up_ = false, back_ = false, resumed_ = false;
     unsigned keys_ = 0;
     eng::Vec2 wheel_;
     bool typing_ = false, done_ = false;

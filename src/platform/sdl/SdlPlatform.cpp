@@ -120,7 +120,10 @@ void SdlPlatform::setBackground(bool background) {
     background_ = background;
     audio_->suspend(background);
     // The frame after coming back is a first frame: the time away did not happen to the game.
-    if (!background) lastFrame_ = 0;
+    if (!background) {
+        lastFrame_ = 0;
+        input_.cameBack();
+    }
 }
 
 bool SdlPlatform::adTakes(const SDL_Event& e) {

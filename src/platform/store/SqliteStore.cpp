@@ -84,6 +84,24 @@ float clampedFloat(sqlite3_stmt* st, int col) {
     return static_cast<float>(d < -hi ? -hi : d > hi ? hi : d);
 }
 
+// Whether the main file by itself, whatever journal lies beside it, is a store of ours.
+bool mainFileIsOurs(const std::string& path) {
+    sqlite3* db = nullptr;
+    bool ours = false;
+    if (sqlite3_open_v2((fileUri(path) + "?mode=ro&immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM store", -1, &st, nullptr) == SQLITE_OK) {
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
+            ours = rc == SQLITE_DONE;
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return ours;
+}
+
 // The code of what failed: SQLite's own when it has one, else the one given.
 int lastError(sqlite3* db, int rc) {
     int own = db ? sqlite3_extended_errcode(db) : SQLITE_OK;
@@ -321,6 +339,20 @@ std::unique_ptr<eng::Store> openSqliteStore(const std::string& path, eng::Device
             std::this_thread::sleep_for(std::chrono::milliseconds(100 * (attempt + 1)));
         }
         if (failure == SqliteStore::Failure::None) return store;
+    }
+
+    // A good save with a journal that makes it look like another program's (a stray -wal of another database
+    // copied or left beside it): the journal is not the save's, so it alone is kept apart and the save plays.
+    if (failure == SqliteStore::Failure::NotOurs && fs::file_size(path + "-wal", ec) > 0 && !ec && mainFileIsOurs(path)) {
+        std::string walApart = asideName(path + "-wal"), shmApart = asideName(path + "-shm");
+        fs::rename(path + "-wal", walApart, ec);
+        if (!ec && fs::exists(path + "-shm", ec)) fs::rename(path + "-shm", shmApart, ec);
+        std::string whyAgain;
+        if (!ec && store->open(path, whyAgain) == SqliteStore::Failure::None) {
+            say(log, "store: the journal beside " + path + " is not its own (" + why + "); kept it as " + walApart +
+                         " and played the save without it");
+            return store;
+        }
     }
 
     if (failure == SqliteStore::Failure::Unavailable) {

@@ -110,6 +110,7 @@ void WebPlatform::hidden(bool hidden) {
     // Hidden, the page runs no frames and plays no sound; shown again, time starts afresh instead of jumping.
     plovrin_audio_suspend(hidden ? 1 : 0);
     if (hidden) input_.releaseAll();
+    else input_.cameBack();
     lastFrame_ = 0;
 }
 
