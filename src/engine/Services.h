@@ -105,6 +105,7 @@ public:
     virtual Vec2 pointerPosition() const = 0; // screen pixels
     virtual bool backPressed() const = 0;     // the Back key went down this frame
     virtual bool keyPressed(Key key) const = 0;  // went down this frame (held keys do not repeat)
+    virtual bool keyHeld(Key key) const = 0;     // is down, the frame it went down included
     // Mouse-wheel steps turned this frame: x to the right, y away from the user.
     virtual Vec2 wheel() const = 0;
     // The game came back this frame from the background (the page hidden, the phone locked, another app or

@@ -127,6 +127,14 @@ void SessionRecorder::frame(eng::Engine& engine, float dt, bool adEarned, bool a
         for (int i = 0; i < t.erased; ++i) line("key", {"backspace"});
         if (!t.text.empty()) line("type", {std::string(t.text)});
         if (t.done) line("key", {"enter"});
+    } else if (in.keyHeld(eng::Key::Left) != leftHeld_) {
+        flushFrames();
+        leftHeld_ = !leftHeld_;
+        line(leftHeld_ ? "keydown" : "keyup", {"left"});
+    } else if (in.keyHeld(eng::Key::Right) != rightHeld_) {
+        flushFrames();
+        rightHeld_ = !rightHeld_;
+        line(rightHeld_ ? "keydown" : "keyup", {"right"});
     } else {
         ++pendingFrames_;
     }

@@ -37,6 +37,8 @@ private:
     long pendingFrames_ = 0;
     std::string scene_;
     eng::Orientation device_ = eng::Orientation::LandscapeLeft;
+    // The arrows as the script has them held; a change the frame had no line for goes into the next.
+    bool leftHeld_ = false, rightHeld_ = false;
 };
 
 }  // namespace sim

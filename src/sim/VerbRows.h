@@ -17,5 +17,6 @@ std::vector<Verb> runVerbs();           // RunConditions.cpp: recorded runs kept
 std::vector<Verb> clipboardCommands(); // ClipboardCommands.cpp: what a paste reads from the device's clipboard
 std::vector<Verb> typingCommands();     // TypingCommands.cpp: text typed while the game asks for it
 std::vector<Verb> backgroundCommands(); // BackgroundCommands.cpp: the game sent away and brought back
+std::vector<Verb> keyCommands();        // KeyCommands.cpp: arrow keys held down and let go
 
 }  // namespace sim

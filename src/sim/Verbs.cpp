@@ -12,7 +12,7 @@ const std::vector<Verb>& verbs() {
         std::vector<Verb> v;
         for (auto rows : {setupCommands, playCommands, checkCommands, stateConditions, objectConditions,
                           recordedConditions, screenConditions, runVerbs, clipboardCommands, typingCommands,
-                          backgroundCommands}) {
+                          keyCommands, backgroundCommands}) {
             auto part = rows();
             v.insert(v.end(), part.begin(), part.end());
         }

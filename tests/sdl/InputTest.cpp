@@ -200,6 +200,43 @@ TEST_F(InputTest, ArrowKeysAndTheWheelLastOneFrame) {
     EXPECT_EQ(input.wheel(), (eng::Vec2{0, 0}));
 }
 
+SDL_Event keyUp(SDL_Keycode sym) {
+    SDL_Event e = key(sym);
+    e.type = SDL_KEYUP;
+    return e;
+}
+
+// An arrow is held from the frame it goes down until the frame after it is let go, as a finger is; one pressed
+// and let go between two frames is held for the one frame, so the game still hears it.
+struct Holding {
+    const char* name;
+    std::vector<std::vector<SDL_Event>> frames;  // the events that come before each frame
+    std::vector<bool> held;                       // the left arrow held in each frame
+};
+
+class ArrowHolds : public InputTest, public testing::WithParamInterface<Holding> {};
+
+TEST_P(ArrowHolds, LastUntilLetGo) {
+    std::vector<bool> held;
+    for (const auto& events : GetParam().frames) {
+        for (const SDL_Event& e : events) input.handle(e);
+        input.beginFrame();
+        held.push_back(input.keyHeld(eng::Key::Left));
+        EXPECT_FALSE(input.keyHeld(eng::Key::Right));
+        input.endFrame();
+    }
+    EXPECT_EQ(held, GetParam().held);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArrowHolds,
+    testing::Values(Holding{"DownThenUp", {{key(SDLK_LEFT)}, {}, {key(SDLK_LEFT, true)}, {keyUp(SDLK_LEFT)}, {}},
+                            {true, true, true, false, false}},
+                    Holding{"PressAndReleaseBetweenFrames", {{key(SDLK_LEFT), keyUp(SDLK_LEFT)}, {}}, {true, false}},
+                    Holding{"OtherKeysLetGoNothing", {{key(SDLK_LEFT)}, {keyUp(SDLK_RIGHT), keyUp(SDLK_SPACE)}},
+                            {true, true}}),
+    [](const testing::TestParamInfo<Holding>& i) { return std::string(i.param.name); });
+
 TEST_F(InputTest, BackKeysArePressedForOneFrameEach) {
     input.handle(key(SDLK_ESCAPE));
     input.handle(key(SDLK_UNKNOWN, false, SDL_SCANCODE_AC_BACK));

@@ -66,6 +66,7 @@ void Contacts::beginFrame() {
     if (back_) --backQueued_;
     keys_ = keysQueued_;
     keysQueued_ = 0;
+    keysHeld_ = keysDown_ | keys_;
     wheel_ = wheelQueued_;
     wheelQueued_ = {};
     // Swapped, not copied: a frame without typing allocates nothing.
@@ -141,6 +142,7 @@ void Contacts::queueDone() {
 }
 
 void Contacts::releaseAll() {
+    keysDown_ = 0;
     for (const Contact& c : contacts_) queue(c.source, Edge::Up, c.touch.position);
 }
 

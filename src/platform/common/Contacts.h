@@ -30,6 +30,7 @@ public:
     eng::Vec2 pointerPosition() const override { return pointer_; }
     bool backPressed() const override { return back_; }
     bool keyPressed(eng::Key k) const override { return (keys_ & bit(k)) != 0; }
+    bool keyHeld(eng::Key k) const override { return (keysHeld_ & bit(k)) != 0; }
     eng::Vec2 wheel() const override { return wheel_; }
     bool resumedFromBackground() const override { return resumed_; }
     void startTextEntry(std::string_view question, std::string_view current) override;
@@ -46,7 +47,11 @@ protected:
     enum class Edge : uint8_t { Down, Move, Up };
     void queue(Source s, Edge edge, eng::Vec2 position);
     void queueBack() { ++backQueued_; }
-    void queueKey(eng::Key k) { keysQueued_ |= bit(k); }
+    void queueKey(eng::Key k) {
+        keysQueued_ |= bit(k);
+        keysDown_ |= bit(k);
+    }
+    void queueKeyUp(eng::Key k) { keysDown_ &= ~bit(k); }
     void queueWheel(eng::Vec2 steps) { wheelQueued_ = wheelQueued_ + steps; }
     // Typing counts only while text entry is on. A Backspace takes back text still waiting for its frame.
     void queueText(std::string_view text);
@@ -79,6 +84,8 @@ private:
     bool back_ = false;
     // Keys that went down since the last frame, and the wheel turned since then.
     unsigned keysQueued_ = 0, keys_ = 0;
+    // Keys down now, and those held in this frame: a key pressed and let go between two frames is held for one.
+    unsigned keysDown_ = 0, keysHeld_ = 0;
     eng::Vec2 wheelQueued_, wheel_;
     bool resumedQueued_ = false, resumed_ = false;
     bool typing_ = false;

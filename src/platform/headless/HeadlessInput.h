@@ -15,6 +15,12 @@ public:
     void pointerGoesUp();
     void pressBack() { back_ = true; }
     void pressKey(eng::Key k) { keys_ |= bit(k); }
+    // A key that stays down until let go; it goes down in the next frame.
+    void holdKey(eng::Key k) {
+        keys_ |= bit(k);
+        keysDown_ |= bit(k);
+    }
+    void releaseKey(eng::Key k) { keysDown_ &= ~bit(k); }
     void turnWheel(eng::Vec2 steps) { wheel_ = wheel_ + steps; }
     void type(std::string_view text) { text_ += text; }
     void eraseTyped() { ++erased_; }
@@ -32,6 +38,7 @@ public:
     eng::Vec2 pointerPosition() const override { return pos_; }
     bool backPressed() const override { return back_; }
     bool keyPressed(eng::Key k) const override { return (keys_ & bit(k)) != 0; }
+    bool keyHeld(eng::Key k) const override { return ((keys_ | keysDown_) & bit(k)) != 0; }
     eng::Vec2 wheel() const override { return wheel_; }
     bool resumedFromBackground() const override { return resumed_; }
     void startTextEntry(std::string_view, std::string_view) override { typing_ = true; }
@@ -44,7 +51,7 @@ private:
     std::vector<eng::Touch> touches_;
     eng::Vec2 pos_;
     bool down_ = false, held_ = false, up_ = false, back_ = false, resumed_ = false;
-    unsigned keys_ = 0;
+    unsigned keys_ = 0, keysDown_ = 0;
     eng::Vec2 wheel_;
     bool typing_ = false, done_ = false;
     std::string text_;

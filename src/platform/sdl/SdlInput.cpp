@@ -96,6 +96,7 @@ bool SdlInput::handle(const SDL_Event& e) {
                 }
             return true;
         case SDL_KEYUP:
+            if (std::optional<eng::Key> k = arrow(e.key.keysym.sym)) queueKeyUp(*k);
             return true;
         case SDL_MOUSEWHEEL: {
             float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;

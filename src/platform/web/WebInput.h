@@ -16,6 +16,7 @@ public:
     void pointer(int pointer, Kind kind, eng::Vec2 position);
     void back() { queueBack(); }
     void key(eng::Key k) { queueKey(k); }
+    void keyUp(eng::Key k) { queueKeyUp(k); }
     void wheel(eng::Vec2 steps) { queueWheel(steps); }
     using Contacts::wheel;
     // Space and Enter: a tap where `tapPoint` says, if anywhere now.

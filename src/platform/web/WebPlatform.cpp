@@ -93,6 +93,9 @@ void WebPlatform::pointer(int kind, int id, float x, float y) {
 }
 
 void WebPlatform::key(int code) {
+    // An arrow let go gets through an ad, so a key pressed before it does not stay held.
+    if (code == 6) input_.keyUp(eng::Key::Left);
+    if (code == 7) input_.keyUp(eng::Key::Right);
     // Back closes a house ad that covers the game, as the close button does; other keys wait for it.
     if (ads_.covering()) {
         if (code == 1) ads_.back();

@@ -56,7 +56,7 @@ public:
     }
 
     void pointer(int kind, int id, float x, float y);
-    void key(int code);
+    void key(int code);  // 1 Back, 2 Space or Enter, 4 and 5 an arrow down, 6 and 7 that arrow up
     void wheel(float x, float y) { input_.wheel({x, y}); }
     void hidden(bool hidden);
     bool isHidden() const { return hidden_; }

@@ -404,6 +404,15 @@ mergeInto(LibraryManager.library, {
       if (code === 3) { PW.fullscreen(); return; }
       _plovrin_key(code);
     });
+    // The arrows steer while held, so their release is heard too.
+    window.addEventListener('keyup', function (e) {
+      var code = e.key === 'ArrowLeft' ? 6 : e.key === 'ArrowRight' ? 7 : 0;
+      if (!code) return;
+      e.preventDefault();
+      _plovrin_key(code);
+    });
+    // A key let go while the page had no focus is never heard.
+    window.addEventListener('blur', function () { _plovrin_key(6); _plovrin_key(7); });
     // Taken before the history entry below copies the address.
     PW.link = PW.takeLink();
     // A phone's Back button walks the page's history: one entry of our own is kept on top, and each time

@@ -22,6 +22,7 @@ public:
     eng::Vec2 pointerPosition() const override { return pos; }
     bool backPressed() const override { return false; }
     bool keyPressed(eng::Key) const override { return false; }
+    bool keyHeld(eng::Key) const override { return false; }
     eng::Vec2 wheel() const override { return {}; }
     bool down = false, held = false, up = false;
     eng::Vec2 pos;
