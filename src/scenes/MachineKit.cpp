@@ -85,6 +85,20 @@ void cabinetParts(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& body
     m.RodaDentadaVertical = &gear(e, "RodaDentadaVertical", {1.5f, 0, -0.2f}, arm);
 }
 
+// Either side of the joystick: an arrow that points its way, and the touch area beyond the stick's own
+// box (which turns with the stick) up to the next control.
+void steeringSide(eng::Engine& e, const char* name, float arrowX, float x0, float x1, bool left,
+                  eng::GameObject& body) {
+    constexpr float kY = -4.05f, kZ = -0.9f, kHeight = 1.4f;
+    eng::GameObject& arrow = kit::sprite(e, std::string(name) + "Look", "TutorialArrow", {arrowX, kY, kZ}, eng::View::Hud, &body);
+    arrow.setLocalScale({0.36f, 0.36f, 1});
+    arrow.get<eng::SpriteRenderer>()->flipX = left;
+    eng::GameObject& side = e.create(name, &body);
+    side.setLocalPosition({(x0 + x1) / 2, kY, kZ});
+    side.setLayer(kMachineLayer);
+    side.add<eng::BoxCollider>(eng::Vec2{x1 - x0, kHeight});
+}
+
 // Prizes heaped on the floor behind the glass, for the claw to dig into; only a look.
 void prizeHeap(eng::Engine& e, eng::GameObject& body) {
     struct Heaped {
@@ -133,15 +147,21 @@ void cabinet(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& body) {
     coin.add<AnimacoesDaMaquina>();
     m.Moeda = &coin;
 
+    constexpr float kStickX = -0.625f, kStickHalf = 0.7f, kArrowFromStick = 0.64f;
+    constexpr float kChuteEdge = -1.99f, kButtonX = 0.8f, kButtonHalf = 0.52f;
     // The stick is drawn upright; the machine turns the joystick to 270 degrees at rest.
     eng::GameObject& stick = e.create("JoyStick", &body);
-    stick.setLocalPosition({-0.625f, -4.05f, -0.9f});
+    stick.setLocalPosition({kStickX, -4.05f, -0.9f});
     stick.setLayer(kMachineLayer);
-    stick.add<eng::BoxCollider>(eng::Vec2{1.4f, 1.4f});
+    stick.add<eng::BoxCollider>(eng::Vec2{2 * kStickHalf, 2 * kStickHalf});
     stick.setLocalAngle(270);
     look(e, "JoyStickLook", "Joystick", 1.2f, stick).setLocalAngle(90);
     m.Joystick = &stick;
-    eng::GameObject& button = touchTarget(e, "Botoes", "BotaoAzul", {0.8f, -4.1f, -0.9f}, {1.1f, 1.1f}, body);
+    // A finger on either side of the stick holds it too, and steers to that side: from the chute to the
+    // stick, and from the stick to the button, whose box is its look's.
+    steeringSide(e, "JoyStickLeft", kStickX - kArrowFromStick, kChuteEdge, kStickX - kStickHalf, true, body);
+    steeringSide(e, "JoyStickRight", kStickX + kArrowFromStick, kStickX + kStickHalf, kButtonX - kButtonHalf, false, body);
+    eng::GameObject& button = touchTarget(e, "Botoes", "BotaoAzul", {kButtonX, -4.1f, -0.9f}, {0.8f, 0.8f}, body);
     button.setLocalScale({1.3f, 1.3f, 1});
     m.BotaoPress = button.get<eng::SpriteRenderer>();
 }

@@ -53,6 +53,7 @@ void oClick::describe(eng::FieldVisitor& visitor) {
     v.ref("ExplosaoMoedaPubEsquerda", ExplosaoMoedaPubEsquerda);
     v.field("JoyStickPress", JoyStickPress);
     v.field("DistanciaXInicio", DistanciaXInicio);
+    v.field("KeySteering", KeySteering);
     v.ref("AchievementPopUp", AchievementPopUp);
     eng::describeRefs(v, "AchievementObject", AchievementObject, true);
     v.ref("ShareNotice", ShareNotice);
@@ -195,11 +196,30 @@ void oClick::ReplayTouch() {
 float oClick::TouchWorldX() const { return engine().screenToWorld(engine().input().pointerPosition()).x; }
 
 void oClick::Joystick() {
-    if (!JoyStickPress) return;
     auto* machine = MaquinaCompletaDasPersonagens ? MaquinaCompletaDasPersonagens->get<MaquinaDePersonagens>() : nullptr;
     if (!machine) return;
+    if (!JoyStickPress) {
+        ArrowKeys(*machine);
+        return;
+    }
+    // The finger has the stick; the keys take it back once it lets go.
+    KeySteering = 0;
     DistanciaXInicio = machine->XJoystick;
     machine->PosicaoJoyStick(TouchWorldX() - DistanciaXInicio >= 0 ? 1 : -1);
+}
+
+// On a desktop the arrow keys steer as a finger on the stick does: held, the claw goes their way; let go, it
+// stops. Both at once cancel out.
+void oClick::ArrowKeys(MaquinaDePersonagens& machine) {
+    const eng::Input& in = engine().input();
+    const bool open = machine.gameObject().activeInHierarchy() && !Paused();
+    const bool left = open && in.keyHeld(eng::Key::Left), right = open && in.keyHeld(eng::Key::Right);
+    const int side = left == right ? 0 : right ? 1 : -1;
+    if (side != 0)
+        machine.PosicaoJoyStick(side);
+    else if (KeySteering != 0)
+        machine.PosicaoJoyStick(0);
+    KeySteering = side;
 }
 
 void oClick::TouchEnd() {
@@ -539,7 +559,8 @@ void oClick::MachineParts(eng::GameObject& hit) {
     HUDManager* hud = TheGameHUDManager.get();
     const bool firstPlay = keys::Tutorial2.get(store) == 0;
 
-    if (name == "JoyStick") {
+    if (name == "JoyStick" || name == "JoyStickLeft" || name == "JoyStickRight") {
+        // Beside the stick is on the stick: the finger's side of it steers.
         JoyStickPress = true;
     } else if (name == "Botoes") {
         if (machine) machine->CarregarNoBotao();

@@ -12,10 +12,11 @@ class GameObject;
 }
 class HUDManager;
 class DailyQuests;
+class MaquinaDePersonagens;
 
 // The touch dispatcher: turns the beginning of a touch into the named objects under the finger, layer by
 // layer in a fixed order, so that one touch performs at most one action. It also answers the Back key and
-// steers the character machine's joystick while a finger holds it.
+// steers the character machine's joystick while a finger holds it or an arrow key is held.
 class oClick : public eng::Behaviour<oClick> {
 public:
     static constexpr std::string_view kTypeName = "oClick";
@@ -35,6 +36,7 @@ public:
     eng::ObjectRef ExplosaoMoedaPubDireita, ExplosaoMoedaPubEsquerda;  // templates
     bool JoyStickPress = false;
     float DistanciaXInicio = 0;
+    int KeySteering = 0;  // the way the arrow keys steer the machine now: -1, 0 or 1
     eng::ObjectRef AchievementPopUp;
     AchievementSlots AchievementObject;
     eng::ObjectRef ShareNotice;   // template: says what "Share" did; its texts are its own and its children's
@@ -61,6 +63,7 @@ private:
     void TouchBegin();
     void ReplayTouch();  // the one touch a replay takes: its Share
     void Joystick();
+    void ArrowKeys(MaquinaDePersonagens& machine);
     void TouchEnd();
     float TouchWorldX() const;
 
