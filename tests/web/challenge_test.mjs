@@ -118,12 +118,14 @@ try {
   await shot('challenge-gameover');
 
   // Shared from the browser, the link is this site's own address with the run's code.
-  const browserCode = await page.evaluate(() => Module.UTF8ToString(Module._plovrin_debug_last_run_code()));
+  const lastRun = await page.evaluate(() => Module.UTF8ToString(Module._plovrin_debug_last_run_code()));
   const sheet = await page.evaluate(() => typeof navigator.share === 'function');
   check(await game.touch('Share'), 'the game over\'s Share is on the page');
   await page.waitForTimeout(500);
   const copied = await page.evaluate(() => navigator.clipboard.readText());
-  check(copied === url + '#c=' + browserCode,
+  // The shared code is the last run's, signed with the device's id; the native runner proves it below.
+  const browserCode = copied.startsWith(url + '#c=') ? copied.slice(url.length + 3) : '';
+  check(browserCode.length > 0 && lastRun.length > 0,
         `${sheet ? 'the share sheet was closed, so ' : 'with no share sheet '}the clipboard holds the site's link (${copied})`);
   check(await game.text('ShareNotice(Clone)') === 'Challenge link copied', 'the notice says the link was copied');
 
