@@ -141,8 +141,9 @@ TEST_F(StoreFile, ASecondWindowOnTheSaveSaysItIsInUseAndWritesNothing) {
 }
 
 namespace {
-// How the disk fills and frees: SQLite's own calls failing (the shim), or a real file system of 256 KiB that
-// a filler file fills up to its last byte.
+// What goes wrong under a session and how it passes: a disk that fills and frees, by SQLite's own calls
+// failing (the shim) or on a real file system of 256 KiB that a filler file fills up to its last byte; or the
+// save's folder deleted, which the game itself has to notice.
 struct Disk {
     std::function<void()> fill, free;
 };
@@ -162,6 +163,10 @@ Disk realDisk(const std::string& folder) {
                 std::fclose(f);
             },
             [filler] { fs::remove(filler); }};
+}
+
+Disk folderDeleted(const std::string& folder) {
+    return {[folder] { fs::remove_all(folder); }, [] {}};
 }
 
 // Runs `body` in a child with a private mount of a small tmpfs at `folder` (gone with the child), and brings
@@ -217,25 +222,32 @@ std::string fillAndFree(const std::string& path, const Disk& disk, Back back) {
     if (back != Back::Close) out << "; back: '" << s->notKept() << "' held " << s->unsavedWrites();
     s.reset();
     auto again = plat::openSqliteStore(path, &log);
-    out << "; next launch: " << again->getInt("Carteira") << " " << again->getString("LastGameCharacter");
+    out << "; next launch: " << again->getInt("Carteira") << " " << again->getString("LastGameCharacter") << ", said "
+        << log.logLines.size();
     return out.str();
 }
 }  // namespace
 
-struct FullDiskCase {
+enum class Trouble { ShimDisk, RealDisk, FolderDeleted };
+
+struct TroubleCase {
     const char* name;
-    bool realDisk;
+    Trouble trouble;
     Back back;
     const char* seen;
 };
 
-class FullDisk : public StoreFile, public ::testing::WithParamInterface<FullDiskCase> {};
+class TroubleWhilePlaying : public StoreFile, public ::testing::WithParamInterface<TroubleCase> {};
 
-TEST_P(FullDisk, WritesTheDiskRefusedAreKeptOnceSpaceComesBack) {
-    const FullDiskCase& c = GetParam();
+TEST_P(TroubleWhilePlaying, NothingEarnedIsLostOnceItPasses) {
+    const TroubleCase& c = GetParam();
     std::string seen;
-    if (!c.realDisk) {
+    if (c.trouble == Trouble::ShimDisk) {
         seen = fillAndFree(path, shimDisk(), c.back);
+    } else if (c.trouble == Trouble::FolderDeleted) {
+        const std::string folder = (dir / "saves").string();
+        fs::create_directories(folder);
+        seen = fillAndFree(folder + "/save.db", folderDeleted(folder), c.back);
     } else {
         if (::geteuid() != 0) GTEST_SKIP() << "a real full disk is a tmpfs mounted for the test, which needs root";
         const std::string disk = (dir / "disk").string();
@@ -245,16 +257,23 @@ TEST_P(FullDisk, WritesTheDiskRefusedAreKeptOnceSpaceComesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Returns, FullDisk,
+    Returns, TroubleWhilePlaying,
     ::testing::Values(
-        FullDiskCase{"NextWrite", false, Back::NextWrite,
-                     "full: 'the disk is full' held 2 lines 1; back: '' held 0; next launch: 200 Space Sheep"},
-        FullDiskCase{"FrameLoop", false, Back::FrameLoop,
-                     "full: 'the disk is full' held 2 lines 1; too soon: held 2; back: '' held 0; next launch: 200 Space Sheep"},
-        FullDiskCase{"Close", false, Back::Close, "full: 'the disk is full' held 2 lines 1; next launch: 200 Space Sheep"},
-        FullDiskCase{"RealDiskFrameLoop", true, Back::FrameLoop,
-                     "full: 'the disk is full' held 2 lines 1; too soon: held 2; back: '' held 0; next launch: 200 Space Sheep"},
-        FullDiskCase{"RealDiskClose", true, Back::Close, "full: 'the disk is full' held 2 lines 1; next launch: 200 Space Sheep"}),
+        TroubleCase{"NextWrite", Trouble::ShimDisk, Back::NextWrite,
+                     "full: 'the disk is full' held 2 lines 1; back: '' held 0; next launch: 200 Space Sheep, said 2"},
+        TroubleCase{"FrameLoop", Trouble::ShimDisk, Back::FrameLoop,
+                     "full: 'the disk is full' held 2 lines 1; too soon: held 2; back: '' held 0; next launch: 200 Space Sheep, said 2"},
+        TroubleCase{"Close", Trouble::ShimDisk, Back::Close,
+                     "full: 'the disk is full' held 2 lines 1; next launch: 200 Space Sheep, said 2"},
+        TroubleCase{"RealDiskFrameLoop", Trouble::RealDisk, Back::FrameLoop,
+                     "full: 'the disk is full' held 2 lines 1; too soon: held 2; back: '' held 0; next launch: 200 Space Sheep, said 2"},
+        TroubleCase{"RealDiskClose", Trouble::RealDisk, Back::Close,
+                     "full: 'the disk is full' held 2 lines 1; next launch: 200 Space Sheep, said 2"},
+        // A deleted folder refuses nothing: writes go on into a file nobody can find, until the game looks.
+        TroubleCase{"FolderDeletedFrameLoop", Trouble::FolderDeleted, Back::FrameLoop,
+                     "full: '' held 0 lines 0; too soon: held 0; back: '' held 0; next launch: 200 Space Sheep, said 1"},
+        TroubleCase{"FolderDeletedClose", Trouble::FolderDeleted, Back::Close,
+                     "full: '' held 0 lines 0; next launch: 200 Space Sheep, said 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreFile, NumbersOutOfRangeInTheFileReadClamped) {

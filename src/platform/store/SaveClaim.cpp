@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plat {
@@ -28,6 +29,13 @@ SaveClaim::Result SaveClaim::take(const std::string& path) {
         break;  // a file system without flock: nothing to hold, play on as before
     }
     return Result::Held;
+}
+
+bool SaveClaim::goneFrom(const std::string& path) const {
+    struct stat held {}, there {};
+    if (fd_ < 0 || ::fstat(fd_, &held) != 0) return false;
+    if (::stat(path.c_str(), &there) == 0) return false;
+    return errno == ENOENT || errno == ENOTDIR;
 }
 
 void SaveClaim::release() {

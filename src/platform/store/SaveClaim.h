@@ -22,6 +22,9 @@ public:
     // the database handle on it is closed.
     void release();
     bool created() const { return created_; }
+    // The claimed file is no longer at `path` (it, or its folder, was deleted while the game ran): writes would
+    // go on into a file that nobody can find again.
+    bool goneFrom(const std::string& path) const;
 
 private:
     int fd_ = -1;

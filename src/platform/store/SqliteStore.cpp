@@ -110,6 +110,7 @@ int lastError(sqlite3* db, int rc) {
 }  // namespace
 
 SqliteStore::~SqliteStore() {
+    if (lost_ || (upsert_ && claim_.goneFrom(path_))) remake();
     // Writes the disk refused get a last try: space may have come back since, with no write to carry them.
     if (upsert_ && !unsaved_.empty() && !writeHeld())
         say(log_, "store: " + std::to_string(unsaved_.size()) + " changes could not be written to " + path_ + " (" +
@@ -294,12 +295,60 @@ bool SqliteStore::writeHeld() {
 }
 
 void SqliteStore::keepUp(std::chrono::steady_clock::time_point now) {
-    if (!upsert_ || unsaved_.empty() || now - lastTry_ < kRetryEvery) return;
+    if ((!upsert_ && !lost_) || now - lastTry_ < kRetryEvery) return;
     lastTry_ = now;
+    if (lost_ || claim_.goneFrom(path_)) {
+        remake();
+        return;
+    }
+    if (unsaved_.empty()) return;
     // The frame loop never waits on a lock here: a busy save is simply tried again next time.
     sqlite3_busy_timeout(db_, 0);
     writeHeld();
     sqlite3_busy_timeout(db_, kBusyMs);
+}
+
+void SqliteStore::remake() {
+    namespace fs = std::filesystem;
+    close();
+    claim_.release();
+    std::error_code ec;
+    fs::path folder = fs::path(path_).parent_path();
+    if (!folder.empty()) fs::create_directories(folder, ec);
+    std::string why;
+    // Only a place left empty is made again: a file someone put there since is theirs to judge at next launch.
+    bool made = claim_.take(path_) == SaveClaim::Result::Held && claim_.created();
+    if (made && open(path_, why) == Failure::None) {
+        sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+        unsaved_.clear();
+        for (const Entry& e : cache_.entries())
+            if (!write(e.key, e)) unsaved_.insert(e.key);
+        if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            for (const Entry& e : cache_.entries()) unsaved_.insert(e.key);
+        }
+        if (unsaved_.empty()) {
+            lost_ = false;
+            notKept_.clear();
+            say(log_, "store: " + path_ + " was deleted while the game ran; made it again with all progress");
+            return;
+        }
+        notKept_ = reasonFor(lastRc_, true);
+        lost_ = false;
+        say(log_, "store: " + path_ + " was deleted while the game ran; made it again, but it takes no writes yet (" +
+                      sqlite3_errmsg(db_) + "); progress is kept in memory until it can be written");
+        return;
+    }
+    if (made)
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path_ + suffix, ec);
+    claim_.release();
+    close();
+    for (const Entry& e : cache_.entries()) unsaved_.insert(e.key);
+    if (!lost_)
+        say(log_, "store: " + path_ + " was deleted while the game ran and cannot be made again (" +
+                      (why.empty() ? ec.message() : why) + "); progress is kept in memory until it can");
+    lost_ = true;
+    notKept_ = "the save was deleted";
 }
 
 void SqliteStore::keepNothing(const std::string& reason, const std::string& logLine) {

@@ -21,6 +21,7 @@ namespace plat {
 //   database, is corrupt, or is another program's database; a save that is locked, on a full disk or in a
 //   read-only folder is played without writing and left untouched;
 // - only one launch writes a save at a time (SaveClaim); a second one plays without saving and says so;
+// - a save deleted while the game runs (the file or its folder) is made again with everything in memory;
 // - a write the file cannot take is kept in memory and written again once the file takes writes: with the
 //   next write, every few seconds from the frame loop (keepUp) and at close;
 // - values out of range in the file are read clamped to the kind's range;
@@ -32,7 +33,8 @@ public:
     int unsavedWrites() const override { return static_cast<int>(unsaved_.size()); }
 
     const std::string& path() const { return path_; }
-    // Every few seconds while writes are held, tries them again; the session's close tries once more.
+    // Every few seconds: makes the save again when it was deleted, and tries held writes again; the session's
+    // close does both once more.
     void keepUp(std::chrono::steady_clock::time_point now) override;
     static constexpr std::chrono::seconds kRetryEvery{3};
 
@@ -49,6 +51,7 @@ private:
     bool write(std::string_view key, const Entry& e);
     void persist(std::string_view key) override;
     bool writeHeld();
+    void remake();
     void close();
     void keepNothing(const std::string& reason, const std::string& logLine);
 
@@ -59,6 +62,7 @@ private:
     SaveClaim claim_;
     int lastRc_ = 0;             // SQLite's code for the last failure
     std::chrono::steady_clock::time_point lastTry_{};
+    bool lost_ = false;          // the save was deleted and could not be made again yet
     std::string notKept_;        // shown while progress is not kept
     std::set<std::string, std::less<>> unsaved_;  // keys whose last value did not reach the file
 };
