@@ -165,4 +165,31 @@ TEST(SessionRecorder, WritesLinesTheRunnerReplays) {
     std::remove(path.c_str());
 }
 
+// An arrow held over several frames is one keydown and one keyup, each standing for its frame.
+TEST(SessionRecorder, WritesAHeldArrowAsItsPressAndItsRelease) {
+    std::string path = ::testing::TempDir() + "recorded_keys.sim";
+    sim::Session window("", "", false);
+    auto& input = window.platform().input;
+    {
+        sim::SessionRecorder recorder;
+        std::string error;
+        ASSERT_TRUE(recorder.open(path, &error)) << error;
+        recorder.start(7, {2026, 5, 1, 9, 30, 0}, eng::Orientation::LandscapeLeft, true, true);
+        auto frame = [&] {
+            recorder.frame(window.engine(), 1.0f / 60, false, false);
+            input.endFrame();
+        };
+        input.holdKey(eng::Key::Left);
+        for (int i = 0; i < 3; ++i) frame();
+        input.releaseKey(eng::Key::Left);
+        frame();
+        recorder.finish();
+    }
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("keydown left\nframes 2\nkeyup left\n"), std::string::npos) << text.str();
+    std::remove(path.c_str());
+}
+
 }  // namespace
