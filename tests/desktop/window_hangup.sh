@@ -2,7 +2,7 @@
 # The real window (under Xvfb) against what a desktop does to it: a window dragged to tens of thousands of
 # pixels stays drawable (its size is capped), a second window on the same save plays without saving and
 # says so once, SIGHUP closes the game as SIGTERM does (the save closed cleanly, its -wal folded in and gone),
-# and options that are not numbers are refused.
+# options that are not numbers are refused, and with no display the game says so and leaves the save alone.
 #   window_hangup.sh PLOVRIN PLOVRIN_SIM
 set -uo pipefail
 game=$1
@@ -26,6 +26,12 @@ for bad in "--ad-fill nan" "--ad-delay nan" "--ad-fill inf" "--window 40000x4000
     "$game" $bad --store "$dir/unused.db" >"$dir/opt.log" 2>&1 && fail "$bad was accepted"
 done
 "$game" --store '' >"$dir/opt.log" 2>&1 && fail "--store '' was accepted"
+# No display: one sentence and status 1 before the save is opened, so no invisible game holds it.
+timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY "$game" --store "$dir/nodisplay.db" >"$dir/opt.log" 2>&1
+status=$?
+[ "$status" = 1 ] && [ "$(wc -l <"$dir/opt.log")" = 1 ] && grep -q "no display" "$dir/opt.log" ||
+    fail "without a display: status $status, '$(cat "$dir/opt.log")'"
+[ ! -e "$dir/nodisplay.db" ] || fail "without a display the save was opened"
 rm -f "$dir/opt.log"
 
 "$sim" --store "$dir/save.db" - <<<"store int Carteira 250"

@@ -25,8 +25,26 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlOptions& options, std::s
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Without a display SDL falls back to a driver that shows nothing: a game nobody can see would still hold
+    // the save's claim, so a window started later would not save. Only a driver asked for by name runs so.
+    auto given = [](const char* name) {
+        const char* v = SDL_getenv(name);
+        return v && *v;
+    };
+    const bool named = given("SDL_VIDEODRIVER");
+    if (!named && !given("DISPLAY") && !given("WAYLAND_DISPLAY")) {
+        if (error) *error = "there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+        return nullptr;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (error) *error = std::string("cannot start SDL: ") + SDL_GetError();
+        return nullptr;
+    }
+    // A display named but out of reach ends in the same fallback.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!named && driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        if (error) *error = "the display cannot be reached to open the window on";
+        SDL_Quit();
         return nullptr;
     }
     IMG_Init(IMG_INIT_PNG);
