@@ -186,6 +186,10 @@ try {
   await hide(false);
   await page.waitForTimeout(700);
   check(await frames() > 0, 'shown again, the game goes on');
+  // It comes back under the pause pop-up (and its ad); the pop-up resumes the run.
+  let resumed = false;
+  for (let i = 0; i < 30 && !resumed; ++i) { await closeAd(); resumed = await touch('Pause(Clone)'); await page.waitForTimeout(100); }
+  check(resumed, 'shown again, the run waits under its pause pop-up');
 
   // Keep hopping until the traffic or the road's end ends the run.
   const end = Date.now() + 90000;
