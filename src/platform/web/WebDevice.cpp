@@ -8,7 +8,7 @@ namespace plat {
 
 void WebDevice::openUrl(std::string_view url) { plovrin_open_url(std::string(url).c_str()); }
 
-void WebDevice::quit() { plovrin_log("quit: a web page stays open; the player closes the tab"); }
+void WebDevice::quit() { plovrin_quit(); }
 
 void WebDevice::log(std::string_view line) { plovrin_log(std::string(line).c_str()); }
 

@@ -3,7 +3,8 @@
 
 namespace plat {
 
-// Links open in a new tab; the log goes to the browser's console; a page cannot quit, so quitting is noted.
+// Links open in a new tab; the log goes to the browser's console. A page cannot close itself: quitting goes
+// back to the page before the game, or says the game may be closed.
 class WebDevice : public eng::Device {
 public:
     void openUrl(std::string_view url) override;

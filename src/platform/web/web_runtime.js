@@ -324,6 +324,10 @@ mergeInto(LibraryManager.library, {
   plovrin_log: function (linePtr) {
     console.debug(UTF8ToString(linePtr));  // the game's log, as the desktop's --verbose shows it
   },
+  // The game asked to quit; the page decides how a page can leave.
+  plovrin_quit: function () {
+    if (Module['onQuit']) Module['onQuit']();
+  },
   plovrin_copy_text__deps: ['$PW'],
   plovrin_copy_text: function (textPtr) {
     return PW.copy(UTF8ToString(textPtr)) ? 1 : 0;
