@@ -30,6 +30,7 @@ void plovrin_audio_preload();
 void plovrin_vibrate(int ms);
 void plovrin_open_url(const char* url);
 void plovrin_log(const char* line);
+void plovrin_notice(const char* line);  // shown on the page, not only in the console
 void plovrin_quit();  // a page cannot close itself: it leaves as the page says
 int plovrin_copy_text(const char* text);  // 0 when the page has no clipboard to write to
 // Asks for text in the page's own box; the answer comes back through plovrin_text_answer, a cancel as Back.

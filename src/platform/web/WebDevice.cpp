@@ -12,6 +12,8 @@ void WebDevice::quit() { plovrin_quit(); }
 
 void WebDevice::log(std::string_view line) { plovrin_log(std::string(line).c_str()); }
 
+void WebDevice::notice(std::string_view line) { plovrin_notice(std::string(line).c_str()); }
+
 bool WebDevice::copyText(std::string_view text) { return plovrin_copy_text(std::string(text).c_str()) != 0; }
 
 bool WebDevice::shareLink(std::string_view link, std::string_view text) {

@@ -10,6 +10,8 @@ public:
     void openUrl(std::string_view url) override;
     void quit() override;
     void log(std::string_view line) override;
+    // On the page itself, over the game, as well as in the console.
+    void notice(std::string_view line) override;
     // Through the page's clipboard, where the browser lets the page write to it.
     bool copyText(std::string_view text) override;
     // The page's own address with the link's fragment, to the share sheet where the browser has one, else

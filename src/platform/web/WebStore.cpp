@@ -20,7 +20,7 @@ WebStore::WebStore(eng::Device& log) : log_(log) {
     if (saveFromText(text, cache_, why)) return;
     const std::string aside = std::string(kKey) + ".unreadable-" + std::to_string(static_cast<long long>(emscripten_get_now()));
     bool kept = plovrin_storage_set(aside.c_str(), text.c_str());
-    log_.log("store: the save in this browser could not be read (" + why + "); " +
+    log_.notice("store: the save in this browser could not be read (" + why + "); " +
              (kept ? "it is kept as " + aside : std::string("there was no room to keep it")) + " and a fresh save starts");
     write();
 }

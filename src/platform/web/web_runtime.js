@@ -324,6 +324,12 @@ mergeInto(LibraryManager.library, {
   plovrin_log: function (linePtr) {
     console.debug(UTF8ToString(linePtr));  // the game's log, as the desktop's --verbose shows it
   },
+  // News the player must see (the save's): in the console, and on the page where it has a place for it.
+  plovrin_notice: function (linePtr) {
+    var line = UTF8ToString(linePtr);
+    console.info(line);
+    if (Module['onNotice']) Module['onNotice'](line);
+  },
   // The game asked to quit; the page decides how a page can leave.
   plovrin_quit: function () {
     if (Module['onQuit']) Module['onQuit']();
