@@ -62,10 +62,20 @@ def png(path, size, pixel):
                 + chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
 
 
-def icon(path, size):
-    # The game's icon, drawn here: a sheep's round white body and dark head on a lane of road over grass.
+def icon(path, size, maskable):
+    # The game's icon, drawn here: a sheep's round white body and dark head on a lane of road over grass. As it
+    # stands, on a tile with round corners; to be masked, the scene fills the square and the sheep shrinks into
+    # the middle circle of four fifths of the side that every mask keeps.
+    shrink = 0.8 if maskable else 1.0
+    corner = 0.18
+
     def pixel(x, y):
         u, v = (x + 0.5) / size, (y + 0.5) / size
+        if not maskable:
+            cu, cv = min(max(u, corner), 1 - corner), min(max(v, corner), 1 - corner)
+            if (u - cu) ** 2 + (v - cv) ** 2 > corner ** 2:
+                return b'\0\0\0\0'
+        u, v = 0.5 + (u - 0.5) / shrink, 0.5 + (v - 0.5) / shrink
         col = (88, 180, 72) if v < 0.3 or v > 0.78 else (70, 70, 78)
         if 0.3 <= v <= 0.78 and abs(v - 0.54) < 0.012 and int(u * 8) % 2 == 0:
             col = (240, 240, 240)
@@ -109,7 +119,8 @@ def main():
     encode_sounds(art, assets, lame)
     cut_font(font, assets)
     for size in (192, 512):
-        icon(os.path.join(site, 'icon-%d.png' % size), size)
+        icon(os.path.join(site, 'icon-%d.png' % size), size, False)
+        icon(os.path.join(site, 'icon-maskable-%d.png' % size), size, True)
     for n in ('index.html', 'manifest.webmanifest'):
         shutil.copyfile(os.path.join(webdir, n), os.path.join(site, n))
     service_worker(site, os.path.join(webdir, 'sw.js.in'))
