@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     plat::SdlOptions options;
     app.set_version_flag("--version", kVersion);
     app.add_option("--store", storePath, "the save file (default: plovrin.db in the user's data folder)")
-        ->check([](const std::string& v) { return v.empty() ? std::string("the save file name is empty") : std::string(); });
+        ->check([](const std::string& v) { return v.empty() ? std::string("the save file name is empty") : plat::notASaveFile(v); });
     app.add_option("--window", "window size in pixels, WxH (default 1280x720)")
         ->check([&](const std::string& s) -> std::string {
             int w = 0, h = 0;
@@ -65,7 +65,12 @@ int main(int argc, char** argv) {
     app.add_option("--ad-delay", options.ads.loadDelay, "seconds a house ad takes to load (default 0.5)")->check(CLI::Range(0.0, 60.0))->check(CLI::Validator(finiteNumber, "FINITE"));
     std::string challenge;
     app.add_option("--challenge", challenge, "race a friend's run: their challenge link or code, opened at the menu");
-    CLI11_PARSE(app, argc, argv);
+    // A bad argument is a usage error, status 2, whatever CLI11's own code for it.
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2;
+    }
 
     std::string error;
     auto platform = plat::SdlPlatform::open(options, &error);

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/store/SqliteStore.h"
 #include "sim/Script.h"
 #include "sim/Session.h"
 #include "sim/Verbs.h"
@@ -17,12 +18,17 @@ int main(int argc, char** argv) {
     bool dump = false;
     std::vector<std::string> scripts;
     app.add_option("--store", storePath, "use (and keep) a SQLite store at FILE; without it the store lives in memory")
-        ->check([](const std::string& s) { return s.empty() ? std::string("the store file name is empty") : std::string(); });
+        ->check([](const std::string& s) { return s.empty() ? std::string("the store file name is empty") : plat::notASaveFile(s); });
     app.add_flag("--dump", dump, "print the final state as JSON when the scripts end");
     std::string writeLog;
     app.add_option("--write-log", writeLog, "test aid: append every store write to FILE before it is made")->group("Testing");
     app.add_option("SCRIPT", scripts, "script files, run one after another as one scenario; - reads standard input")->required();
-    CLI11_PARSE(app, argc, argv);
+    // A bad argument is a usage error, status 2, as a script that cannot run is.
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2;
+    }
 
     // Every script is read and checked before anything runs, so a bad line never leaves half a scenario.
     std::vector<sim::Line> lines;

@@ -82,6 +82,11 @@ private:
 class WalletKey : public GuardedKey {
 public:
     using GuardedKey::GuardedKey;
+    // A wallet below zero can only come from a file edited or damaged outside the game: it holds no coins.
+    int get(eng::Store& s) const {
+        const int coins = GuardedKey::get(s);
+        return coins < 0 ? 0 : coins;
+    }
     friend void ::SetWallet(eng::Store&, int);
 };
 class OwnershipKey : public GuardedKey {

@@ -26,6 +26,9 @@ for bad in "--ad-fill nan" "--ad-delay nan" "--ad-fill inf" "--window 40000x4000
     "$game" $bad --store "$dir/unused.db" >"$dir/opt.log" 2>&1 && fail "$bad was accepted"
 done
 "$game" --store '' >"$dir/opt.log" 2>&1 && fail "--store '' was accepted"
+ln -s /dev/null "$dir/null.db"
+"$game" --store "$dir/null.db" >"$dir/opt.log" 2>&1
+[ $? = 2 ] && grep -q "not a regular file" "$dir/opt.log" || fail "a save linked to /dev/null was not refused"
 # No display: one sentence and status 1 before the save is opened, so no invisible game holds it.
 timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY "$game" --store "$dir/nodisplay.db" >"$dir/opt.log" 2>&1
 status=$?

@@ -426,6 +426,8 @@ TEST_P(BadStoreFile, TheGameStartsKeepsTheFileAndSaysWhatItDidInOneLine) {
     }
     if (c.outcome == Outcome::InMemory) {
         EXPECT_EQ(fs::exists(path), existed) << "no empty save is left behind";
+        // SQLite makes its journals beside the file a link leads to.
+        EXPECT_FALSE(fs::exists("/dev/null-journal") || fs::exists("/dev/null-wal")) << "nothing is made beside a device";
         return;
     }
     EXPECT_EQ(plat::openSqliteStore(path, &log)->getInt("HiScore"), 12) << "the store keeps what was written";
@@ -458,6 +460,12 @@ INSTANTIATE_TEST_SUITE_P(
                     return noFault();
                 },
                 Outcome::Aside, 0},
+        BadFile{"a store table without a key",
+                [](const std::string& p) {
+                    runSql(p, "CREATE TABLE store(key TEXT, kind INTEGER, value); INSERT INTO store VALUES('HiScore', 0, 5)");
+                    return noFault();
+                },
+                Outcome::Aside, 0},
         BadFile{"another program's database with a stale journal",
                 [](const std::string& p) {
                     runSql(p, "PRAGMA journal_mode=WAL; CREATE TABLE contacts(name TEXT); INSERT INTO contacts VALUES('a')", true);
@@ -484,6 +492,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"locked by another program", lockedByAnotherProgram, Outcome::ReadOnly, 77},
         BadFile{"a save on a full disk", [](const std::string& p) { makeRealStore(p); return diskFull(); }, Outcome::ReadOnly, 77},
         BadFile{"no save yet on a full disk", [](const std::string&) { return diskFull(); }, Outcome::InMemory, 0},
+        BadFile{"a link to a device",
+                [](const std::string& p) {
+                    fs::create_symlink("/dev/null", p);
+                    return noFault();
+                },
+                Outcome::InMemory, 0},
         BadFile{"numbers out of range",
                 [](const std::string& p) {
                     makeRealStore(p);

@@ -58,6 +58,22 @@ check template_half_place 2 "template_half_place.sim:1: instantiate takes a temp
 check path_from_name 2 "path_from_name.sim:2: object \"PLAYER\" has no HUDManager (in PLAYER/HUDManager.PontosA)" $'scene Plovrin\nexpect text PLAYER/HUDManager.PontosA 0\n'
 check enabled_missing 2 "enabled_missing.sim:2: object \"PLAYER\" has no BoxCollider" $'scene Plovrin\nexpect enabled PLAYER BoxCollider true\n'
 
+# Options and scripts the runner cannot use: status 2 and a sentence, before anything runs.
+check_run() {  # name, expected status, expected text on stderr, the runner's arguments...
+    local name=$1 want=$2 text=$3
+    shift 3
+    err=$(timeout 20 "$sim" "$@" 2>&1 >/dev/null </dev/null)
+    status=$?
+    if [ "$status" != "$want" ] || [[ "$err" != *"$text"* ]]; then
+        echo "$name: expected status $want and '$text', got status $status and '$err'"
+        exit 1
+    fi
+}
+printf 'frames 1\n' > "$dir/ok.sim"
+ln -s /dev/null "$dir/null.db"
+check_run store_device 2 "null.db is not a regular file" --store "$dir/null.db" "$dir/ok.sim"
+[ ! -e /dev/null-journal ] && [ ! -e /dev/null-wal ] || { echo "the runner made a journal beside /dev/null"; exit 1; }
+
 # A bad line anywhere stops the scenario before anything runs.
 printf 'store int HiScore 3\n' > "$dir/first.sim"
 printf 'bogus\n' > "$dir/second.sim"

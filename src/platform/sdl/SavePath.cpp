@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include <pwd.h>
@@ -11,6 +12,9 @@
 namespace plat {
 
 std::string defaultStorePath() {
+    // The base-directory rules ignore an XDG_DATA_HOME that is empty or relative; SDL takes it as it is and
+    // would put the save at the root, or in whatever folder the game was started from.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] != '/') ::unsetenv("XDG_DATA_HOME");
     if (char* folder = SDL_GetPrefPath("Plovrin", "Plovrin")) {
         std::string path = std::string(folder) + "plovrin.db";
         SDL_free(folder);

@@ -8,4 +8,6 @@ std::unique_ptr<eng::Store> openSqliteStore(const std::string& path, eng::Device
     return std::make_unique<eng::MemoryStore>();
 }
 
+std::string notASaveFile(const std::string&) { return {}; }
+
 }  // namespace plat

@@ -10,6 +10,7 @@
 #include <limits>
 #include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plat {
@@ -169,8 +170,13 @@ SqliteStore::Failure SqliteStore::open(const std::string& path, std::string& why
         lastRc_ = SQLITE_NOTADB;
         return Failure::NotOurs;
     }
-    // Read everything before the first write: a store table of another shape is found with the file as it was.
+    // Read everything, and make sure our write fits the table (a key column that is the table's key), before
+    // the first write: a store table of another shape is found with the file as it was.
+    const char* sql =
+        "INSERT INTO store (key, kind, value) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
     if (ours && !load(why)) return fail(SQLITE_ERROR);
+    if (ours && sqlite3_prepare_v2(db_, sql, -1, &upsert_, nullptr) != SQLITE_OK) return fail(SQLITE_ERROR);
     char* err = nullptr;
     rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, &err);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, &err);
@@ -182,10 +188,7 @@ SqliteStore::Failure SqliteStore::open(const std::string& path, std::string& why
         close();
         return Failure::Unavailable;
     }
-    const char* sql =
-        "INSERT INTO store (key, kind, value) VALUES (?1, ?2, ?3) "
-        "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
-    if (sqlite3_prepare_v2(db_, sql, -1, &upsert_, nullptr) != SQLITE_OK) return fail(SQLITE_ERROR);
+    if (!upsert_ && sqlite3_prepare_v2(db_, sql, -1, &upsert_, nullptr) != SQLITE_OK) return fail(SQLITE_ERROR);
     // Our store: a normal close may fold the journal in again.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Failure::None;
@@ -357,12 +360,23 @@ void SqliteStore::keepNothing(const std::string& reason, const std::string& logL
     say(log_, logLine);
 }
 
+std::string notASaveFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    return path + " is not a regular file";
+}
+
 std::unique_ptr<eng::Store> openSqliteStore(const std::string& path, eng::Device* log) {
     namespace fs = std::filesystem;
     std::unique_ptr<SqliteStore> store(new SqliteStore());
     store->log_ = log;
     store->path_ = path;
     std::error_code ec;
+
+    if (std::string why = notASaveFile(path); !why.empty()) {
+        store->keepNothing("the save is not a file", "store: " + why + "; it is left alone and nothing will be kept");
+        return store;
+    }
 
     if (store->claim_.take(path) == SaveClaim::Result::InUse) {
         std::string why;

@@ -73,4 +73,8 @@ private:
 // memory. Each of these says so in the log, without --verbose, and through notKept().
 std::unique_ptr<eng::Store> openSqliteStore(const std::string& path, eng::Device* log);
 
+// Why `path` cannot be a save, or empty when it can: a save is a regular file, or nothing yet. Anything else
+// (a device, a folder, a pipe, a link to one) is never opened, since SQLite would make its journals beside it.
+std::string notASaveFile(const std::string& path);
+
 }  // namespace plat
