@@ -12,6 +12,7 @@ constexpr eng::Color kOwnedSmall{255, 255, 255, 175};
 constexpr eng::Color kLockedSmall{50, 50, 50, 175};
 constexpr eng::Color kOwnedCentre{255, 255, 255, 255};
 constexpr eng::Color kLockedCentre{50, 50, 50, 255};
+constexpr std::string_view kLockHint = "Win it in the machine";
 
 // The clips of an animation set, named as the art names them: the set's name and the pose.
 std::array<std::string, 4> AnimationSet(std::string_view set) {
@@ -38,6 +39,8 @@ void CharMenuScale::describe(eng::FieldVisitor& v) {
     v.ref("LockLabel3", LockLabel3);
     v.ref("LockLabel4", LockLabel4);
     v.field("CurrentLockLabel", CurrentLockLabel);
+    v.ref("LockHint", LockHint);
+    v.ref("LockHint1", LockHint1);
     v.ref("CharName", CharName);
     v.ref("CharName1", CharName1);
     v.sound("SomDeMovimento", SomDeMovimento);
@@ -99,6 +102,16 @@ void CharMenuScale::Look(eng::Color colour, bool animated) {
 void CharMenuScale::SetLockLabels(const std::string& text) {
     for (const auto* label : {&LockLabel, &LockLabel1, &LockLabel2, &LockLabel3, &LockLabel4})
         if (auto* t = label->get()) t->text = text;
+    const std::string hint = text.empty() ? std::string() : std::string(kLockHint);
+    for (const auto* label : {&LockHint, &LockHint1})
+        if (auto* t = label->get()) t->text = hint;
+}
+
+void CharMenuScale::PlayButtonFollowsPause() {
+    eng::GameObject* button = PlayButton.object();
+    if (!button || !Owned()) return;
+    const bool show = !shared().HUDManager.InPause;
+    if (button->activeSelf() != show) button->setActive(show);
 }
 
 void CharMenuScale::update() {
@@ -108,6 +121,7 @@ void CharMenuScale::update() {
     const bool atCentre = x > -1 && x <= 1;
     if (atCentre && !ImScaledUp) EnterCentre();
     else if (!atCentre && !ImScaledDown) LeaveCentre();
+    if (ImScaledUp) PlayButtonFollowsPause();
 }
 
 void CharMenuScale::EnterCentre() {
@@ -127,7 +141,7 @@ void CharMenuScale::EnterCentre() {
         Look(kOwnedCentre, true);
         if (CharacterCatalogue::rowOrDefault(Personagem).powers.facesUpInMenu)
             if (auto* a = self.get<eng::Animator>()) a->play("Up");
-        ShowObject(PlayButton, true);
+        ShowObject(PlayButton, !shared().HUDManager.InPause);
         if (auto* b = PlayButton.get()) b->sprite = Play;
         SetLockLabels("");
     } else {

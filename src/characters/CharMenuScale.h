@@ -25,6 +25,8 @@ public:
     eng::Ref<eng::SpriteRenderer> PlayButton;
     eng::Ref<eng::TextMesh> LockLabel, LockLabel1, LockLabel2, LockLabel3, LockLabel4;
     std::string CurrentLockLabel;
+    // Under a locked item, where its play button would be: where the character comes from.
+    eng::Ref<eng::TextMesh> LockHint, LockHint1;
     eng::Ref<eng::TextMesh> CharName, CharName1;
     std::string SomDeMovimento;
 
@@ -45,4 +47,6 @@ private:
     // Colours the item, and the wings of those that have them, and starts or stops their animations.
     void Look(eng::Color colour, bool animated);
     void SetLockLabels(const std::string& text);
+    // The pause board brings its own play button; the carousel's would be a second one.
+    void PlayButtonFollowsPause();
 };

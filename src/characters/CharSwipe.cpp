@@ -58,7 +58,14 @@ float CharSwipe::FingerX() const {
 
 void CharSwipe::update() {
     eng::Input& input = engine().input();
-    if (input.pointerDown()) PressStep();
+    // The touch that closes the pause board has already closed it when the strip sees it; it belongs to the
+    // board all the same.
+    const bool pausedSinceLastFrame = WasPaused || shared().HUDManager.InPause;
+    WasPaused = shared().HUDManager.InPause;
+    if (input.pointerDown() && pausedSinceLastFrame) {
+        shared().CharSwipe.ClickProblem = false;
+        Press = false;
+    } else if (input.pointerDown()) PressStep();
     if (input.pointerHeld() && Press) DragStep();
     if (input.pointerUp()) ReleaseStep();
     KeyStep();
@@ -97,7 +104,8 @@ void CharSwipe::DragStep() {
 }
 
 void CharSwipe::ReleaseStep() {
-    if (Press && !shared().CharSwipe.IMoved) {
+    // A tap that opened the pause was the pause button's.
+    if (Press && !shared().CharSwipe.IMoved && !shared().HUDManager.InPause) {
         // A tap steps one item: the right half of the screen brings the next one to the centre.
         const float stripX = gameObject().localPosition().x;
         DragSide = FingerX() >= 0 ? stripX - kItemSpacing : stripX + kItemSpacing;

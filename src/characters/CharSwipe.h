@@ -36,6 +36,7 @@ public:
     void ContaChars();
 
 private:
+    bool WasPaused = false;
     float FingerX() const;
     void PressStep();
     void DragStep();

@@ -22,6 +22,7 @@ struct CentreParts {
     eng::SpriteRenderer* playButton;
     std::array<eng::TextMesh*, 5> lockLabels;
     std::array<eng::TextMesh*, 2> names;
+    std::array<eng::TextMesh*, 2> hints;
 };
 
 eng::TextMesh* label(eng::Engine& e, std::string name, Vec3 at, float size, eng::Color colour,
@@ -42,7 +43,7 @@ CentreParts centreParts(eng::Engine& e) {
     play.setLayer(kCarouselLayer);
     play.add<eng::BoxCollider>(eng::Vec2{2.2f, 1.1f});
 
-    CentreParts parts{play.get<eng::SpriteRenderer>(), {}, {}};
+    CentreParts parts{play.get<eng::SpriteRenderer>(), {}, {}, {}};
     static constexpr std::array<eng::Vec2, 5> offsets{{{0, 0}, {0.02f, 0.02f}, {-0.02f, 0.02f}, {0.02f, -0.02f},
                                                       {-0.02f, -0.02f}}};
     for (size_t i = 0; i < offsets.size(); ++i) {
@@ -50,6 +51,9 @@ CentreParts centreParts(eng::Engine& e) {
         parts.lockLabels[i] = label(e, i == 0 ? "Lock" : "Lock" + std::to_string(i),
                                     {offsets[i].x, 1.7f + offsets[i].y, i == 0 ? -0.2f : -0.1f}, 0.5f, colour, &holder);
     }
+    // Where the play button stands for an owned item, so the two never meet.
+    parts.hints = {label(e, "LockHint", {0, -2.5f, -0.2f}, 0.4f, {255, 255, 255, 255}, &holder),
+                   label(e, "LockHint1", {0.03f, -2.53f, -0.1f}, 0.4f, {30, 30, 30, 255}, &holder)};
     holder.setActive(false);
     parts.names = {label(e, "CharName", {0, -1.1f, -3}, 0.45f, {255, 255, 255, 255}),
                    label(e, "CharName1", {0.04f, -1.14f, -2.9f}, 0.45f, {30, 30, 30, 255})};
@@ -88,6 +92,8 @@ void addItem(eng::Engine& e, eng::GameObject& strip, const CharacterEntry& c, co
     menu.LockLabel2 = centre.lockLabels[2];
     menu.LockLabel3 = centre.lockLabels[3];
     menu.LockLabel4 = centre.lockLabels[4];
+    menu.LockHint = centre.hints[0];
+    menu.LockHint1 = centre.hints[1];
     menu.CharName = centre.names[0];
     menu.CharName1 = centre.names[1];
     menu.SomDeMovimento = "Click";
