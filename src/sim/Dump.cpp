@@ -65,7 +65,9 @@ void Session::dump(std::ostream& out) {
         if (auto* an = o->get<eng::Animator>()) row["state"] = an->currentState();
         objs.push_back(row);
     }
-    out << j.dump(2) << "\n";
+    // A script may store bytes that are not UTF-8 (a key is any string): each such byte is dumped as U+FFFD,
+    // so the dump stays JSON rather than the runner aborting at its last step.
+    out << j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
 }
 
 }  // namespace sim

@@ -73,6 +73,13 @@ printf 'frames 1\n' > "$dir/ok.sim"
 ln -s /dev/null "$dir/null.db"
 check_run store_device 2 "null.db is not a regular file" --store "$dir/null.db" "$dir/ok.sim"
 [ ! -e /dev/null-journal ] && [ ! -e /dev/null-wal ] || { echo "the runner made a journal beside /dev/null"; exit 1; }
+# Keys and strings that are not UTF-8 are dumped as valid JSON, each bad byte as U+FFFD.
+printf 'store string \xe9t\xe9 "caf\xe9"\n' > "$dir/latin1.sim"
+check_run dump_not_utf8 0 "" --dump "$dir/latin1.sim"
+"$sim" --dump "$dir/latin1.sim" | python3 -c '
+import json, sys
+row = json.load(sys.stdin)["store"][0]
+sys.exit(row["key"] != "\ufffdt\ufffd" or row["value"] != "caf\ufffd")' || { echo "dump_not_utf8: the dump is not the JSON expected"; exit 1; }
 
 # A bad line anywhere stops the scenario before anything runs.
 printf 'store int HiScore 3\n' > "$dir/first.sim"
