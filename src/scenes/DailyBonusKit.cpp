@@ -70,7 +70,8 @@ DailyQuests& dailyBonusPanel(eng::Engine& e, HUDManager& hud, eng::GameObject* p
 
     // The boards stand inside the panel, below its title, so the panel fits the portrait screen too.
     constexpr std::array<float, 3> kBoardX{-2.9f, 0, 2.9f};
-    constexpr float kBoardY = -0.45f, kBoardScale = 0.9f;
+    // Low enough to leave the painted title a clear line of its own.
+    constexpr float kBoardY = -0.6f, kBoardScale = 0.85f;
     std::array<eng::GameObject*, 3> boards{};
     for (size_t i = 0; i < boards.size(); ++i) {
         const std::string n = std::to_string(i + 1);
@@ -107,6 +108,7 @@ DailyQuests& dailyBonusPanel(eng::Engine& e, HUDManager& hud, eng::GameObject* p
     eng::GameObject& comeBack = text(e, "ComeBackTXT", "Come back tomorrow!", {0, -3.3f, -0.1f}, 0.5f, &panel);
     comeBack.setActive(false);
     daily.ComeBackTXT = &comeBack;
+    daily.TapToCollectTXT = &text(e, "TapToCollectTXT", "Tap to collect", {0, -3.3f, -0.1f}, 0.5f, &panel);
 
     panel.setActive(false);
     hud.DailyQuestMenu = &panel;

@@ -127,6 +127,7 @@ void DailyQuests::Collect() {
             ValueCoin(day);
         }
     }
+    show(TapToCollectTXT, false);
     show(ComeBackTXT, true);
 }
 
@@ -244,6 +245,7 @@ void DailyQuests::describe(eng::FieldVisitor& v) {
     v.ref("ExplosaoMoedaPubEsquerda", ExplosaoMoedaPubEsquerda);
     v.ref("ExplosaoMoedaPubDireita", ExplosaoMoedaPubDireita);
     v.ref("ComeBackTXT", ComeBackTXT);
+    v.ref("TapToCollectTXT", TapToCollectTXT);
     for (int b = 1; b <= kLastDay; ++b) {
         const size_t i = static_cast<size_t>(b - 1);
         v.ref(slotName("TabuaDaily", b), TabuaDaily[i]);

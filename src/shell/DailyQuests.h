@@ -22,6 +22,8 @@ public:
     eng::Ref<eng::Animator> TrevoRoda;
     eng::ObjectRef ExplosaoMoedaPubEsquerda, ExplosaoMoedaPubDireita;
     eng::ObjectRef ComeBackTXT;
+    // Says the panel is touched to take the bonus, until it is.
+    eng::ObjectRef TapToCollectTXT;
     std::array<eng::Ref<eng::SpriteRenderer>, 3> TabuaDaily;  // TabuaDaily1..3
     eng::Ref<eng::SpriteRenderer> MoedaDaily1, MoedaDaily2, MoedaDaily2_1, MoedaDaily2_2;
     // Board labels and amounts, each with its shadow copy; index 0 is board 1.

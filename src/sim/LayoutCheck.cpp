@@ -296,6 +296,39 @@ void checkTextsOnBoards(const eng::Engine& engine, eng::Vec2 frame, const std::v
     }
 }
 
+// A board's title needs air: a labelled board set on the same board (a day's card, a row) that comes within
+// this share of the title's height above or below it crowds its labels into the title.
+constexpr float kTitleRoom = 0.35f;
+
+bool within(const eng::GameObject* o, const eng::GameObject* ancestor) {
+    for (const eng::GameObject* up = o ? o->parent() : nullptr; up; up = up->parent())
+        if (up == ancestor) return true;
+    return false;
+}
+
+void checkTitleRoom(const eng::Engine& engine, eng::Vec2 frame, const std::vector<plat::DrawnPiece>& pieces,
+                    std::vector<std::string>& faults) {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const plat::DrawnPiece& w = pieces[i];
+        if (!w.words || !w.object || w.reads().empty()) continue;
+        const float room = kTitleRoom * w.box.height();
+        const FrameBox aired{w.box.x0, w.box.y0 - room, w.box.x1, w.box.y1 + room};
+        for (size_t k = i + 1; k < pieces.size(); ++k) {
+            const plat::DrawnPiece& p = pieces[k];
+            if (!opaqueSprite(p) || !within(p.object, w.object) || !meets(p.shown, aired)) continue;
+            const bool labelled = std::any_of(pieces.begin(), pieces.end(), [&](const plat::DrawnPiece& t) {
+                return t.text && !t.reads().empty() && within(t.object, p.object);
+            });
+            if (!labelled) continue;
+            faults.push_back("title crowded: " + quoted(w.reads()) + " painted on sprite " + w.sprite->sprite + " of " +
+                             owner(w) + " (" + describe(engine, viewOf(w), w.box, frame) + ") by sprite " +
+                             p.sprite->sprite + " of " + owner(p) + " (" + describe(engine, viewOf(p), p.shown, frame) +
+                             ")");
+            break;
+        }
+    }
+}
+
 }  // namespace
 #endif
 
@@ -317,6 +350,7 @@ bool layoutFaults(eng::Engine& engine, int width, int height, std::vector<std::s
         checkMasks(engine, frame, pieces, faults);
         checkFigure(engine, frame, pieces, faults);
         checkTextsOnBoards(engine, frame, pieces, faults);
+        checkTitleRoom(engine, frame, pieces, faults);
     }
     return true;
 #else
