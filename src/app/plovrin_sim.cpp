@@ -1,14 +1,50 @@
 // plovrin-sim: plays the game headless from scenario scripts and checks what happened.
 #include <CLI/CLI.hpp>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "platform/store/SqliteStore.h"
 #include "sim/Script.h"
 #include "sim/Session.h"
 #include "sim/Verbs.h"
+
+namespace {
+
+// Enough for any scenario ever written by hand or by --record; what is bigger is not a script.
+constexpr std::streamsize kMaxScript = 16 << 20;
+
+// Reads at most kMaxScript bytes; false when there were more.
+bool readCapped(std::istream& in, std::string& text) {
+    char buf[1 << 16];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        if (static_cast<std::streamsize>(text.size()) + in.gcount() > kMaxScript) return false;
+        text.append(buf, static_cast<size_t>(in.gcount()));
+    }
+    return true;
+}
+
+// A script is a regular file or standard input ("-"): a folder would run nothing, and a device or a pipe
+// might never end or never open.
+bool readScript(const std::string& path, std::string& text, std::string& why) {
+    const std::string tooBig = "a script is at most " + std::to_string(kMaxScript >> 20) + " MB";
+    if (path == "-") {
+        if (!readCapped(std::cin, text)) return why = tooBig, false;
+        return true;
+    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return why = "cannot read the script", false;
+    if (S_ISDIR(st.st_mode)) return why = "is a directory, not a script", false;
+    if (!S_ISREG(st.st_mode)) return why = "is not a regular file, so not a script", false;
+    if (st.st_size > kMaxScript) return why = tooBig, false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return why = "cannot read the script", false;
+    if (!readCapped(in, text)) return why = tooBig, false;
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays Plovrin headless from scenario scripts and checks what happened."};
@@ -33,20 +69,10 @@ int main(int argc, char** argv) {
     // Every script is read and checked before anything runs, so a bad line never leaves half a scenario.
     std::vector<sim::Line> lines;
     for (auto& path : scripts) {
-        std::string text;
-        if (path == "-") {
-            std::ostringstream ss;
-            ss << std::cin.rdbuf();
-            text = ss.str();
-        } else {
-            std::ifstream in(path, std::ios::binary);
-            if (!in) {
-                std::cerr << path << ": cannot read the script\n";
-                return 2;
-            }
-            std::ostringstream ss;
-            ss << in.rdbuf();
-            text = ss.str();
+        std::string text, why;
+        if (!readScript(path, text, why)) {
+            std::cerr << (path == "-" ? "<stdin>" : path) << ": " << why << "\n";
+            return 2;
         }
         sim::ParseError err;
         if (!sim::parseScript(path == "-" ? "<stdin>" : path, text, lines, err)) {

@@ -59,10 +59,10 @@ check path_from_name 2 "path_from_name.sim:2: object \"PLAYER\" has no HUDManage
 check enabled_missing 2 "enabled_missing.sim:2: object \"PLAYER\" has no BoxCollider" $'scene Plovrin\nexpect enabled PLAYER BoxCollider true\n'
 
 # Options and scripts the runner cannot use: status 2 and a sentence, before anything runs.
-check_run() {  # name, expected status, expected text on stderr, the runner's arguments...
+check_run() {  # name, expected status, expected text on stderr, the runner's arguments...; input=FILE feeds it
     local name=$1 want=$2 text=$3
     shift 3
-    err=$(timeout 20 "$sim" "$@" 2>&1 >/dev/null </dev/null)
+    err=$(timeout 20 "$sim" "$@" 2>&1 >/dev/null <"${input:-/dev/null}")
     status=$?
     if [ "$status" != "$want" ] || [[ "$err" != *"$text"* ]]; then
         echo "$name: expected status $want and '$text', got status $status and '$err'"
@@ -73,6 +73,13 @@ printf 'frames 1\n' > "$dir/ok.sim"
 ln -s /dev/null "$dir/null.db"
 check_run store_device 2 "null.db is not a regular file" --store "$dir/null.db" "$dir/ok.sim"
 [ ! -e /dev/null-journal ] && [ ! -e /dev/null-wal ] || { echo "the runner made a journal beside /dev/null"; exit 1; }
+# A script is a regular file or standard input, of at most 16 MB: nothing that never ends or never opens.
+mkdir "$dir/folder.sim"
+mkfifo "$dir/pipe.sim"
+check_run script_folder 2 "folder.sim: is a directory, not a script" "$dir/folder.sim"
+check_run script_fifo 2 "pipe.sim: is not a regular file, so not a script" "$dir/pipe.sim"
+check_run script_device 2 "/dev/zero: is not a regular file, so not a script" /dev/zero
+input=/dev/zero check_run stdin_endless 2 "<stdin>: a script is at most 16 MB" -
 # Keys and strings that are not UTF-8 are dumped as valid JSON, each bad byte as U+FFFD.
 printf 'store string \xe9t\xe9 "caf\xe9"\n' > "$dir/latin1.sim"
 check_run dump_not_utf8 0 "" --dump "$dir/latin1.sim"
