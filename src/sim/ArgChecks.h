@@ -1,5 +1,6 @@
 #pragma once
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 #include "Verbs.h"
@@ -28,5 +29,6 @@ inline constexpr double kMinDt = 1e-6, kMaxDt = 1;  // a recorded window frame c
 inline constexpr double kMaxFrames = 1000000;
 inline constexpr double kMaxPicture = 8192;     // pixels a side
 inline constexpr double kIntMin = -2147483648.0, kIntMax = 2147483647.0;
+inline constexpr double kFloatMax = std::numeric_limits<float>::max();
 
 }  // namespace sim

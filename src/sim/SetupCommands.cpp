@@ -16,7 +16,7 @@ using K = Verb::Kind;
 std::string checkStore(const Args& a) {
     if (auto e = oneOf(a[0], {"int", "float", "string"}, "kind"); !e.empty()) return e;
     if (a[0] == "int") return needInRange(a[2], kIntMin, kIntMax, "an int", true);
-    if (a[0] == "float") return needNumbers(a, 2, 3);
+    if (a[0] == "float") return needInRange(a[2], -kFloatMax, kFloatMax, "a float");
     return {};
 }
 
