@@ -68,4 +68,9 @@ std::string needOrientation(const std::string& v) {
 
 std::string needBool(const std::string& v) { return oneOf(v, {"true", "false"}, "value"); }
 
+std::string needFieldValue(const std::string& v) {
+    if (!isNumber(v)) return {};
+    return needInRange(v, -kFloatMax, kFloatMax, "a float");
+}
+
 }  // namespace sim

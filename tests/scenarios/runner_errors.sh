@@ -44,6 +44,9 @@ check expect_int_wide 2 "expect_int_wide.sim:1: '-3000000000' is out of range fo
 check move_nan 2 "move_nan.sim:2: 'nan' is not a finite number" $'scene Plovrin\nmove PLAYER nan 0 0\n'
 check picture_huge 2 "picture_huge.sim:1: '40000' is out of range for a picture side (1 to 8192)" $'screenshot big.png 40000 40000\n'
 check store_float_wide 2 "store_float_wide.sim:1: '1e39' is out of range for a float" $'store float K 1e39\n'
+check field_nan 2 "field_nan.sim:2: 'nan' is not a finite number" $'scene Plovrin\nfield PLAYER PlayerScript.FlashTime nan\n'
+check field_wide 2 "field_wide.sim:1: '-1e39' is out of range for a float" $'field PLAYER PlayerScript.FlashTime -1e39\n'
+check set_inf 2 "set_inf.sim:1: 'inf' is not a finite number" $'set GameEngine.Speed inf\n'
 
 # The forms that name the Nth object, turn an expectation round and copy a template are checked as strictly.
 check nth_zero 2 "nth_zero.sim:2: '#0' is not an object number (#1 is the first of that name)" $'scene Plovrin\nexpect pos "Estrada1"#0 0 0\n'
