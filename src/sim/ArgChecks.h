@@ -18,7 +18,7 @@ std::string needInRange(const std::string& v, double lo, double hi, const char* 
 std::string oneOf(const std::string& v, std::initializer_list<const char*> options, const char* what);
 std::string needOrientation(const std::string& v);
 std::string needBool(const std::string& v);
-// A value for a field of any kind: when it is written as a number, a finite one that a float can hold.
+// A value for a field of any kind: when it reads as a number (quoted or not), one that a float can hold.
 std::string needFieldValue(const std::string& v);
 
 // A number as the runner reads it (the parser has checked it).

@@ -93,9 +93,6 @@ Outcome runSet(Session&, const Args& a) {
     return Outcome::ok();
 }
 
-// A quoted value is text for a string field; a bare number must fit the float it may land in.
-std::string checkValue(const Args& a, size_t i) { return a.quoted(i) ? std::string() : needFieldValue(a[i]); }
-
 Outcome runField(Session& s, const Args& a) {
     eng::GameObject* obj = nullptr;
     if (auto r = s.object(a, 0, obj); r.code) return r;
@@ -162,10 +159,10 @@ std::vector<Verb> setupCommands() {
          .help = "whether loads of that kind succeed from now on / earn the reward of the rewarded ad on screen / close the ad on screen",
          .check = checkAds, .run = runAds},
         {.name = "set", .min = 2, .max = 2, .usage = "VAR VALUE", .help = "set a shared variable (Class.Field)",
-         .check = [](const Args& a) { return checkValue(a, 1); }, .run = runSet},
+         .check = [](const Args& a) { return needFieldValue(a[1]); }, .run = runSet},
         {.name = "field", .min = 3, .max = 3, .usage = "OBJECT Class.Field VALUE",
          .help = "set an exposed field of a behaviour on OBJECT", .objects = 1,
-         .check = [](const Args& a) { return checkValue(a, 2); }, .run = runField},
+         .check = [](const Args& a) { return needFieldValue(a[2]); }, .run = runField},
         {.name = "move", .min = 4, .max = 4, .usage = "OBJECT X Y Z", .help = "put OBJECT at this world position",
          .objects = 1, .check = [](const Args& a) { return needNumbers(a, 1, 4); }, .run = runMove},
         {.name = "instantiate", .min = 1, .max = 4, .usage = "TEMPLATE [X Y Z]",
