@@ -1,11 +1,16 @@
 // plovrin-sim: plays the game headless from scenario scripts and checks what happened.
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
 #include "platform/store/SqliteStore.h"
+#include "sim/LoggingStore.h"
 #include "sim/Script.h"
 #include "sim/Session.h"
 #include "sim/Verbs.h"
@@ -57,7 +62,9 @@ int main(int argc, char** argv) {
         ->check([](const std::string& s) { return s.empty() ? std::string("the store file name is empty") : plat::notASaveFile(s); });
     app.add_flag("--dump", dump, "print the final state as JSON when the scripts end");
     std::string writeLog;
-    app.add_option("--write-log", writeLog, "test aid: append every store write to FILE before it is made")->group("Testing");
+    app.add_option("--write-log", writeLog, "test aid: append every store write to FILE before it is made")
+        ->check([](const std::string& s) { return s.empty() ? std::string("the write log's file name is empty") : std::string(); })
+        ->group("Testing");
     app.add_option("SCRIPT", scripts, "script files, run one after another as one scenario; - reads standard input")->required();
     // A bad argument is a usage error, status 2, as a script that cannot run is.
     try {
@@ -81,16 +88,33 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A log that cannot take a line would make the kill tests check nothing: refuse it before anything runs.
+    if (!writeLog.empty()) {
+        int fd = ::open(writeLog.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            std::cerr << writeLog << ": cannot be opened for appending (" << std::strerror(errno) << ")\n";
+            return 2;
+        }
+        ::close(fd);
+    }
+
     sim::Session session(storePath, writeLog);
     std::string where;
     sim::Outcome result = session.run(lines, &where);
     if (result.code) std::cerr << where << ": " << result.message << "\n";
     if (dump) session.dump(std::cout);
-    // A run whose writes did not all reach its save file did not do what it was asked, whatever it checked.
+    // A run whose writes did not all reach its save file, or its write log, did not do what it was asked,
+    // whatever it checked.
+    bool lostAny = false;
     if (int lost = session.store().unsavedWrites(); lost > 0) {
         std::cerr << storePath << ": " << lost << " store write" << (lost == 1 ? "" : "s")
                   << " did not reach the file (" << session.store().notKept() << ")\n";
-        if (result.code == 0) return 3;
+        lostAny = true;
     }
-    return result.code;
+    if (auto* log = dynamic_cast<sim::LoggingStore*>(&session.store()); log && log->lostLines() > 0) {
+        std::cerr << writeLog << ": " << log->lostLines() << " store write" << (log->lostLines() == 1 ? "" : "s")
+                  << " could not be logged (" << log->lostWhy() << ")\n";
+        lostAny = true;
+    }
+    return result.code == 0 && lostAny ? 3 : result.code;
 }

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace sim {
 
@@ -16,7 +18,11 @@ LoggingStore::~LoggingStore() {
 }
 
 void LoggingStore::append(char kind, std::string_view key, const std::string& value) {
-    if (fd_ < 0) return;
+    if (fd_ < 0) {
+        ++lost_;
+        lostWhy_ = "the log is not open";
+        return;
+    }
     std::string line;
     line += kind;
     line += ' ';
@@ -34,7 +40,12 @@ void LoggingStore::append(char kind, std::string_view key, const std::string& va
     ssize_t done = 0;
     while (done < static_cast<ssize_t>(line.size())) {
         ssize_t n = ::write(fd_, line.data() + done, line.size() - done);
-        if (n <= 0) return;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ++lost_;
+            lostWhy_ = n < 0 ? std::strerror(errno) : "nothing was written";
+            return;
+        }
         done += n;
     }
 }

@@ -16,6 +16,9 @@ public:
     LoggingStore(std::unique_ptr<eng::Store> inner, const std::string& logPath);
     ~LoggingStore() override;
     bool ok() const { return fd_ >= 0; }
+    // Writes whose line did not reach the log, and why the last of them did not.
+    int lostLines() const { return lost_; }
+    const std::string& lostWhy() const { return lostWhy_; }
 
     int getInt(std::string_view key, int def = 0) override { return inner_->getInt(key, def); }
     float getFloat(std::string_view key, float def = 0) override { return inner_->getFloat(key, def); }
@@ -32,6 +35,8 @@ private:
     void append(char kind, std::string_view key, const std::string& value);
     std::unique_ptr<eng::Store> inner_;
     int fd_ = -1;
+    int lost_ = 0;
+    std::string lostWhy_;
 };
 
 }  // namespace sim

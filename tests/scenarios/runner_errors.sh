@@ -84,6 +84,12 @@ check_run script_folder 2 "folder.sim: is a directory, not a script" "$dir/folde
 check_run script_fifo 2 "pipe.sim: is not a regular file, so not a script" "$dir/pipe.sim"
 check_run script_device 2 "/dev/zero: is not a regular file, so not a script" /dev/zero
 input=/dev/zero check_run stdin_endless 2 "<stdin>: a script is at most 16 MB" -
+# The write log must take every line: refused at start when it cannot be opened, status 3 when a write fails.
+printf 'store int K 1\n' > "$dir/write.sim"
+check_run write_log_folder 2 "folder.sim: cannot be opened for appending" --write-log "$dir/folder.sim" "$dir/ok.sim"
+check_run write_log_nowhere 2 "none/writes.log: cannot be opened for appending" --write-log "$dir/none/writes.log" "$dir/ok.sim"
+check_run write_log_unnamed 2 "the write log's file name is empty" --write-log '' "$dir/ok.sim"
+check_run write_log_full 3 "/dev/full: 1 store write could not be logged" --write-log /dev/full "$dir/write.sim"
 # Keys and strings that are not UTF-8 are dumped as valid JSON, each bad byte as U+FFFD.
 printf 'store string \xe9t\xe9 "caf\xe9"\n' > "$dir/latin1.sim"
 check_run dump_not_utf8 0 "" --dump "$dir/latin1.sim"
