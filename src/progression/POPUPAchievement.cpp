@@ -68,11 +68,26 @@ void POPUPAchievement::start() {
     MoveAchievmentDown = true;
     YDoPopUpAchievement = gameObject().position().y - kSlide;
     TempoAchievement = kHold;
+    Show(LugarNaPilha == queue.PosicaoDosAchievements);
+}
+
+void POPUPAchievement::Show(bool on) {
+    Hidden = !on;
+    auto showOne = [on](eng::Component* c) {
+        if (c) c->setEnabled(on);
+    };
+    showOne(gameObject().get<eng::SpriteRenderer>());
+    if (auto* parts = gameObject().get<ClassAchievementPOPUP>()) {
+        showOne(parts->LogoTitulo.get());
+        for (auto* t : {&parts->TituloTexto, &parts->TituloTexto1, &parts->ValorMoeda, &parts->ValorMoeda1})
+            showOne(t->get());
+    }
 }
 
 void POPUPAchievement::update() {
     auto& queue = shared().DontDestroyVariables;
     if (LugarNaPilha != queue.PosicaoDosAchievements) return;  // not our turn yet
+    if (Hidden) Show(true);
 
     auto& obj = gameObject();
     const eng::Vec3 p = obj.position();

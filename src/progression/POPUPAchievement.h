@@ -33,4 +33,8 @@ public:
 
 private:
     void followOrientation();
+    // A pop-up waiting its turn stands above the design frame, which a tall window still shows: it keeps out
+    // of sight until it plays.
+    void Show(bool on);
+    bool Hidden = false;
 };
