@@ -14,6 +14,7 @@
 #include "replay/RunReplay.h"
 #include "scenes/Scenes.h"
 #include "sim/SessionRecorder.h"
+#include "sim/Values.h"
 #ifdef PLOVRIN_HAVE_ART
 #include "art/Art.h"
 #endif
@@ -26,15 +27,11 @@ constexpr const char* kVersion = "Plovrin 0.1";
 volatile std::sig_atomic_t hungUp = 0;
 void onHangUp(int) { hungUp = 1; }
 
-// A number the options take must be a real number; CLI11's range check lets NaN through.
-std::string finiteNumber(std::string& s) {
+// A number the options take is written in decimal, as a script's are: CLI11 would read 0x10 as 16 and let
+// NaN through its range.
+std::string decimalNumber(const std::string& s) {
     double v = 0;
-    try {
-        v = std::stod(s);
-    } catch (...) {
-        return {};  // CLI11 reports what is not a number
-    }
-    return std::isfinite(v) ? std::string() : "must be a finite number";
+    return sim::parseFloat(s, v) && std::isfinite(v) ? std::string() : "must be a decimal number, like 0.5";
 }
 
 }  // namespace
@@ -61,8 +58,9 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", options.verbose, "print the game's log");
     app.add_flag("--accelerated", options.accelerated, "draw through the graphics driver (more memory, less CPU)");
     app.add_option("--record", recordPath, "write the session as a scenario script that plovrin-sim replays");
-    app.add_option("--ad-fill", options.ads.fillRate, "chance that a house ad loads, 0 to 1 (default 1)")->check(CLI::Range(0.0, 1.0))->check(CLI::Validator(finiteNumber, "FINITE"));
-    app.add_option("--ad-delay", options.ads.loadDelay, "seconds a house ad takes to load (default 0.5)")->check(CLI::Range(0.0, 60.0))->check(CLI::Validator(finiteNumber, "FINITE"));
+    const CLI::Validator decimal(decimalNumber, "DECIMAL");
+    app.add_option("--ad-fill", options.ads.fillRate, "chance that a house ad loads, 0 to 1 (default 1)")->check(decimal)->check(CLI::Range(0.0, 1.0));
+    app.add_option("--ad-delay", options.ads.loadDelay, "seconds a house ad takes to load (default 0.5)")->check(decimal)->check(CLI::Range(0.0, 60.0));
     std::string challenge;
     app.add_option("--challenge", challenge, "race a friend's run: their challenge link or code, opened at the menu");
     // A bad argument is a usage error, status 2, whatever CLI11's own code for it.

@@ -7,7 +7,7 @@
 set -uo pipefail
 game=$1
 sim=$2
-cleanup='kill "${first:-0}" "${second:-0}" 2>/dev/null'
+cleanup='kill ${first:-} ${second:-} 2>/dev/null'  # never "kill 0": that ends the caller's whole group
 . "$(dirname "$0")/xvfb.sh" xdotool
 export SDL_AUDIODRIVER=dummy
 fail() { echo "$1"; cat "$dir"/*.log 2>/dev/null; exit 1; }
@@ -21,10 +21,13 @@ wait_for() {
     done
 }
 
-for bad in "--ad-fill nan" "--ad-delay nan" "--ad-fill inf" "--window 40000x40000"; do
+# A bad option is status 2 before any window opens; one taken by mistake would play on until the timeout.
+for bad in "--ad-fill nan" "--ad-delay nan" "--ad-fill inf" "--window 40000x40000" "--ad-delay 0x10" "--ad-fill 0x1"; do
     # shellcheck disable=SC2086
-    "$game" $bad --store "$dir/unused.db" >"$dir/opt.log" 2>&1 && fail "$bad was accepted"
+    timeout 20 "$game" $bad --store "$dir/unused.db" >"$dir/opt.log" 2>&1
+    [ $? = 2 ] || fail "$bad was not refused"
 done
+grep -q "decimal number" "$dir/opt.log" || fail "--ad-fill 0x1 was not refused as a decimal number"
 "$game" --store '' >"$dir/opt.log" 2>&1 && fail "--store '' was accepted"
 ln -s /dev/null "$dir/null.db"
 "$game" --store "$dir/null.db" >"$dir/opt.log" 2>&1
