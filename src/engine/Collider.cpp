@@ -12,8 +12,20 @@ Vec2 Collider::worldCenter() const { return gameObject().transformPoint({offset.
 Collider::WorldShape Collider::worldShape() const {
     const GameObject& o = gameObject();
     WorldShape w;
-    w.center = o.transformPoint({offset.x, offset.y, 0}).xy();
-    Vec3 s = o.lossyScale();
+    Vec3 s;
+    float a;
+    if (o.isRoot()) {
+        // Most colliders on a road are vehicles at the top of the hierarchy: their transform is their own,
+        // worked out as transformPoint would, without its walk.
+        s = o.localScale();
+        a = o.localAngle();
+        const Vec3 at = o.localPosition();
+        w.center = a == 0.0f ? Vec2{offset.x * s.x + at.x, offset.y * s.y + at.y} : o.transformPoint({offset.x, offset.y, 0}).xy();
+    } else {
+        w.center = o.transformPoint({offset.x, offset.y, 0}).xy();
+        s = o.lossyScale();
+        a = o.angle();
+    }
     w.circle = shape() == Shape::Circle;
     if (w.circle) {
         w.radius = static_cast<const CircleCollider*>(this)->radius * std::max(std::fabs(s.x), std::fabs(s.y));
@@ -23,7 +35,6 @@ Collider::WorldShape Collider::worldShape() const {
     w.radius = 0;
     const Vec2 size = static_cast<const BoxCollider*>(this)->size;
     Vec2 h{size.x * 0.5f * std::fabs(s.x), size.y * 0.5f * std::fabs(s.y)};
-    float a = o.angle();
     if (a != 0.0f) {
         // Turned boxes take the bounds of the turned box.
         a *= kDegToRad;

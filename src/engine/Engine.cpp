@@ -20,6 +20,7 @@ Engine::Engine(Services services) : services_(services) {
     contacts_.reserve(kRoom);
     contactsScratch_.reserve(kRoom);
     detectors_.reserve(kRoom);
+    candidates_.reserve(kRoom);
 }
 
 Engine::~Engine() {

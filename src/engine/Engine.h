@@ -291,7 +291,7 @@ private:
     std::vector<Collider::WorldShape> shapes_;
     std::vector<uint8_t> liveFlags_;  // 0 left out, 1 live, 2 live and detecting contacts
     std::vector<uint32_t> layerBits_;
-    std::vector<size_t> detectors_;
+    std::vector<size_t> detectors_, candidates_;
     std::vector<Listener> adListeners_;
     std::vector<AdEvent> adEvents_;
 

@@ -41,6 +41,8 @@ public:
 
     // Hierarchy.
     GameObject* parent() const;
+    // No parent is set: the local transform is the world one.
+    bool isRoot() const { return !parent_.valid(); }
     void setParent(GameObject* parent, bool keepWorldPosition = true);
     const std::vector<ObjectId>& childIds() const { return children_; }
     std::vector<GameObject*> children() const;

@@ -32,32 +32,42 @@ void notify(GameObject& obj, Collider& other, bool began) {
 void Engine::runContacts() {
     contactsScratch_.clear();
     const size_t n = colliders_.size();
-    // Each collider's place is worked out once a frame, and only when a contact-detecting collider exists.
-    // Only colliders that some detector can touch need their place.
-    uint32_t wanted = 0;
-    for (Collider* c : colliders_)
-        if (c && c->detectsContacts && live(c)) wanted |= c->contactLayers;
-    if (!wanted && contacts_.empty()) return;
-    shapes_.resize(n);
     liveFlags_.assign(n, 0);
     layerBits_.assign(n, 0);
     detectors_.clear();
-    // One pass over the colliders gathers what the pair tests need, so those touch only these arrays.
+    candidates_.clear();
+    // One pass over the colliders reads each once (a road's hundreds sit apart in memory) and notes what the
+    // pair tests need, so those touch only these arrays.
+    uint32_t wanted = 0;
     for (size_t i = 0; i < n; ++i) {
         Collider* c = colliders_[i];
-        if (!c) continue;
-        const uint32_t bit = layerBit(c->gameObject().layer());
-        if (!(c->detectsContacts || (wanted & bit)) || !live(c)) continue;
-        liveFlags_[i] = c->detectsContacts ? 2 : 1;
-        layerBits_[i] = bit;
-        shapes_[i] = c->worldShape();
-        if (c->detectsContacts) detectors_.push_back(i);
+        if (!live(c)) continue;
+        layerBits_[i] = layerBit(c->gameObject().layer());
+        if (c->detectsContacts) {
+            liveFlags_[i] = 2;
+            detectors_.push_back(i);
+            wanted |= c->contactLayers;
+        } else {
+            liveFlags_[i] = 1;
+        }
+    }
+    if (!wanted && contacts_.empty()) return;
+    shapes_.resize(n);
+    // A place is worked out only for colliders that some detector can touch.
+    for (size_t i = 0; i < n; ++i) {
+        if (!liveFlags_[i]) continue;
+        if (liveFlags_[i] == 1 && !(wanted & layerBits_[i])) {
+            liveFlags_[i] = 0;
+            continue;
+        }
+        shapes_[i] = colliders_[i]->worldShape();
+        candidates_.push_back(i);
     }
     for (size_t i : detectors_) {
         Collider* a = colliders_[i];
         const uint32_t mask = a->contactLayers;
-        for (size_t j = 0; j < n; ++j) {
-            if (i == j || !liveFlags_[j] || !(mask & layerBits_[j])) continue;
+        for (size_t j : candidates_) {
+            if (i == j || !(mask & layerBits_[j])) continue;
             Collider* b = colliders_[j];
             if (liveFlags_[j] == 2 && j < i && (b->contactLayers & layerBits_[i])) continue;  // seen from b's side
             if (!overlaps(shapes_[i], shapes_[j])) continue;
