@@ -16,12 +16,20 @@ WebStore::WebStore(eng::Device& log) : log_(log) {
     if (!raw) return;
     std::string text(raw);
     std::free(raw);
-    std::string why;
-    if (saveFromText(text, cache_, why)) return;
+    SaveReading r = saveFromText(text, cache_);
+    if (r.isSave && r.damaged.empty()) return;
+    // The entries that read play on; the save as it was is kept whole beside them.
+    std::string what = "the save in this browser could not be read (" + r.why + ")";
+    if (r.isSave) {
+        std::string list;
+        for (const std::string& why : r.damaged) list += (list.empty() ? "" : "; ") + why;
+        const size_t n = r.damaged.size();
+        what = std::to_string(n) + (n == 1 ? " entry" : " entries") + " of the save in this browser could not be read (" + list + ")";
+    }
     const std::string aside = std::string(kKey) + ".unreadable-" + std::to_string(static_cast<long long>(emscripten_get_now()));
     bool kept = plovrin_storage_set(aside.c_str(), text.c_str());
-    log_.notice("store: the save in this browser could not be read (" + why + "); " +
-             (kept ? "it is kept as " + aside : std::string("there was no room to keep it")) + " and a fresh save starts");
+    log_.notice("store: " + what + "; " + (kept ? "it is kept as " + aside : std::string("there was no room to keep it")) +
+                (cache_.entries().empty() ? " and a fresh save starts" : " and the rest of the save plays on"));
     write();
 }
 
