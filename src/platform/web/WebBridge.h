@@ -14,8 +14,11 @@ void plovrin_texture_free(int id);
 void plovrin_first_frame();
 void plovrin_listen();
 // Storage.
-char* plovrin_storage_get(const char* key);  // malloc'd, or null
+char* plovrin_storage_get(const char* key, int* length);  // malloc'd (NULs and all), or null
 int plovrin_storage_set(const char* key, const char* value);
+// Copies the value under `key` exactly to a key of its own nothing uses yet; its name (malloc'd), or null when
+// the copy could not be made. The value under `key` is left as it is.
+char* plovrin_storage_keep_aside(const char* key);
 void plovrin_storage_persist();
 // Sound.
 int plovrin_audio_open();

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "WebBridge.h"
@@ -47,6 +48,7 @@ void WebPlatform::fitCanvas() {
 
 void WebPlatform::frame(eng::Engine& engine) {
     if (hidden_) return;
+    store_->keepUp(std::chrono::steady_clock::now());
     double now = emscripten_get_now();
     if (lastFrame_ > 0 && intervalMs_.size() < 100000) intervalMs_.push_back(float(now - lastFrame_));
     const int steps = lastFrame_ > 0 ? fixed_.advance((now - lastFrame_) / 1000.0) : fixed_.resume();
