@@ -22,7 +22,7 @@ struct SpriteInfo {
     Vec2 size{1, 1};          // world units at scale 1
     Vec2 pivot{0.5f, 0.5f};   // fraction of the size
     int atlasX = 0, atlasY = 0, atlasW = 0, atlasH = 0;  // pixels in the atlas; 0 size: not in an atlas
-    std::vector<Words> words;
+    std::vector<Words> words = {};
 };
 
 struct AudioClipInfo {
@@ -38,7 +38,7 @@ struct PcmClip {
     std::vector<int16_t> samples;
     int rate = 22050;
     int channels = 1;
-    std::string file;
+    std::string file = {};
     size_t offset = 0, count = 0;
 };
 

@@ -240,6 +240,8 @@ bool PlayerScript::DoRandomEffect(RandomEffect effect) {
         case RandomEffect::MinecraftBox:
             Spawn(MinecraftBox, {0, 0, 1.1f});
             return true;
+        case RandomEffect::None:
+            break;
     }
     return false;
 }

@@ -60,8 +60,8 @@ enum class Road : std::uint8_t { Usual, FromSnow, FromSnowToSwamp, FromDesert, S
 
 // What a character does in a run beyond its looks; every field has the plain sheep's value by default.
 struct CharacterPowers {
-    std::string_view shout;   // sound field for the walking shout; empty: it keeps its scene value
-    std::string_view second;  // sound field for the second sound; empty: it keeps its scene value
+    std::string_view shout = {};  // sound field for the walking shout; empty: it keeps its scene value
+    std::string_view second = {};  // sound field for the second sound; empty: it keeps its scene value
     ShoutRule shoutRule = ShoutRule::EveryFifteen;
     RunExtra extra = RunExtra::None;
     bool spins = false;       // turns about itself all the time, dead or paused too
@@ -69,12 +69,12 @@ struct CharacterPowers {
     bool puffs = false;       // vanishes in a puff at every hop and shows again on arrival
     RandomEffect effect = RandomEffect::None;
     int chance = 0;           // 1 in `chance` per frame; 0: the effect has its own rule
-    std::string_view effectSound;  // sound field played with the effect; empty: silent
+    std::string_view effectSound = {};  // sound field played with the effect; empty: silent
     float coolDown = 2;       // seconds until the next effect may happen
     DeathWings wings = DeathWings::Usual;
     Traffic traffic = Traffic::Cars;
     Road road = Road::Usual;
-    std::string_view music;   // the run's music; empty: "Background"
+    std::string_view music = {};  // the run's music; empty: "Background"
     bool bigInMenu = false;   // drawn at the larger size in the carousel
     bool facesUpInMenu = false;  // the carousel shows it walking up
     bool alwaysOwned = false;

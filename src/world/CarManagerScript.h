@@ -43,7 +43,7 @@ public:
     eng::ObjectRef text1;
 
     // Vehicle templates, indexed by VehicleIndex.
-    std::array<eng::ObjectRef, KindCount * SkinCount * 2> Vehicles;
+    std::array<eng::ObjectRef, std::size_t{KindCount} * SkinCount * 2> Vehicles;
     eng::ObjectRef WhereSheepUp, WhereSheepDown, SheepUp, SheepDown, AsteroidUp, AsteroidDown, Car16BitUp,
         Car16BitDown, Arrow_Up, Arrow_Down;
     // Pickups.

@@ -65,7 +65,9 @@ TEST_P(Priming, LeavesTheTargetAndTheRendererAsTheyWere) {
     SDL_Rect clip;
     SDL_RenderGetClipRect(r, &clip);
     EXPECT_EQ(SDL_RenderIsClipEnabled(r), c.clipped ? SDL_TRUE : SDL_FALSE);
-    if (c.clipped) EXPECT_TRUE(SDL_RectEquals(&clip, &c.clip));
+    if (c.clipped) {
+        EXPECT_TRUE(SDL_RectEquals(&clip, &c.clip));
+    }
 
     // What is copied afterwards still lands as it should.
     SDL_RenderSetClipRect(r, nullptr);

@@ -54,7 +54,7 @@ private:
         int image = -1;  // index into images_
         float w = 0, h = 0, px = 0.5f, py = 0.5f;
         int x = 0, y = 0;
-        std::vector<Words> words;
+        std::vector<Words> words = {};
     };
     std::vector<Entry> sprites_;
     std::vector<Image> images_;

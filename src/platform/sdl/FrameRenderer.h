@@ -47,7 +47,7 @@ public:
         int linePx;     // texts: the line height they were rendered at
         bool masked;    // drawn only inside `clip`, the output pixels its masks leave
         SDL_Rect clip;
-        std::string overlay;  // a text drawn over the frame (a house ad), which no object of the game holds
+        std::string overlay = {};  // a text drawn over the frame (a house ad), which no object of the game holds
     };
     // While set, every drawn quad is appended here, far to near; the window never sets it.
     void recordInto(std::vector<Drawn>* out) { record_ = out; }

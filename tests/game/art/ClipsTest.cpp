@@ -65,7 +65,9 @@ TEST(Clips, EveryEffectEndsItself) {
         ASSERT_FALSE(c.events.empty()) << c.name;
         EXPECT_TRUE(c.events.back().operation.starts_with("DESTROY")) << c.name;
         EXPECT_FLOAT_EQ(c.events.back().time, c.length) << c.name;
-        if (c.name == "Rainbow") EXPECT_EQ(c.events.front().operation, "NEXTRAINBOW");
+        if (c.name == "Rainbow") {
+            EXPECT_EQ(c.events.front().operation, "NEXTRAINBOW");
+        }
     }
 }
 

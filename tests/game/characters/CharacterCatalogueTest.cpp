@@ -79,7 +79,9 @@ TEST(CharacterCatalogue, PrizeTextsAndAssets) {
         EXPECT_EQ(c.animationSet.empty(), c.name == "Normal Sheep") << c.name;
         bool listed = false;
         for (const auto& d : differs) listed |= d.name == c.name;
-        if (obtainable && !listed) EXPECT_EQ(c.prizeText, c.menuName) << c.name;
+        if (obtainable && !listed) {
+            EXPECT_EQ(c.prizeText, c.menuName) << c.name;
+        }
     }
     EXPECT_EQ(cat::byName("Ninja Sheep")->prizeText, "Ninja Sheep");
     EXPECT_EQ(cat::byName("Ninja Sheep")->prizeSound, "NormalSheepShot");

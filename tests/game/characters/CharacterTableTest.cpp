@@ -26,10 +26,14 @@ bool hasField(std::span<const PlayerCharacterData::Named<T>> fields, std::string
 TEST(CharacterTable, EveryLookAndSoundItNamesIsAPlayerField) {
     for (const CharacterEntry& c : CharacterTable::kRows) {
         const std::string who(c.name);
-        if (!c.animationSet.empty())
+        if (!c.animationSet.empty()) {
             EXPECT_TRUE(hasField(PlayerCharacterData::AnimationSets(), c.animationSet)) << who << ": " << c.animationSet;
-        for (std::string_view sound : {c.powers.shout, c.powers.second, c.powers.effectSound})
-            if (!sound.empty()) EXPECT_TRUE(hasField(PlayerCharacterData::Sounds(), sound)) << who << ": " << sound;
+        }
+        for (std::string_view sound : {c.powers.shout, c.powers.second, c.powers.effectSound}) {
+            if (!sound.empty()) {
+                EXPECT_TRUE(hasField(PlayerCharacterData::Sounds(), sound)) << who << ": " << sound;
+            }
+        }
     }
     // The other way round: every animation set of the player belongs to a character.
     for (const auto& set : PlayerCharacterData::AnimationSets())

@@ -131,11 +131,13 @@ TEST_P(EveryCharacter, StartsDressedHopsTenLanesAndDies) {
     }
     EXPECT_GT(vehicles, 0);
     // The block at the start of the road starts with the pavement; the one after it carries on the surface.
-    for (CenariosManager* road : session.engine().componentsByType<CenariosManager>())
-        if (!road->gameObject().isTemplate())
+    for (CenariosManager* road : session.engine().componentsByType<CenariosManager>()) {
+        if (!road->gameObject().isTemplate()) {
             EXPECT_EQ(road->Estrada1->sprite, road->gameObject().name() == "Cenarios1" ? roadStartOf(who)
                                                                                      : roadSurfaceOf(who))
                 << who;
+        }
+    }
     // A prize picture of the same name hides a music track from the screen manager's lookup, which asks
     // for whatever the name holds first; that case is the screen manager's to settle.
     const std::string music = musicOf(who);

@@ -126,8 +126,11 @@ TEST_F(TrafficTest, SpaceSheepRoadHoldsOnlyAsteroids) {
     run("store int baby_steps 1\nstore string LastGameCharacter \"Space Sheep\"\nscene Plovrin\nframes 1\n");
     Road r = road();
     EXPECT_EQ(r.longOnes.size(), 0u);
-    for (eng::GameObject* o : session.engine().objects())
-        if (!o->isTemplate() && o->get<CarScript>()) EXPECT_TRUE(o->name().starts_with("Asteroid_")) << o->name();
+    for (eng::GameObject* o : session.engine().objects()) {
+        if (!o->isTemplate() && o->get<CarScript>()) {
+            EXPECT_TRUE(o->name().starts_with("Asteroid_")) << o->name();
+        }
+    }
 }
 
 TEST_F(TrafficTest, CarCharacterPlacesTwoSheepPerSlot) {

@@ -64,7 +64,9 @@ TEST(LeaderBoardRows, TheTenBestShowInOrderWithTheirCharacterDayAndRoad) {
         EXPECT_EQ(text(row.Estrada), RoadMark(r.road));
         EXPECT_EQ(row.avatar.get()->get<eng::SpriteRenderer>()->sprite,
                   r.character == "Pink Sheep" ? "PinkSheep_Down0" : "Sheep_Down0");
-        if (n > 1) EXPECT_GE(best[static_cast<size_t>(n - 2)].score, r.score);
+        if (n > 1) {
+            EXPECT_GE(best[static_cast<size_t>(n - 2)].score, r.score);
+        }
     }
     runScript(s, "expect active LeaderBoardFacebookFrame false\n");
 }
