@@ -38,7 +38,7 @@ public:
     // Moves queued events into `out`.
     virtual void poll(std::vector<AdEvent>& out) = 0;
     // What the network may promote when it fills with house ads of its own; one without any ignores it.
-    virtual void setPromos(std::vector<AdPromo> promos) {}
+    virtual void setPromos(std::vector<AdPromo> /*promos*/) {}
 };
 
 // Behaviours that listen to ad events implement this and subscribe through the engine.

@@ -115,7 +115,7 @@ public:
     // Text entry: from start to stop the device hands over what the player types, and Space and Enter type
     // rather than tap. `question` and `current` are for a device that asks in a box of its own; a cancelled
     // box arrives as the Back key. A device that cannot type leaves these as they are.
-    virtual void startTextEntry(std::string_view question, std::string_view current) {}
+    virtual void startTextEntry(std::string_view /*question*/, std::string_view /*current*/) {}
     virtual void stopTextEntry() {}
     virtual Typed typed() const { return {}; }
 };
@@ -164,7 +164,7 @@ public:
     // Hands the player a link of the game's to send on, with `text` beside it where the way of sending has
     // room for words. A device that has no way of its own copies the link. A web page sends its own address
     // with the link's fragment, so a friend opens the site the link was shared from. False when nothing took it.
-    virtual bool shareLink(std::string_view link, std::string_view text) { return copyText(link); }
+    virtual bool shareLink(std::string_view link, std::string_view /*text*/) { return copyText(link); }
     // The text on the system clipboard, for a pasted code; empty when there is none or the device cannot read it.
     virtual std::string pasteText() { return {}; }
 };

@@ -70,7 +70,7 @@ public:
     void load(int ad) override;
     bool isLoaded(int ad) const override;
     void show(int ad) override;
-    void hide(int ad) override {}
+    void hide(int /*ad*/) override {}
     void destroy(int ad) override;
     bool covering() const override { return onScreen_ != 0; }
     void poll(std::vector<eng::AdEvent>& out) override;

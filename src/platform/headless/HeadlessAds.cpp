@@ -57,7 +57,7 @@ void HeadlessAds::show(int ad) {
     queue_.push_back({ad, AdEventType::Impression, "", "", 0});
 }
 
-void HeadlessAds::hide(int ad) {}
+void HeadlessAds::hide(int /*ad*/) {}
 
 void HeadlessAds::destroy(int ad) {
     if (onScreen_ == ad) onScreen_ = 0;

@@ -22,7 +22,7 @@ public:
     void pause(int voice) override { paused[voice] = true; }
     void resume(int voice) override { paused[voice] = false; }
     void stop(int voice) override { voices.erase(voice); }
-    void oneShot(std::string_view clip, float volume) override { played.emplace_back(clip); }
+    void oneShot(std::string_view clip, float /*volume*/) override { played.emplace_back(clip); }
 
     int timesPlayed(std::string_view clip) const;
     // Forgets what was recorded; voices that are playing keep playing.

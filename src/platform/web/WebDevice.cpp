@@ -26,7 +26,7 @@ void WebHaptics::vibrate() { plovrin_vibrate(40); }
 
 WebAudio::WebAudio() : open_(plovrin_audio_open() != 0) {}
 
-void WebAudio::play(int voice, std::string_view clip, bool loop, float volume, bool music) {
+void WebAudio::play(int voice, std::string_view clip, bool loop, float volume, bool /*music*/) {
     if (open_) plovrin_audio_play(voice, std::string(clip).c_str(), loop, volume);
 }
 
