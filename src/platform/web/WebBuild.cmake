@@ -1,7 +1,7 @@
 # The browser build through Emscripten. Included from the top level before src/ when EMSCRIPTEN is set.
 
 # Exceptions carry the parse errors of the JSON and command-line libraries, as on the desktop.
-add_compile_options(-Wall -Wextra -Wno-unused-parameter -fexceptions)
+add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
 # The header-only libraries come from Debian's own headers, seen through a folder of their own so that
