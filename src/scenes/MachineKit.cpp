@@ -133,6 +133,25 @@ void cabinet(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& body) {
     m.CaixaDaMaquina = &slot;
     // In front of the claw and of the prize it carries (-0.85), behind the panel's controls and the reveal.
     kit::sprite(e, "Vidro", "MachineGlass", {0, 0.6f, -1.08f}, eng::View::Hud, &front);
+    // The stand the cabinet sits on, tucked under its foot. The screen's machine and video buttons stay on
+    // behind the open machine (a turn of the device even lays them out again), and in portrait the foot
+    // alone leaves their lower edge showing: the stand reaches well below them.
+    struct Slab {
+        const char* name;
+        eng::Color colour;
+        float width, top, bottom;
+    };
+    static constexpr std::array<Slab, 2> stand{{{"MaquinaBaseContorno", {90, 16, 48, 255}, 6.56f, -4.5f, -5.68f},
+                                               {"MaquinaBase", {176, 32, 96, 255}, 6.4f, -4.5f, -5.6f}}};
+    const eng::SpriteInfo* white = e.resources().sprite("White");
+    const eng::Vec2 side = white ? white->size : eng::Vec2{1, 1};
+    for (size_t i = 0; i < stand.size(); ++i) {
+        const Slab& s = stand[i];
+        eng::GameObject& slab = kit::sprite(e, s.name, "White", {0, (s.top + s.bottom) / 2, 0.3f - 0.02f * i},
+                                            eng::View::Hud, &body);
+        slab.setLocalScale({s.width / side.x, (s.top - s.bottom) / side.y, 1});
+        slab.get<eng::SpriteRenderer>()->color = s.colour;
+    }
 
     prizeHeap(e, body);
     cabinetParts(e, m, body);
