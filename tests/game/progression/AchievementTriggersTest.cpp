@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <set>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -78,6 +79,7 @@ struct Trigger {
     std::string (*given)(double n);
     std::string trigger;
 };
+void PrintTo(const Trigger& t, std::ostream* os) { *os << t.key; }
 
 // Every other achievement is won already, so that only the row's own can fire.
 const Trigger kTriggers[] = {
