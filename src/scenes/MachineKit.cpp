@@ -48,6 +48,17 @@ std::array<eng::TextMesh*, 5> outlinedText(eng::Engine& e, LayoutSwitch& layout,
     return out;
 }
 
+// What a reveal button does, under it: white words over a dark copy, as the screen's other texts.
+void caption(eng::Engine& e, const std::string& name, const char* say, eng::GameObject& button) {
+    constexpr float kBelow = -0.95f, kSize = 0.34f;
+    for (int copy = 1; copy >= 0; --copy) {
+        const float shift = copy ? 0.03f : 0;
+        eng::GameObject& t = kit::text(e, copy ? name + "1" : name, say, {shift, kBelow - shift, -0.05f + 0.01f * copy},
+                                       kSize, &button);
+        t.get<eng::TextMesh>()->color = copy ? eng::Color{30, 30, 30, 255} : eng::Color{255, 255, 255, 255};
+    }
+}
+
 eng::GameObject& gear(eng::Engine& e, const char* name, Vec3 at, eng::GameObject& parent) {
     eng::GameObject& g = kit::sprite(e, name, "RodaDentada", at, eng::View::Hud, &parent);
     g.setLocalScale({2.5f, 2.5f, 1});
@@ -219,13 +230,16 @@ void result(eng::Engine& e, MaquinaDePersonagens& m, LayoutSwitch& layout, eng::
     confetti.setActive(false);
     m.Confetis = &confetti;
 
-    // Landscape: the exit below the screen's sound button, left of the cabinet, play again and play right of
-    // it. Portrait: the three in a row under the cabinet, clear of the screen's own buttons at the top. Never
-    // over the cabinet's controls, whose boxes still take touches under the reveal.
+    // Landscape: the exit low on the left, under the reveal's message and name and left of the cabinet, play
+    // again and play right of it. Portrait: the three in a row under the cabinet, clear of the screen's own
+    // buttons at the top. Never over the cabinet's controls, whose boxes still take touches under the reveal.
+    // Each says what it does underneath.
     m.SairBotao = &touchTarget(e, "Sair", "Sair", {0, 0, -2}, {1.4f, 1.4f}, root);
-    layout.place(*m.SairBotao.get(), {-6.2f, 1.5f}, {-3 + kPortraitShift, -6.6f});
+    layout.place(*m.SairBotao.get(), {-6.2f, -1.6f}, {-3 + kPortraitShift, -6.6f});
+    caption(e, "SairTexto", "Close", *m.SairBotao.get());
     eng::GameObject& play = touchTarget(e, "Play", "PlayPrize", {0, 0, -2}, {2.6f, 1.3f}, root);
     layout.place(play, {6.2f, -1.6f}, {3 + kPortraitShift, -6.6f});
+    caption(e, "PlayTexto", "Play with it", play);
     auto& press = play.add<ChangeBack>();
     press.BackBotao = play.get<eng::SpriteRenderer>();
     press.BotaoPress = "PlayPrizePressed";
@@ -233,7 +247,8 @@ void result(eng::Engine& e, MaquinaDePersonagens& m, LayoutSwitch& layout, eng::
     play.setActive(false);
     m.BotaoPlay = &play;
     eng::GameObject& again = touchTarget(e, "Mais100", "Mais100", {0, 0, -2}, {2.6f, 1.3f}, root);
-    layout.place(again, {6.2f, 0.2f}, {0 + kPortraitShift, -6.6f});
+    layout.place(again, {6.2f, 0.5f}, {0 + kPortraitShift, -6.6f});
+    caption(e, "Mais100Texto", "Another go", again);
     again.setActive(false);
     m.BotaoMaquina = &again;
 }
