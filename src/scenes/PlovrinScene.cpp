@@ -177,8 +177,9 @@ void addScore(eng::Engine& e, HUDManager& hud, eng::GameObject& board) {
     hud.PontosP1 = outline.get<eng::TextMesh>();
 }
 
-// The boards and buttons that hang over the lanes fade while the figure walks under them.
-void fadeOverPlayer(eng::Engine& e, HUDManager& hud, eng::GameObject& player, eng::GameObject& charButton) {
+// The boards, buttons and hint that hang over the lanes fade while the figure walks under them.
+void fadeOverPlayer(eng::Engine& e, HUDManager& hud, eng::GameObject& player, eng::GameObject& charButton,
+                    eng::GameObject& hint) {
     auto fade = [&](eng::GameObject* obj, eng::Vec2 size, eng::Vec2 offset = {}) {
         if (!obj) return;
         auto& f = obj->add<FadeOverPlayer>();
@@ -201,6 +202,7 @@ void fadeOverPlayer(eng::Engine& e, HUDManager& hud, eng::GameObject& player, en
     fade(&charButton, spriteSize(&charButton));
     fade(hud.Sound.get(), spriteSize(hud.Sound.get()));
     fade(hud.PausePlay.get(), spriteSize(hud.PausePlay.get()));
+    fade(&hint, {2.8f, 0.7f});
 }
 }  // namespace
 
@@ -287,10 +289,12 @@ void buildPlovrin(eng::Engine& e) {
     auto& cars = spawner.add<CarManagerScript>();
     addTraffic(e, cars);
     addPickups(e, cars);
-    // Beside the start lane, a little to its right so that a portrait screen shows it whole.
-    eng::GameObject& hint = kit::text(e, "text1", "Tap to hop", {-3.6f, -2, 1}, 0.5f);
-    hint.get<eng::TextMesh>()->view = View::World;
+    // Held by the frame, not the road, so the scrolling road never carries it off; a lane right of the start
+    // lane, where the narrow portrait screen shows it whole too.
+    eng::GameObject& hint = kit::text(e, "text1", "Tap to hop", {-1.8f, -2, -1}, 0.5f);
+    // Its dark copy under it, so it reads over the lane arrows; a child, so it goes when the hint does.
+    kit::text(e, "text11", "Tap to hop", {0.04f, -0.04f, 0.1f}, 0.5f, &hint).get<eng::TextMesh>()->color = {0, 0, 0, 255};
     cars.text1 = &hint;
     addSceneries(e, *cams.rig);
-    fadeOverPlayer(e, hud, player, charButton);
+    fadeOverPlayer(e, hud, player, charButton, hint);
 }
