@@ -67,9 +67,11 @@ const std::array<Placement, 23> kLayout{{
     {in({scene::Options}), &HUDManager::SocialPlace, {0, 2.2f}, XY{0, 0.8f}},
     {in({scene::Options}), &HUDManager::PreferencePlace, {0, -2.2f}, XY{0, -1.95f}},
     {in({scene::Options}), &HUDManager::CreditsBoton, {1.5f, -6.3f}, XY{1.5f, -4.28f}},
-    {in({scene::Credits}), &HUDManager::ImagemCreditos, {1.7f, -0.4f}, XY{2.7f, -0.4f}},
-    {in({scene::Credits}), &HUDManager::BotaoWeb, {-3.4f, 1.4f}, XY{-4, 1.4f}},
-    {in({scene::Credits}), &HUDManager::BotaoEstrela, {-3.4f, -1.4f}, XY{-4, -1.4f}},
+    // In portrait the buttons and the board share the narrow width with a margin either side, as the sound
+    // button keeps from the edge.
+    {in({scene::Credits}), &HUDManager::ImagemCreditos, {1.8f, -0.4f}, XY{2.7f, -0.4f}},
+    {in({scene::Credits}), &HUDManager::BotaoWeb, {-3.1f, 1.4f}, XY{-4, 1.4f}},
+    {in({scene::Credits}), &HUDManager::BotaoEstrela, {-3.1f, -1.4f}, XY{-4, -1.4f}},
 }};
 
 constexpr float kPortraitSize = 8.9f;
