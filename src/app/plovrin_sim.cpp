@@ -20,32 +20,34 @@ namespace {
 // Enough for any scenario ever written by hand or by --record; what is bigger is not a script.
 constexpr std::streamsize kMaxScript = 16 << 20;
 
-// Reads at most kMaxScript bytes; false when there were more.
-bool readCapped(std::istream& in, std::string& text) {
+// Reads at most limit bytes; false when there were more.
+bool readCapped(std::istream& in, std::string& text, std::streamsize limit) {
     char buf[1 << 16];
     while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        if (static_cast<std::streamsize>(text.size()) + in.gcount() > kMaxScript) return false;
+        if (static_cast<std::streamsize>(text.size()) + in.gcount() > limit) return false;
         text.append(buf, static_cast<size_t>(in.gcount()));
     }
     return true;
 }
 
 // A script is a regular file or standard input ("-"): a folder would run nothing, and a device or a pipe
-// might never end or never open.
-bool readScript(const std::string& path, std::string& text, std::string& why) {
-    const std::string tooBig = "a script is at most " + std::to_string(kMaxScript >> 20) + " MB";
+// might never end or never open. limit is what is left of kMaxScript once the files that include this one are
+// counted.
+bool readScript(const std::string& path, std::string& text, std::string& why, std::streamsize limit = kMaxScript) {
+    const std::string tooBig = "a script is at most " + std::to_string(kMaxScript >> 20) + " MB" +
+                               (limit < kMaxScript ? ", what it includes counted" : "");
     if (path == "-") {
-        if (!readCapped(std::cin, text)) return why = tooBig, false;
+        if (!readCapped(std::cin, text, limit)) return why = tooBig, false;
         return true;
     }
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return why = "cannot read the script", false;
     if (S_ISDIR(st.st_mode)) return why = "is a directory, not a script", false;
     if (!S_ISREG(st.st_mode)) return why = "is not a regular file, so not a script", false;
-    if (st.st_size > kMaxScript) return why = tooBig, false;
+    if (st.st_size > limit) return why = tooBig, false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return why = "cannot read the script", false;
-    if (!readCapped(in, text)) return why = tooBig, false;
+    if (!readCapped(in, text, limit)) return why = tooBig, false;
     return true;
 }
 
@@ -53,7 +55,8 @@ bool readScript(const std::string& path, std::string& text, std::string& why) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays Plovrin headless from scenario scripts and checks what happened."};
-    app.footer("One command a line; '#' starts a comment; a double-quoted argument may hold blanks. The README's\n"
+    app.footer("One command a line; '#' starts a comment; a double-quoted argument may hold blanks; \"include FILE\"\n"
+               "reads FILE's lines in its place, FILE relative to the including script's folder. The README's\n"
                "scenario section tells more.\n\n" + sim::verbHelp());
     std::string storePath;
     bool dump = false;
@@ -81,8 +84,15 @@ int main(int argc, char** argv) {
             std::cerr << (path == "-" ? "<stdin>" : path) << ": " << why << "\n";
             return 2;
         }
+        // The cap holds for a script and everything it includes together.
+        std::streamsize left = kMaxScript - static_cast<std::streamsize>(text.size());
+        sim::ReadScript read = [&left](const std::string& file, std::string& included, std::string& readWhy) {
+            if (!readScript(file, included, readWhy, left)) return false;
+            left -= static_cast<std::streamsize>(included.size());
+            return true;
+        };
         sim::ParseError err;
-        if (!sim::parseScript(path == "-" ? "<stdin>" : path, text, lines, err)) {
+        if (!sim::parseScript(path == "-" ? "<stdin>" : path, text, read, lines, err)) {
             std::cerr << err.where << ": " << err.reason << "\n";
             return 2;
         }

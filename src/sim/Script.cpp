@@ -1,6 +1,7 @@
 #include "Script.h"
 
 #include <cctype>
+#include <filesystem>
 #include <sstream>
 
 #include "Verbs.h"
@@ -62,7 +63,19 @@ bool splitLine(const std::string& src, std::vector<std::string>& args, std::vect
 
 std::string checkLine(const Line& line) { return checkCommand(line); }
 
-bool parseScript(const std::string& file, const std::string& text, std::vector<Line>& out, ParseError& err) {
+namespace {
+
+// The includes open round the line being read, outermost first, each as the file system names it.
+using Chain = std::vector<std::filesystem::path>;
+
+std::filesystem::path identity(const std::filesystem::path& p) {
+    std::error_code ec;
+    auto real = std::filesystem::weakly_canonical(p, ec);
+    return ec ? p.lexically_normal() : real;
+}
+
+bool parseInto(const std::string& file, const std::string& text, const ReadScript* read, Chain& chain,
+               std::vector<Line>& out, ParseError& err) {
     std::istringstream in(text);
     std::string raw;
     int number = 0;
@@ -77,6 +90,37 @@ bool parseScript(const std::string& file, const std::string& text, std::vector<L
         }
         if (line.args.empty()) continue;
         if (!line.forms.empty()) line.forms.resize(line.args.size());
+        if (line.args[0] == "include") {
+            if (line.args.size() != 2 || line.args[1].empty()) {
+                err = {line.where(), "include takes 1 argument: FILE"};
+                return false;
+            }
+            if (!read) {
+                err = {line.where(), "include needs a script read from a file"};
+                return false;
+            }
+            if (static_cast<int>(chain.size()) >= kMaxIncludeDepth + 1) {
+                err = {line.where(), "include " + line.args[1] + ": includes nest at most " +
+                                         std::to_string(kMaxIncludeDepth) + " deep"};
+                return false;
+            }
+            const std::string path = (std::filesystem::path(file).parent_path() / line.args[1]).string();
+            auto id = identity(path);
+            for (const auto& open : chain)
+                if (open == id) {
+                    err = {line.where(), "include " + line.args[1] + ": a cycle, that file is already being read"};
+                    return false;
+                }
+            std::string included;
+            if (!(*read)(path, included, why)) {
+                err = {line.where(), "include " + line.args[1] + ": " + why};
+                return false;
+            }
+            chain.push_back(id);
+            if (!parseInto(path, included, read, chain, out, err)) return false;
+            chain.pop_back();
+            continue;
+        }
         if (auto bad = checkLine(line); !bad.empty()) {
             err = {line.where(), bad};
             return false;
@@ -84,6 +128,19 @@ bool parseScript(const std::string& file, const std::string& text, std::vector<L
         out.push_back(std::move(line));
     }
     return true;
+}
+
+}  // namespace
+
+bool parseScript(const std::string& file, const std::string& text, std::vector<Line>& out, ParseError& err) {
+    Chain chain;
+    return parseInto(file, text, nullptr, chain, out, err);
+}
+
+bool parseScript(const std::string& file, const std::string& text, const ReadScript& read, std::vector<Line>& out,
+                 ParseError& err) {
+    Chain chain{identity(file)};
+    return parseInto(file, text, &read, chain, out, err);
 }
 
 std::string formatLine(const std::vector<std::string>& args) {

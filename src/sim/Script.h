@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,22 @@ struct ParseError {
 
 // Splits a script into command lines: '#' starts a comment outside quotes, blank lines are skipped,
 // arguments split on blanks, a double-quoted argument may hold blanks, \" \\ and \n; directly after its
-// closing quote it may go on with '#' or '/' (an object's number and path).
+// closing quote it may go on with '#' or '/' (an object's number and path). An include line is refused: there
+// is no file to read it from.
 bool parseScript(const std::string& file, const std::string& text, std::vector<Line>& out, ParseError& err);
+
+// Reads an included script into text; false with the reason when it cannot.
+using ReadScript = std::function<bool(const std::string& path, std::string& text, std::string& why)>;
+
+// How deep includes may nest: deeper is a script that runs away, not one written by hand.
+constexpr int kMaxIncludeDepth = 8;
+
+// As parseScript, and an "include FILE" line puts FILE's lines in its place, read through read at parse time.
+// FILE is relative to the including script's folder; its lines keep their own FILE:LINE. A file that includes
+// itself, directly or not, one that cannot be read, and nesting deeper than kMaxIncludeDepth are refused at the
+// include line.
+bool parseScript(const std::string& file, const std::string& text, const ReadScript& read, std::vector<Line>& out,
+                 ParseError& err);
 
 // Checks a line's command and the shape of its arguments before anything runs; empty when it is fine.
 std::string checkLine(const Line& line);

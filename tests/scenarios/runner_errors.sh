@@ -98,6 +98,29 @@ import json, sys
 row = json.load(sys.stdin)["store"][0]
 sys.exit(row["key"] != "\ufffdt\ufffd" or row["value"] != "caf\ufffd")' || { echo "dump_not_utf8: the dump is not the JSON expected"; exit 1; }
 
+# Included files are read before anything runs: their lines keep their own FILE:LINE, and an include that
+# cannot be read, that comes back to itself or nests deeper than 8 is refused at the include line.
+printf 'frames 1\nbogus\n' > "$dir/bad_inside.body"
+check include_bad_line 2 "bad_inside.body:2: unknown command 'bogus'" $'frames 1\ninclude bad_inside.body\n'
+check include_missing 2 "include_missing.sim:2: include none/nowhere.body: cannot read the script" $'frames 1\ninclude none/nowhere.body\n'
+check include_folder 2 "include_folder.sim:1: include folder.sim: is a directory, not a script" $'include folder.sim\n'
+check include_bare 2 "include_bare.sim:1: include takes 1 argument: FILE" $'include\n'
+check include_self 2 "include_self.sim:1: include include_self.sim: a cycle, that file is already being read" $'include include_self.sim\n'
+mkdir -p "$dir/sub"
+printf 'include ../ring_b.body\n' > "$dir/sub/ring_a.body"
+printf 'frames 1\ninclude sub/ring_a.body\n' > "$dir/ring_b.body"
+check include_ring 2 "sub/ring_a.body:1: include ../ring_b.body: a cycle, that file is already being read" $'include ring_b.body\n'
+for n in 1 2 3 4 5 6 7; do printf 'include deep%s.body\n' $((n + 1)) > "$dir/deep$n.body"; done
+printf 'store int Deep 8\n' > "$dir/deep8.body"
+check include_eight_deep 0 "" $'include deep1.body\nexpect store int Deep 8\n'
+printf 'include deep9.body\n' > "$dir/deep8.body"
+printf 'frames 1\n' > "$dir/deep9.body"
+check include_nine_deep 2 "deep8.body:1: include deep9.body: includes nest at most 8 deep" $'include deep1.body\n'
+# The 16 MB cap is for a script and what it includes together: two halves of 9 MB are too much.
+head -c $((9 << 20)) /dev/zero | tr '\0' '#' > "$dir/half.body"
+check include_too_big 2 "include_too_big.sim:2: include half.body: a script is at most 16 MB, what it includes counted" \
+    "$(printf 'include half.body\ninclude half.body\n')"
+
 # A bad line anywhere stops the scenario before anything runs.
 printf 'store int HiScore 3\n' > "$dir/first.sim"
 printf 'bogus\n' > "$dir/second.sim"

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ads rewarded maybe", false, {"unknown fill"}},
         Case{"expect store int Score 1.5", false, {"'1.5' is not an integer"}},
         Case{"store text K V", false, {"unknown kind"}},
-        Case{"expect text X \"a\\q\"", false, {"unknown escape"}}));
+        Case{"expect text X \"a\\q\"", false, {"unknown escape"}},
+        Case{"include week.body", false, {"include needs a script read from a file"}}));
 
 TEST(ScriptParse, ErrorsNameTheirLine) {
     std::vector<sim::Line> lines;
