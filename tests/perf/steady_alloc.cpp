@@ -4,7 +4,7 @@
 // opacity at every frame, opaque once in each round), next to an opaque copy of the same sprite. Frames that
 // make objects (a hop builds a lane of vehicles ahead) or textures (a sprite seen at a new size or colour, or
 // for the first time translucent) may allocate for them; every other frame, drawn or not, must allocate
-// nothing.
+// nothing. A build without SDL has no software renderer: it counts the headless frames only.
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -13,7 +13,9 @@
 #include "RunFixture.h"
 #include "engine/Camera.h"
 #include "engine/Renderers.h"
+#ifdef PLOVRIN_HAVE_SDL
 #include "platform/sdl/SoftwareFrame.h"
+#endif
 
 extern "C" {
 void* __libc_malloc(size_t);
@@ -25,7 +27,9 @@ void __libc_free(void*);
 namespace {
 long allocations = 0;
 bool counting = false;
+#ifdef PLOVRIN_HAVE_SDL
 const plat::SoftwareFrame* drawn = nullptr;
+#endif
 
 struct Tally {
     long frames = 0, allocations = 0, making = 0;
@@ -34,6 +38,7 @@ struct Tally {
     long fadedSprites = 0, opaqueAgain = 0, fadedTexts = 0;
 };
 
+#ifdef PLOVRIN_HAVE_SDL
 // Fades out and in again every 90 frames, each at another phase: 255 down to 0 and up again. The hops come
 // every 24 frames, so the frames where it turns opaque are not all frames that make a lane.
 uint8_t fadeAt(int frame, int phase) {
@@ -83,35 +88,51 @@ Faders addFaders(sim::Session& s) {
     f.text->sortingOrder = 100;
     return f;
 }
+#else
+struct Faders {
+    void step(int) const {}
+};
+#endif
 
 // `frames` frames, hopping every `hopEvery` (0: never); allocations are counted in frames that made nothing.
 Tally play(sim::Session& s, int frames, int hopEvery, const Faders* faders = nullptr) {
     EndlessHopper hopper(s);
     Tally t;
+#ifdef PLOVRIN_HAVE_SDL
     std::vector<plat::FrameRenderer::Drawn> quads;
     quads.reserve(4096);
     if (drawn) drawn->frameRenderer()->recordInto(&quads);
+    auto texturesMade = [] { return drawn ? drawn->texturesMade() : 0; };
+#else
+    auto texturesMade = [] { return uint64_t{0}; };
+#endif
     for (int i = 0; i < frames; ++i) {
         if (hopEvery) hopper.step(i, hopEvery);
         if (faders) faders->step(i);
-        const uint64_t made = s.engine().objectsMade(), textures = drawn ? drawn->texturesMade() : 0;
+        const uint64_t made = s.engine().objectsMade(), textures = texturesMade();
+#ifdef PLOVRIN_HAVE_SDL
         quads.clear();
+#endif
         allocations = 0;
         counting = true;
         s.frame();
         counting = false;
-        if (s.engine().objectsMade() != made || (drawn && drawn->texturesMade() != textures)) {
+        if (s.engine().objectsMade() != made || texturesMade() != textures) {
             ++t.making;
             continue;
         }
         ++t.frames;
         t.allocations += allocations;
+#ifdef PLOVRIN_HAVE_SDL
         for (const auto& q : quads) {
             if (faders && q.sprite == faders->sprite) ++(q.sprite->color.a != 255 ? t.fadedSprites : t.opaqueAgain);
             if (faders && q.text == faders->text && q.text->color.a != 255) ++t.fadedTexts;
         }
+#endif
     }
+#ifdef PLOVRIN_HAVE_SDL
     if (drawn) drawn->frameRenderer()->recordInto(nullptr);
+#endif
     return t;
 }
 
@@ -158,6 +179,7 @@ int main() {
         play(s, 240, 24);
         ok &= report("headless, a hop every 24 frames", play(s, 2000, 24));
     }
+#ifdef PLOVRIN_HAVE_SDL
     for (const bool fading : {false, true}) {
         sim::Session s;
         buildDenseRun(s);
@@ -178,5 +200,6 @@ int main() {
         }
         drawn = nullptr;
     }
+#endif
     return ok ? 0 : 1;
 }

@@ -12,6 +12,13 @@ protected:
     sim::Session session;
     eng::Engine& e = session.engine();
 
+    // The check measures texts by the glyphs the window draws: a build without the window cannot.
+    void SetUp() override {
+#ifndef PLOVRIN_HAVE_SDL
+        GTEST_SKIP() << "built without the window platform, which measures the texts";
+#endif
+    }
+
     void build(const std::function<void(eng::Engine&)>& more) {
         e.loadSceneNow("LayoutFixture", [&](eng::Engine& en) {
             auto& cam = en.create("HUDCamera").add<eng::Camera>();
