@@ -171,17 +171,14 @@ Disk folderDeleted(const std::string& folder) {
 
 // Runs `body` in a child with a private mount of a small tmpfs at `folder` (gone with the child), and brings
 // back its one line of report; needs root.
-std::string onSmallDisk(const std::string& folder, const std::function<std::string()>& body) {
+// Runs `child` in a forked child and brings back the line it reports.
+std::string inChild(const std::function<std::string()>& child) {
     int fds[2];
     if (::pipe(fds) != 0) return "no pipe";
     pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
-        fs::create_directories(folder);
-        std::string out = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                                  ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") == 0
-                              ? body()
-                              : std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+        const std::string out = child();
         if (::write(fds[1], out.data(), out.size()) < 0) _exit(2);
         _exit(0);
     }
@@ -193,6 +190,16 @@ std::string onSmallDisk(const std::string& folder, const std::function<std::stri
     int status = 0;
     ::waitpid(pid, &status, 0);
     return out;
+}
+
+std::string onSmallDisk(const std::string& folder, const std::function<std::string()>& body) {
+    return inChild([&] {
+        fs::create_directories(folder);
+        return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                       ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") == 0
+                   ? body()
+                   : std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+    });
 }
 
 // The save takes writes again: how the held ones get there.
@@ -517,27 +524,13 @@ namespace {
 // runs as root, who writes through any permission); otherwise here. `body` reports in a line of text.
 std::string withoutRights(const std::function<std::string()>& body) {
     if (::geteuid() != 0) return body();
-    int fds[2];
-    if (::pipe(fds) != 0) return "no pipe";
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
+    return inChild([&] {
         const uid_t nobody = 65534;
-        std::string out = ::setgroups(0, nullptr) == 0 && ::setresgid(nobody, nobody, nobody) == 0 &&
-                                  ::setresuid(nobody, nobody, nobody) == 0
-                              ? body()
-                              : "cannot drop privileges";
-        if (::write(fds[1], out.data(), out.size()) < 0) _exit(2);
-        _exit(0);
-    }
-    ::close(fds[1]);
-    std::string out;
-    char buf[256];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return out;
+        return ::setgroups(0, nullptr) == 0 && ::setresgid(nobody, nobody, nobody) == 0 &&
+                       ::setresuid(nobody, nobody, nobody) == 0
+                   ? body()
+                   : std::string("cannot drop privileges");
+    });
 }
 
 // Opens the save, reads HiScore, writes it one higher and says what it saw.
