@@ -178,7 +178,7 @@ void PlayerScript::OfferOrEnd() {
         return;  // any other state: the offer stays open
     }
     if (p.FirstTimeContinue != 2 && shared().HUDManager.Points > 40) {
-        if (!RunTape::VideoForContinue(e, rewardedAdHeld(e))) {
+        if (!RunTape::VideoForContinue(rewardedAdHeld(e))) {
             p.FirstTimeContinue = 2;  // the next frame ends the run
         } else {
             if (auto* t = Continue.get()) e.instantiate(*t, {0, 0, -9});

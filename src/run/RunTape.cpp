@@ -123,7 +123,7 @@ void RunTape::NoteHop(eng::Engine& e) {
         if (auto* tape = o->get<RunTape>()) t.Recording.hops.push_back(tape->Frame());
 }
 
-bool RunTape::VideoForContinue(eng::Engine&, bool adReady) {
+bool RunTape::VideoForContinue(bool adReady) {
     const auto& t = shared().RunTape;
     if (t.Recording.road != RecordedRun::Road::Free) return false;  // a shared road is raced on one life
     if (!t.Replaying) return adReady;

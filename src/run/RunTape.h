@@ -27,7 +27,7 @@ public:
     // A hop began in this frame.
     static void NoteHop(eng::Engine& e);
     // Whether a continue's video is to be offered: in a replay, exactly when the run was revived by one.
-    static bool VideoForContinue(eng::Engine& e, bool adReady);
+    static bool VideoForContinue(bool adReady);
     // Where the run goes when it ends: a replay goes back to the board it was started from.
     static std::string_view SceneAfterRun();
     // As a scene is about to be built: a replay's run plays on a save made for it; any other scene gets the

@@ -214,8 +214,10 @@ CodeError decodeRun(std::string_view code, RecordedRun& out) {
     if (!r.ok || hops > size_t(r.end - r.p)) return CodeError::BadField;
     uint64_t frame = 0;
     run.hops.reserve(hops);
+    // Every input of a run falls within it, so no frame can run past the end (nor wrap round to look as if not).
     for (uint32_t i = 0; i < hops && r.ok; ++i) {
         frame += r.varint();
+        if (frame > run.endFrame) return CodeError::BadField;
         run.hops.push_back(static_cast<uint32_t>(frame));
     }
     const uint32_t events = r.varint();
@@ -224,12 +226,11 @@ CodeError decodeRun(std::string_view code, RecordedRun& out) {
     for (uint32_t i = 0; i < events && r.ok; ++i) {
         const uint8_t kind = r.byte();
         frame += r.varint();
-        if (kind > 2) return CodeError::BadField;
+        if (kind > 2 || frame > run.endFrame) return CodeError::BadField;
         run.events.push_back({static_cast<uint32_t>(frame), static_cast<RecordedRun::EventKind>(kind)});
     }
     // Bytes left over belong to fields of a later version of this one; none exist yet.
-    if (!r.ok || r.p != r.end || frame > 0xFFFFFFFFu || run.score < 0 || run.day < 0 ||
-        (!run.hops.empty() && run.hops.back() > run.endFrame) || cleanName(run.name) != run.name ||
+    if (!r.ok || r.p != r.end || run.score < 0 || run.day < 0 || cleanName(run.name) != run.name ||
         cleanName(run.character) != run.character || run.character.empty())
         return CodeError::BadField;
     out = std::move(run);

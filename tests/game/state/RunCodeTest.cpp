@@ -1,6 +1,7 @@
 // A run's code: what goes in comes out, codes stay short, and every kind of bad code is refused for its reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -21,7 +22,7 @@ RecordedRun sampleRun(int hops, uint32_t gapSeed = 1) {
     for (int i = 0; i < hops; ++i) r.hops.push_back(frame += 12 + gaps() % 40);  // a hop every 0.2 to 0.85 s
     r.events = {{frame / 3, RecordedRun::EventKind::Pause}, {frame / 3 + 200, RecordedRun::EventKind::Resume}};
     r.score = hops;
-    r.endFrame = frame + 90;
+    r.endFrame = std::max(frame, r.events.back().frame) + 90;
     return r;
 }
 
@@ -58,6 +59,10 @@ TEST(RunCode, BadCodesAreRefusedForTheirReason) {
     const std::string good = encodeRun(sampleRun(40));
     std::string flipped = good;
     flipped[good.size() / 2] = flipped[good.size() / 2] == 'A' ? 'B' : 'A';
+    RecordedRun pastTheEnd = sampleRun(3);
+    pastTheEnd.hops.back() = pastTheEnd.endFrame + 1;
+    RecordedRun wrapped = sampleRun(3);
+    wrapped.hops = {wrapped.endFrame, 0};  // the second gap wraps round to frame 0
     struct Case {
         const char* what;
         std::string code;
@@ -73,6 +78,8 @@ TEST(RunCode, BadCodesAreRefusedForTheirReason) {
         {"a character outside the alphabet", good + "!", CodeError::NotACode},
         {"two codes run together", good + good, CodeError::Damaged},
         {"a megabyte", std::string(1 << 20, 'A'), CodeError::TooLong},
+        {"a hop after the run's end", encodeRun(pastTheEnd), CodeError::BadField},
+        {"a hop whose gap wraps round", encodeRun(wrapped), CodeError::BadField},
     };
     for (const Case& c : cases) {
         RecordedRun out = sampleRun(1);
