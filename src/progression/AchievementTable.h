@@ -15,7 +15,12 @@ struct AchievementEntry {
     std::string_view operation;  // unlock operation of POPUPAchievement
 };
 
-inline constexpr int kAchievementCount = 42;
+// One for each row of the list.
+inline constexpr int kAchievementCount = 0
+#define ACHIEVEMENT(...) +1
+#include "state/AchievementList.h"
+#undef ACHIEVEMENT
+    ;
 std::span<const AchievementEntry> Achievements();
 // By store key or by unlock operation; nullptr for neither.
 const AchievementEntry* FindAchievement(std::string_view keyOrOperation);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "progression/ClassAchievment.h"
@@ -20,49 +21,46 @@ constexpr float kFling = 0.9f;     // share of the finger's move taken as speed,
 constexpr float kTop = 102;
 constexpr float kBottom = 0;
 
-const std::array<TabelaTrofeus::Row, TabelaTrofeus::kRows> kTable{{
-    {keys::baby_steps.name(), "Baby_Steps", "LogoBurro", C::None, {}, 0, "", false},
-    {keys::beat_zero.name(), "Beat_Zero", "LogoBurro", C::None, {}, 0, "", false},
-    {keys::car_breaker.name(), "Car_Breaker", "LogoBronze", C::Int, keys::Times_Kill_By_Car, 2, "10", false},
-    {keys::suvaddict.name(), "SUV_Addict", "LogoBronze", C::Int, keys::Times_Kill_By_SUV, 2, "10", false},
-    {keys::vanaddict.name(), "Van_Addict", "LogoBronze", C::Int, keys::Times_Kill_By_Van, 2, "10", false},
-    {keys::pickupaddict.name(), "Pickup_Addict", "LogoBronze", C::Int, keys::Times_Kill_By_Pickup, 2, "10", false},
-    {keys::bus_addict.name(), "Bus_Addict", "LogoBronze", C::Int, keys::Times_Kill_By_Bus, 2, "10", false},
-    {keys::truck_addict.name(), "Truck_Addict", "LogoBronze", C::Int, keys::Times_Kill_By_Truck, 2, "10", false},
-    {keys::tanker_addict.name(), "Tanker_Addict", "LogoBronze", C::Int, keys::Times_Kill_By_Tanker, 2, "10", false},
-    {keys::genosheep.name(), "Genosheep", "LogoPrata", C::Int, keys::Times_Kill, 4, "1000", false},
-    {keys::ghost.name(), "Ghost", "LogoGold", C::None, {}, 0, "", false},
-    {keys::roadkill.name(), "Roadkill", "LogoPrata", C::Int, keys::Number_roadkill, 2, "30", false},
-    {keys::flash.name(), "Flash", "LogoBronze", C::None, {}, 0, "", false},
-    {keys::usain_sheep_bolt.name(), "Usain_Sheep_Bolt", "LogoPrata", C::None, {}, 0, "", false},
-    {keys::mach_seven.name(), "Mach_7", "LogoGold", C::None, {}, 0, "", false},
-    {keys::gravel.name(), "Gravel", "LogoBronze", C::None, {}, 0, "", false},
-    {keys::dust.name(), "Dust", "LogoPrata", C::None, {}, 0, "", false},
-    {keys::desert.name(), "Desert", "LogoPrata", C::None, {}, 0, "", false},
-    {keys::swamp.name(), "Swamp", "LogoGold", C::None, {}, 0, "", false},
-    {keys::santas_land.name(), "Santa_s_Land", "LogoGold", C::None, {}, 0, "", false},
-    {keys::five_hundred_mile.name(), "Miles_500", "LogoPrata", C::Int, keys::Number_of_Lanes, 4, "5000", false},
-    {keys::around_world.name(), "Around_the_world", "LogoGold", C::Int, keys::Number_of_Lanes, 6, "100000", true},
-    {keys::random_encounter.name(), "Random_Encounter", "LogoGold", C::None, {}, 0, "", false},
-    {keys::difficult_choice.name(), "Difficult_Choice", "LogoBronze", C::None, {}, 0, "", false},
-    {keys::gambling_addict.name(), "Gambling_Addict", "LogoBronze", C::Int, keys::Times_Using_Gambling_Machine, 2, "15", false},
-    {keys::celebrate_diversity.name(), "Celebrate_Diversity", "LogoBronze", C::Int, keys::Character_Unlock, 2, "10", false},
-    {keys::gotta_catch_em_all.name(), "Gotta_Catch_em_All", "LogoGold", C::Int, keys::Character_Unlock, 2, "50", false},
-    {keys::facefriends.name(), "Face_Friends", "LogoPrata", C::None, {}, 0, "", false},
-    {keys::joining_herd.name(), "Joining_the_Herd", "LogoPrata", C::None, {}, 0, "", false},
-    {keys::time_waster.name(), "Time_Waster", "LogoPrata", C::Seconds, keys::Time_in_Game, 4, "3600", false},
-    {keys::welcome_friend.name(), "Welcome_Friend", "LogoGold", C::Int, keys::Amigos_Vencidos, 1, "3", false},
-    {keys::bite_the_dust.name(), "Bite_the_dust", "LogoBronze", C::None, {}, 0, "", false},
-    {keys::not_so_friendly.name(), "Not_so_friendly", "LogoPrata", C::Int, keys::Beat_Friends, 2, "10", false},
-    {keys::ten_chiinng.name(), "Ten_Chiinng", "LogoBronze", C::None, {}, 0, "", false},
-    {keys::love_fruits.name(), "Love_Fruits", "LogoBronze", C::None, {}, 0, "", false},
-    {keys::deserved.name(), "Deserved", "LogoGold", C::None, {}, 0, "", false},
-    {keys::healthy.name(), "Healthy", "LogoGold", C::WeekdayMarks, {}, 0, "7", false},
-    {keys::we_love_you.name(), "We_Love_You", "LogoBronze", C::None, {}, 0, "", false},
-    {keys::ad_friend.name(), "Ad_Friend", "LogoPrata", C::Int, keys::Ad_Friend_Clicks, 0, "5", false},
-    {keys::watch_sheep.name(), "Watch_Sheep", "LogoBronze", C::None, {}, 0, "", false},
-    {keys::comeback.name(), "Comeback", "LogoBronze", C::None, {}, 0, "", false},
-    {keys::god_sheep.name(), "God_Sheep", "LogoPlatina", C::Int, keys::Contador_Achievement_GodSheep, 2, "41", false},
+// What a locked row shows, as the list's progress column gives it.
+struct Progress {
+    C counter = C::None;
+    std::variant<std::monostate, keys::IntKey, keys::FloatKey> counterKey;
+    int digits = 0;
+    std::string_view limit;
+    bool lineBreak = false;
+};
+constexpr Progress NoProgress{};
+constexpr Progress Count(keys::IntKey k, int digits, std::string_view limit) { return {C::Int, k, digits, limit}; }
+constexpr Progress CountOnTwoLines(keys::IntKey k, int digits, std::string_view limit) {
+    return {C::Int, k, digits, limit, true};
+}
+constexpr Progress Seconds(keys::FloatKey k, int digits, std::string_view limit) {
+    return {C::Seconds, k, digits, limit};
+}
+constexpr Progress WeekdayMarks(std::string_view limit) { return {C::WeekdayMarks, {}, 0, limit}; }
+
+// A row's own medal, or Same: the pop-up's.
+namespace row_medal {
+constexpr std::optional<Medal> Same, Burro{Medal::Burro}, Bronze{Medal::Bronze}, Prata{Medal::Prata},
+    Ouro{Medal::Ouro}, Platina{Medal::Platina};
+}
+
+constexpr std::string_view medalSprite(Medal m) {
+    constexpr std::string_view kSprites[] = {"LogoBurro", "LogoBronze", "LogoPrata", "LogoGold", "LogoPlatina"};
+    return kSprites[static_cast<int>(m)];
+}
+
+constexpr TabelaTrofeus::Row row(std::string_view key, std::string_view name, Medal medal,
+                                 std::optional<Medal> rowMedal, const Progress& p, std::string_view description) {
+    const std::string_view sprite = medalSprite(rowMedal.value_or(medal));
+    return {key, name, sprite, p.counter, p.counterKey, p.digits, p.limit, p.lineBreak, description};
+}
+
+constexpr std::array<TabelaTrofeus::Row, TabelaTrofeus::kRows> kTable{{
+#define ACHIEVEMENT(key, title, medal, value, operation, field, rowMedal, progress, description) \
+    row(keys::key.name(), field, Medal::medal, row_medal::rowMedal, progress, description),
+#include "state/AchievementList.h"
+#undef ACHIEVEMENT
 }};
 
 void setProgress(eng::GameObject& row, const std::string& s) {

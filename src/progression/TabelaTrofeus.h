@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "progression/AchievementTable.h"
 #include "state/SaveKeys.h"
 
 // The trophies list, on the object that scrolls: fills every row once when the screen opens (medal and
@@ -14,7 +15,7 @@
 class TabelaTrofeus : public eng::Behaviour<TabelaTrofeus> {
 public:
     static constexpr std::string_view kTypeName = "TabelaTrofeus";
-    static constexpr int kRows = 42;
+    static constexpr int kRows = kAchievementCount;
 
     // How a row's progress counter is read and written.
     enum class Counter { None, Int, Seconds, WeekdayMarks };
@@ -27,6 +28,7 @@ public:
         int digits;               // at least this many, leading zeros; 0 = plain
         std::string_view limit;
         bool lineBreak;           // "/" then a line break
+        std::string_view description;
     };
     static const std::array<Row, kRows>& Table();
 

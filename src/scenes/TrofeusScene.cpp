@@ -34,52 +34,6 @@ constexpr float kPortraitTitleY = 6.3f;
 constexpr float kLandscapeBottom = -5 + kPanelMargin, kPortraitBottom = -8.9f + kPanelMargin;
 constexpr eng::Color kShadow{0, 0, 0, 255};
 
-// What each row asks of the player, in the table's order; a long one takes two lines.
-constexpr std::array<std::string_view, TabelaTrofeus::kRows> kDescriptions{
-    "Cross five lanes",
-    "Get run over\nwithout crossing a lane",
-    "Get run over by cars 10 times",
-    "Get run over by SUVs 10 times",
-    "Get run over by vans 10 times",
-    "Get run over by pickups 10 times",
-    "Get run over by buses 10 times",
-    "Get run over by trucks 10 times",
-    "Get run over by tankers 10 times",
-    "Get run over 100 times",
-    "Get run over 10 more times\nwithin 40 seconds",
-    "Get 30 different characters\nrun over",
-    "Cross 5 lanes in 10 seconds",
-    "Cross 50 lanes in 30 seconds",
-    "Cross 100 lanes in 75 seconds",
-    "Reach lane 57",
-    "Reach lane 120",
-    "Reach lane 208",
-    "Reach lane 329",
-    "Reach lane 509",
-    "Cross 5000 lanes in all",
-    "Cross 100000 lanes in all",
-    "Meet the rarest random sheep",
-    "Hold a coin in the machine\nfor 10 seconds",
-    "Take 15 prizes from the machine",
-    "Own 10 characters",
-    "Own 50 characters",
-    "Play with your friends",
-    "Join the herd online",
-    "Play for an hour",
-    "Beat 3 friends",
-    "Lose to a friend",
-    "Beat 10 friends",
-    "Pick up 10 coins in one run",
-    "Collect a daily bonus",
-    "Collect the third day's bonus",
-    "Collect daily bonuses\non all seven weekdays",
-    "Rate the game",
-    "Watch 5 bonus videos",
-    "Visit every screen",
-    "Come back to play again",
-    "Unlock every other achievement",
-};
-
 // A text and its black shadow copy, named Name and Name1, both kept within `width`.
 eng::TextMesh* shadowed(eng::Engine& e, const std::string& name, const std::string& value, Vec3 pos, float size,
                         eng::GameObject& parent, eng::TextMesh** shadow, float width) {
@@ -114,7 +68,7 @@ eng::GameObject& row(eng::Engine& e, size_t i, eng::GameObject& list, GameEngine
     shadowed(e, "Titulo", a ? std::string(a->title) : std::string(), {kMiddleX, 0.4f, -0.1f}, 0.45f, obj, nullptr,
              kMiddleWidth);
     eng::TextMesh* descriptionShadow = nullptr;
-    eng::TextMesh* description = shadowed(e, "Descricao", std::string(kDescriptions[i]), {kMiddleX, -0.35f, -0.1f},
+    eng::TextMesh* description = shadowed(e, "Descricao", std::string(r.description), {kMiddleX, -0.35f, -0.1f},
                                           0.3f, obj, &descriptionShadow, kMiddleWidth);
     shadowed(e, "Valor", a ? std::to_string(a->value * 10) : std::string(), {kRightX, -0.4f, -0.1f}, 0.35f, obj,
              nullptr, kRightWidth);

@@ -111,20 +111,10 @@ constexpr OwnershipKey Owned(std::string_view character) { return OwnershipKey{c
 // kill-key column ("Pink_Sheep_Kill").
 constexpr IntKey Kill(std::string_view killKey) { return IntKey{killKey}; }
 
-// --- Achievement flags, 1 = unlocked ---
-inline constexpr AchievementKey baby_steps{"baby_steps"}, beat_zero{"beat_zero"}, car_breaker{"car_breaker"},
-    suvaddict{"suvaddict"}, vanaddict{"vanaddict"}, pickupaddict{"pickupaddict"}, bus_addict{"bus_addict"},
-    truck_addict{"truck_addict"}, tanker_addict{"tanker_addict"}, genosheep{"genosheep"}, ghost{"ghost"},
-    roadkill{"roadkill"}, flash{"flash"}, usain_sheep_bolt{"usain_sheep_bolt"}, mach_seven{"mach_seven"},
-    gravel{"gravel"}, dust{"dust"}, desert{"desert"}, swamp{"swamp"}, santas_land{"santas_land"},
-    five_hundred_mile{"five_hundred_mile"}, around_world{"around_world"}, random_encounter{"random_encounter"},
-    difficult_choice{"difficult_choice"}, gambling_addict{"gambling_addict"},
-    celebrate_diversity{"celebrate_diversity"}, gotta_catch_em_all{"gotta_catch_em_all"},
-    facefriends{"facefriends"}, joining_herd{"joining_herd"}, time_waster{"time_waster"},
-    welcome_friend{"welcome_friend"}, bite_the_dust{"bite_the_dust"}, not_so_friendly{"not_so_friendly"},
-    ten_chiinng{"ten_chiinng"}, love_fruits{"love_fruits"}, deserved{"deserved"}, healthy{"healthy"},
-    we_love_you{"we_love_you"}, ad_friend{"ad_friend"}, watch_sheep{"watch_sheep"}, comeback{"comeback"},
-    god_sheep{"god_sheep"};
+// --- Achievement flags, 1 = unlocked: one per row of AchievementList.h, named as its key ---
+#define ACHIEVEMENT(key, ...) inline constexpr AchievementKey key{#key};
+#include "state/AchievementList.h"
+#undef ACHIEVEMENT
 // The flag of an achievement named by the achievement table's key column.
 constexpr AchievementKey Achievement(std::string_view key) { return AchievementKey{key}; }
 

@@ -156,10 +156,16 @@ TEST(TabelaTrofeus, HasARowForEveryAchievementWithItsMedal) {
     for (const auto& row : table) {
         const AchievementEntry* a = FindAchievement(row.key);
         ASSERT_NE(a, nullptr) << row.key;
-        // The rows agree with the pop-up medals, except the tanker row's bronze.
+        // The rows show the pop-up's medal, but the tanker's row shows bronze.
         constexpr std::string_view kRowMedals[] = {"LogoBurro", "LogoBronze", "LogoPrata", "LogoGold", "LogoPlatina"};
-        std::string_view expected = kRowMedals[static_cast<int>(a->medal)];
-        if (row.key == "tanker_addict") expected = "LogoBronze";
-        EXPECT_EQ(row.medal, expected) << row.key;
+        if (row.key != "tanker_addict") {
+            EXPECT_EQ(row.medal, kRowMedals[static_cast<int>(a->medal)]) << row.key;
+        }
     }
+    const AchievementEntry* tanker = FindAchievement("tanker_addict");
+    ASSERT_NE(tanker, nullptr);
+    EXPECT_EQ(tanker->medal, Medal::Burro);
+    EXPECT_EQ(tanker->value, 10);
+    EXPECT_EQ(table[8].key, "tanker_addict");
+    EXPECT_EQ(table[8].medal, "LogoBronze");
 }

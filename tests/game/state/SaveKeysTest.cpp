@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -64,6 +65,49 @@ TEST(SaveKeys, EveryNameIsOneKeyOfOneKind) {
         ++flags;
     }
     EXPECT_EQ(flags, kAchievementCount);
+}
+
+// The achievement flags' names on disk, in the list's order, as every save so far has written them.
+TEST(SaveKeys, AchievementFlagsKeepTheirNamesOnDisk) {
+    constexpr std::string_view kOnDisk[] = {
+        "baby_steps", "beat_zero", "car_breaker", "suvaddict", "vanaddict", "pickupaddict", "bus_addict",
+        "truck_addict", "tanker_addict", "genosheep", "ghost", "roadkill", "flash", "usain_sheep_bolt",
+        "mach_seven", "gravel", "dust", "desert", "swamp", "santas_land", "five_hundred_mile", "around_world",
+        "random_encounter", "difficult_choice", "gambling_addict", "celebrate_diversity", "gotta_catch_em_all",
+        "facefriends", "joining_herd", "time_waster", "welcome_friend", "bite_the_dust", "not_so_friendly",
+        "ten_chiinng", "love_fruits", "deserved", "healthy", "we_love_you", "ad_friend", "watch_sheep", "comeback",
+        "god_sheep"};
+    ASSERT_EQ(Achievements().size(), std::size(kOnDisk));
+    for (size_t i = 0; i < std::size(kOnDisk); ++i) {
+        EXPECT_EQ(Achievements()[i].key, kOnDisk[i]) << i;
+        EXPECT_EQ(TabelaTrofeus::Table()[i].key, kOnDisk[i]) << i;
+    }
+    EXPECT_EQ(keys::tanker_addict.name(), "tanker_addict");
+    EXPECT_EQ(keys::god_sheep.name(), "god_sheep");
+}
+
+// Nothing declared is missing from the list the checks walk: every achievement, and every key SaveKeys.h
+// spells out.
+TEST(SaveKeys, EveryDeclaredKeyIsListed) {
+    std::map<std::string_view, eng::Store::Kind> listed;
+    for (const keys::Listed& k : keys::listed()) listed.emplace(k.name, k.kind);
+    for (const AchievementEntry& a : Achievements()) {
+        ASSERT_TRUE(listed.count(a.key)) << a.key;
+        EXPECT_EQ(listed.at(a.key), eng::Store::Kind::Int) << a.key;
+    }
+    std::ifstream header(std::string(PLOVRIN_SOURCE_DIR) + "/src/state/SaveKeys.h");
+    ASSERT_TRUE(header) << "src/state/SaveKeys.h";
+    const std::regex quotedKey(R"re(\{\s*"(\w+)")re");
+    std::string line;
+    int spelled = 0;
+    while (std::getline(header, line)) {
+        if (line.find("//") != std::string::npos) line.erase(line.find("//"));
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), quotedKey); it != std::sregex_iterator(); ++it) {
+            EXPECT_TRUE(listed.count((*it)[1].str())) << (*it)[1].str() << " is declared but not listed";
+            ++spelled;
+        }
+    }
+    EXPECT_GT(spelled, 0) << "no keys read from SaveKeys.h";
 }
 
 TEST(SaveKeys, AFreshStoreReadsTheFirstLaunch) {
