@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/Engine.h"
 #include "progression/ClassAchievment.h"
@@ -39,26 +38,24 @@ constexpr Progress Seconds(keys::FloatKey k, int digits, std::string_view limit)
 }
 constexpr Progress WeekdayMarks(std::string_view limit) { return {C::WeekdayMarks, {}, 0, limit}; }
 
-// A row's own medal, or Same: the pop-up's.
-namespace row_medal {
-constexpr std::optional<Medal> Same, Burro{Medal::Burro}, Bronze{Medal::Bronze}, Prata{Medal::Prata},
-    Ouro{Medal::Ouro}, Platina{Medal::Platina};
-}
+// A row's own medal, in the medals' order, or Same: the pop-up's.
+enum class RowMedal { Burro, Bronze, Prata, Ouro, Platina, Same };
+static_assert(static_cast<int>(RowMedal::Platina) == static_cast<int>(Medal::Platina));
 
 constexpr std::string_view medalSprite(Medal m) {
     constexpr std::string_view kSprites[] = {"LogoBurro", "LogoBronze", "LogoPrata", "LogoGold", "LogoPlatina"};
     return kSprites[static_cast<int>(m)];
 }
 
-constexpr TabelaTrofeus::Row row(std::string_view key, std::string_view name, Medal medal,
-                                 std::optional<Medal> rowMedal, const Progress& p, std::string_view description) {
-    const std::string_view sprite = medalSprite(rowMedal.value_or(medal));
+constexpr TabelaTrofeus::Row row(std::string_view key, std::string_view name, Medal medal, RowMedal own,
+                                 const Progress& p, std::string_view description) {
+    const std::string_view sprite = medalSprite(own == RowMedal::Same ? medal : static_cast<Medal>(own));
     return {key, name, sprite, p.counter, p.counterKey, p.digits, p.limit, p.lineBreak, description};
 }
 
 constexpr std::array<TabelaTrofeus::Row, TabelaTrofeus::kRows> kTable{{
 #define ACHIEVEMENT(key, title, medal, value, operation, field, rowMedal, progress, description) \
-    row(keys::key.name(), field, Medal::medal, row_medal::rowMedal, progress, description),
+    row(keys::key.name(), field, Medal::medal, RowMedal::rowMedal, progress, description),
 #include "state/AchievementList.h"
 #undef ACHIEVEMENT
 }};
