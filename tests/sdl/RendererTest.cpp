@@ -321,6 +321,7 @@ TEST(Renderer, AStillFrameIsNotDrawnAgain) {
     auto& label = w.engine.create("Label");
     auto& text = label.add<eng::TextMesh>();
     text.text = "12";
+    text.view = eng::View::World;  // drawn among the box's view, so the two have an order
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
     {
@@ -331,7 +332,23 @@ TEST(Renderer, AStillFrameIsNotDrawnAgain) {
             const char* what;
             std::function<void()> make;
         };
+        // Depth and sorting order only order what is drawn: moved without passing anything, they show nothing.
+        const Change stills[] = {
+            {"the box's depth moves, still behind the label", [&] { box.setPosition({0, 0, 3}); }},
+            {"further back", [&] { box.setPosition({0, 0, 3.01f}); }},
+            {"the box's sorting order, where depth decides", [&] { box.get<eng::SpriteRenderer>()->sortingOrder = 7; }},
+            {"the camera's depth", [&] { w.worldCam->gameObject().setPosition({0, 0, -25}); }},
+        };
+        for (const Change& c : stills) {
+            c.make();
+            EXPECT_FALSE(frame.drawIfChanged(w.engine, 320, 180)) << c.what;
+        }
         const Change changes[] = {
+            {"the box passes in front of the label", [&] { box.setPosition({0, 0, -1}); }},
+            {"and back behind it by its sorting order", [&] {
+                 box.setPosition({0, 0, 0});
+                 box.get<eng::SpriteRenderer>()->sortingOrder = -1;
+             }},
             {"moved", [&] { box.setPosition({0.5f, 0, 0}); }},
             {"turned", [&] { box.setAngle(10); }},
             {"scaled", [&] { box.setLocalScale({2, 1, 1}); }},

@@ -4,18 +4,10 @@
 
 namespace plat {
 
-namespace {
-constexpr uint64_t kFnvOffset = 14695981039346656037ull;
-constexpr uint64_t kFnvPrime = 1099511628211ull;
-}  // namespace
-
-void DrawList::sign(const void* bytes, size_t n) {
-    const auto* p = static_cast<const unsigned char*>(bytes);
-    for (size_t i = 0; i < n; ++i) signature_ = (signature_ ^ p[i]) * kFnvPrime;
-}
-
+// Depth only orders what is drawn, and the order is signed by signing the items in it: a depth that moves
+// without passing another item's leaves the picture as it was, so a screen where only that happens stays asleep.
 void DrawList::signCamera(const eng::Camera& cam) {
-    sign(cam.gameObject().position());
+    sign(cam.gameObject().position().xy());
     sign(cam.orthographicSize);
     sign(cam.view);
     sign(cam.depth);
@@ -25,22 +17,24 @@ void DrawList::signCamera(const eng::Camera& cam) {
 
 void DrawList::signItem(const DrawItem& item) {
     sign(item.object);
+    if (item.sprite)
+        sign(item.sprite);
+    else
+        sign(item.text);
     sign(item.masked);
     if (item.masked) sign(item.mask);
-    sign(item.z);
-    sign(item.sortingOrder);
-    sign(item.object->position());
+    sign(item.object->position().xy());
     sign(item.object->angle());
     sign(item.object->lossyScale());
     if (item.sprite) {
         const eng::SpriteRenderer& sr = *item.sprite;
-        sign(sr.sprite.data(), sr.sprite.size());
+        sign(std::string_view(sr.sprite));
         sign(sr.color);
         sign(sr.flipX);
         sign(sr.flipY);
     } else {
         const eng::TextMesh& tm = *item.text;
-        sign(tm.text.data(), tm.text.size());
+        sign(std::string_view(tm.text));
         sign(tm.color);
         sign(tm.characterSize);
         sign(tm.anchor);
@@ -95,12 +89,13 @@ void DrawList::collect(const eng::Engine& engine) {
     };
     for (auto& v : items_) std::sort(v.begin(), v.end(), farToNear);
 
-    signature_ = kFnvOffset;
+    digest_ = {};
     for (const eng::Camera* cam : cameras_) signCamera(*cam);
     for (auto& v : items_) {
         sign(v.size());
         for (const DrawItem& item : v) signItem(item);
     }
+    signature_ = digest_.value();
 }
 
 }  // namespace plat

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Digest.h"
 #include "engine/Engine.h"
 #include "engine/Renderers.h"
 
@@ -28,19 +29,20 @@ public:
     const std::vector<const eng::Camera*>& cameras() const { return cameras_; }
     const std::vector<DrawItem>& items(eng::View view) const { return items_[static_cast<int>(view)]; }
     // A digest of everything the frame shows (cameras, and every item's place, looks and order): two frames
-    // with the same signature look the same, so a window need not draw the second.
+    // with the same signature look the same, so a window need not draw the second. Depths and sorting orders
+    // count only through the order they give.
     uint64_t signature() const { return signature_; }
 
 private:
-    void sign(const void* bytes, size_t n);
     template <class T>
-    void sign(const T& value) { sign(&value, sizeof value); }
+    void sign(const T& value) { digest_.add(value); }
     void signItem(const DrawItem& item);
     void signCamera(const eng::Camera& cam);
 
     std::vector<eng::GameObject*> objects_;
     std::vector<const eng::Camera*> cameras_;
     std::vector<DrawItem> items_[2];
+    Digest digest_;
     uint64_t signature_ = 0;
 };
 

@@ -1,6 +1,9 @@
 #include "AdOverlay.h"
 
+#include "platform/common/Digest.h"
+
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace plat {
@@ -32,18 +35,43 @@ void text(SDL_Renderer* r, FrameRenderer& frame, const Letterbox& box, const std
     frame.noteOverlayText(s, dst, px);
 }
 
+// The part of a rewarded video's bar that is filled, in output pixels.
+SDL_FRect watchedPart(const LocalAdNetwork::Overlay& ad, const SDL_FRect& bar) {
+    SDL_FRect done = bar;
+    done.w = bar.w * (ad.rewardEarned ? 1.0f : std::clamp(ad.watched, 0.0f, 1.0f));
+    return done;
+}
+
 // A rewarded video's countdown: the bar fills as the seconds go, and says what is left.
 void countdown(SDL_Renderer* r, FrameRenderer& frame, const Letterbox& box, const LocalAdNetwork::Overlay& ad,
                const LocalAdNetwork::Card& c) {
     const SDL_FRect bar = out(box, c.bar);
     fill(r, bar, {205, 200, 185, 255});
-    SDL_FRect done = bar;
-    done.w = bar.w * (ad.rewardEarned ? 1.0f : std::clamp(ad.watched, 0.0f, 1.0f));
-    fill(r, done, {60, 170, 90, 255});
+    fill(r, watchedPart(ad, bar), {60, 170, 90, 255});
     const std::string label = ad.rewardEarned ? "Reward earned! Close to collect" : "Reward in " + std::to_string(ad.secondsLeft) + " s";
     text(r, frame, box, label, c.bar.x + c.bar.w / 2, c.countdownY, c.line * 0.6f, {40, 120, 60, 255});
 }
 }  // namespace
+
+uint64_t adOverlayLooks(const LocalAdNetwork::Overlay& ad, const Letterbox& box) {
+    if (!ad.visible) return 0;
+    Digest d;
+    d.add(box.x);
+    d.add(box.y);
+    d.add(box.scale);
+    d.add(box.frame);
+    d.add(ad.kind);
+    d.add(std::string_view(ad.headline));
+    d.add(std::string_view(ad.promo.name));
+    d.add(std::string_view(ad.promo.picture));
+    if (ad.kind == eng::AdKind::Rewarded) {
+        d.add(ad.secondsLeft);
+        d.add(ad.rewardEarned);
+        const SDL_FRect bar = out(box, LocalAdNetwork::cardLayout(box.frame).bar);
+        d.add(std::lround(watchedPart(ad, bar).w));
+    }
+    return d.value() | 1;
+}
 
 void drawAdOverlay(SDL_Renderer* r, FrameRenderer& frame, const eng::Resources& resources,
                    const LocalAdNetwork::Overlay& ad, const Letterbox& box) {

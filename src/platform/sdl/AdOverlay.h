@@ -11,5 +11,8 @@ namespace plat {
 // countdown of a rewarded ad as a filling bar, and the close button where the network takes presses.
 void drawAdOverlay(SDL_Renderer* renderer, FrameRenderer& frame, const eng::Resources& resources,
                    const LocalAdNetwork::Overlay& ad, const Letterbox& box);
+// A digest of what drawAdOverlay shows of `ad` in `box`: the same for two frames that look the same (a
+// countdown's bar counts only when it grows by a whole pixel), 0 while no ad shows.
+uint64_t adOverlayLooks(const LocalAdNetwork::Overlay& ad, const Letterbox& box);
 
 }  // namespace plat

@@ -48,17 +48,18 @@ void FrameRenderer::draw(eng::Engine& engine, int outW, int outH) {
     render(engine, outW, outH);
 }
 
-bool FrameRenderer::drawIfChanged(eng::Engine& engine, int outW, int outH) {
+bool FrameRenderer::drawIfChanged(eng::Engine& engine, int outW, int outH, uint64_t over) {
     syncAtlas(engine.resources());
     list_.collect(engine);
     // The store's notice is drawn over the frame, so it is part of what shows.
     const std::string notKept = engine.services().store ? engine.store().notKept() : std::string();
     if (drawnValid_ && list_.signature() == drawnSignature_ && outW == drawnW_ && outH == drawnH_ &&
-        notKept == drawnNotKept_)
+        notKept == drawnNotKept_ && over == drawnOver_)
         return false;
     render(engine, outW, outH);
     drawnValid_ = true;
     drawnNotKept_ = notKept;
+    drawnOver_ = over;
     drawnSignature_ = list_.signature();
     drawnW_ = outW;
     drawnH_ = outH;

@@ -26,8 +26,9 @@ public:
     // Draws onto the whole render target of `outW`×`outH` pixels; presenting is the caller's.
     void draw(eng::Engine& engine, int outW, int outH);
     // Draws only when the frame would look different from the last one drawn (or after invalidate); says
-    // whether it drew. A still screen costs a walk over the objects and nothing more.
-    bool drawIfChanged(eng::Engine& engine, int outW, int outH);
+    // whether it drew. A still screen costs a walk over the objects and nothing more. `over` is a digest of
+    // what the caller draws over the frame once it is drawn (0 for nothing), so a change there draws it too.
+    bool drawIfChanged(eng::Engine& engine, int outW, int outH, uint64_t over = 0);
     // The target lost what was drawn on it (uncovered, resized): the next frame draws whatever it shows.
     void invalidate() { drawnValid_ = false; }
     // The first thing that kept the frame from being drawn in full (no font, a bad atlas); empty when none.
@@ -112,6 +113,7 @@ private:
     bool drawnValid_ = false;
     uint64_t drawnSignature_ = 0;
     std::string drawnNotKept_;
+    uint64_t drawnOver_ = 0;
     int drawnW_ = 0, drawnH_ = 0;
 };
 

@@ -50,16 +50,11 @@ void SdlWindow::draw(eng::Engine& engine) {
     }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    // A house ad counts down on its own, so while one shows every frame is drawn.
-    const bool ad = ads_ && ads_->overlay().visible;
-    if (ad) {
-        frame_->draw(engine, w, h);
-        frame_->invalidate();
-        drawAdOverlay(renderer_, *frame_, engine.resources(), ads_->overlay(),
-                      Letterbox::fit(engine.screen().size(), static_cast<float>(w), static_cast<float>(h)));
-    } else if (!frame_->drawIfChanged(engine, w, h)) {
-        return;
-    }
+    // A house ad is drawn over the frame; a countdown moving its bar by a whole pixel is a change like any other.
+    const Letterbox box = Letterbox::fit(engine.screen().size(), static_cast<float>(w), static_cast<float>(h));
+    const uint64_t ad = ads_ ? adOverlayLooks(ads_->overlay(), box) : 0;
+    if (!frame_->drawIfChanged(engine, w, h, ad)) return;
+    if (ad) drawAdOverlay(renderer_, *frame_, engine.resources(), ads_->overlay(), box);
     SDL_RenderPresent(renderer_);
     ++presented_;
     presentWaited_ = vsync_;
