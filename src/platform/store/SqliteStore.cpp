@@ -366,78 +366,79 @@ std::string notASaveFile(const std::string& path) {
     return path + " is not a regular file";
 }
 
-std::unique_ptr<eng::Store> openSqliteStore(const std::string& path, eng::Device* log) {
-    namespace fs = std::filesystem;
+std::unique_ptr<SqliteStore> SqliteStore::make(const std::string& path, eng::Device* log) {
     std::unique_ptr<SqliteStore> store(new SqliteStore());
     store->log_ = log;
     store->path_ = path;
-    std::error_code ec;
+    return store;
+}
 
-    if (std::string why = notASaveFile(path); !why.empty()) {
-        store->keepNothing("the save is not a file", "store: " + why + "; it is left alone and nothing will be kept");
-        return store;
-    }
+void SqliteStore::playInUse() {
+    std::string why;
+    if (!openReadOnly(path_, why)) cache_ = eng::MemoryStore();
+    keepNothing("the save is open in another window",
+                "store: " + path_ + " is in use by another window of the game; this one plays without saving");
+}
 
-    if (store->claim_.take(path) == SaveClaim::Result::InUse) {
-        std::string why;
-        if (!store->openReadOnly(path, why)) store->cache_ = eng::MemoryStore();
-        store->keepNothing("the save is open in another window",
-                           "store: " + path + " is in use by another window of the game; this one plays without saving");
-        return store;
-    }
-    const bool created = store->claim_.created();
-
+SqliteStore::Attempt SqliteStore::openWithRetries() {
+    namespace fs = std::filesystem;
     // A save the game may read but not write, or in a folder where no journal can be made, is still the
     // player's: it is read as it is and nothing is written.
-    std::string folder = fs::path(path).parent_path().string();
-    bool writable = ::access(path.c_str(), W_OK) == 0 && ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
-    std::string why;
-    SqliteStore::Failure failure = SqliteStore::Failure::Unavailable;
-    int rc = SQLITE_READONLY;
-    if (writable || !fs::exists(path, ec)) {
-        for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            failure = store->open(path, why);
-            rc = store->lastRc_;
-            if (failure != SqliteStore::Failure::Unavailable || !transient(rc)) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100 * (attempt + 1)));
-        }
-        if (failure == SqliteStore::Failure::None) return store;
+    std::error_code ec;
+    const std::string folder = fs::path(path_).parent_path().string();
+    const bool writable =
+        ::access(path_.c_str(), W_OK) == 0 && ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+    Attempt a{Failure::Unavailable, SQLITE_READONLY, {}};
+    if (!writable && fs::exists(path_, ec)) return a;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        a.failure = open(path_, a.why);
+        a.rc = lastRc_;
+        if (a.failure != Failure::Unavailable || !transient(a.rc)) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100 * (attempt + 1)));
     }
+    return a;
+}
 
-    // A good save with a journal that makes it look like another program's (a stray -wal of another database
-    // copied or left beside it): the journal is not the save's, so it alone is kept apart and the save plays.
-    if (failure == SqliteStore::Failure::NotOurs && fs::file_size(path + "-wal", ec) > 0 && !ec && mainFileIsOurs(path)) {
-        std::string walApart = asideName(path + "-wal"), shmApart = asideName(path + "-shm");
-        fs::rename(path + "-wal", walApart, ec);
-        if (!ec && fs::exists(path + "-shm", ec)) fs::rename(path + "-shm", shmApart, ec);
-        std::string whyAgain;
-        if (!ec && store->open(path, whyAgain) == SqliteStore::Failure::None) {
-            say(log, "store: the journal beside " + path + " is not its own (" + why + "); kept it as " + walApart +
-                         " and played the save without it");
-            return store;
-        }
+bool SqliteStore::setForeignJournalAside(const std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!(fs::file_size(path_ + "-wal", ec) > 0 && !ec && mainFileIsOurs(path_))) return false;
+    const std::string walApart = asideName(path_ + "-wal"), shmApart = asideName(path_ + "-shm");
+    fs::rename(path_ + "-wal", walApart, ec);
+    if (!ec && fs::exists(path_ + "-shm", ec)) fs::rename(path_ + "-shm", shmApart, ec);
+    std::string whyAgain;
+    if (ec || open(path_, whyAgain) != Failure::None) return false;
+    say(log_, "store: the journal beside " + path_ + " is not its own (" + why + "); kept it as " + walApart +
+                  " and played the save without it");
+    return true;
+}
+
+void SqliteStore::playWithoutWriting(bool created, const Attempt& a) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (created) {
+        // Nothing of the player's was here: take away the empty file this attempt made.
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path_ + suffix, ec);
+        claim_.release();
     }
-
-    if (failure == SqliteStore::Failure::Unavailable) {
-        if (created) {
-            // Nothing of the player's was here: take away the empty file this attempt made.
-            for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix, ec);
-            store->claim_.release();
-        }
-        std::string whyRo;
-        if (!created && fs::exists(path, ec) && store->openReadOnly(path, whyRo)) {
-            store->keepNothing(reasonFor(rc, true), "store: cannot write " + path + " (" + why +
-                                                        "); playing it read-only, progress of this launch will not be kept");
-            return store;
-        }
-        store->keepNothing(reasonFor(rc, fs::exists(path, ec)),
-                           "store: cannot use " + path + " (" + why + "); playing on a store in memory, nothing will be kept");
-        return store;
+    std::string whyRo;
+    if (!created && fs::exists(path_, ec) && openReadOnly(path_, whyRo)) {
+        keepNothing(reasonFor(a.rc, true), "store: cannot write " + path_ + " (" + a.why +
+                                               "); playing it read-only, progress of this launch will not be kept");
+        return;
     }
+    keepNothing(reasonFor(a.rc, fs::exists(path_, ec)),
+                "store: cannot use " + path_ + " (" + a.why + "); playing on a store in memory, nothing will be kept");
+}
 
-    // Not a store of ours: the file and its journal move aside together, exactly as they were.
+std::unique_ptr<SqliteStore> SqliteStore::moveAsideAndStartAfresh(std::unique_ptr<SqliteStore> store,
+                                                                 const std::string& why) {
+    namespace fs = std::filesystem;
+    const std::string path = store->path_;
+    std::error_code ec;
+    // The file and its journal move aside together, exactly as they were.
     store->claim_.release();
-    std::string aside = asideName(path);
+    const std::string aside = asideName(path);
     fs::rename(path, aside, ec);
     if (ec) {
         store->keepNothing("the save cannot be read", "store: " + path + " could not be read (" + why + ") nor moved aside (" +
@@ -446,13 +447,11 @@ std::unique_ptr<eng::Store> openSqliteStore(const std::string& path, eng::Device
     }
     for (const char* suffix : {"-wal", "-shm"})
         if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
-    std::unique_ptr<SqliteStore> fresh(new SqliteStore());
-    fresh->log_ = log;
-    fresh->path_ = path;
+    std::unique_ptr<SqliteStore> fresh = make(path, store->log_);
     std::string why2;
-    bool madeFresh = fresh->claim_.take(path) == SaveClaim::Result::Held && fresh->claim_.created();
-    if (madeFresh && fresh->open(path, why2) == SqliteStore::Failure::None) {
-        say(log, "store: " + path + " could not be read (" + why + "); kept it as " + aside + " and started a fresh store");
+    const bool madeFresh = fresh->claim_.take(path) == SaveClaim::Result::Held && fresh->claim_.created();
+    if (madeFresh && fresh->open(path, why2) == Failure::None) {
+        say(fresh->log_, "store: " + path + " could not be read (" + why + "); kept it as " + aside + " and started a fresh store");
         return fresh;
     }
     if (madeFresh)
@@ -462,6 +461,29 @@ std::unique_ptr<eng::Store> openSqliteStore(const std::string& path, eng::Device
                                                             "; no fresh store can be made there (" + why2 +
                                                             "); playing on a store in memory, nothing will be kept");
     return fresh;
+}
+
+std::unique_ptr<eng::Store> openSqliteStore(const std::string& path, eng::Device* log) {
+    std::unique_ptr<SqliteStore> store = SqliteStore::make(path, log);
+    if (std::string why = notASaveFile(path); !why.empty()) {
+        store->keepNothing("the save is not a file", "store: " + why + "; it is left alone and nothing will be kept");
+        return store;
+    }
+    if (store->claim_.take(path) == SaveClaim::Result::InUse) {
+        store->playInUse();
+        return store;
+    }
+    const bool created = store->claim_.created();
+    const SqliteStore::Attempt attempt = store->openWithRetries();
+    if (attempt.failure == SqliteStore::Failure::None) return store;
+    // A good save with a journal that makes it look like another program's (a stray -wal of another database
+    // copied or left beside it): the journal is not the save's, so it alone is kept apart and the save plays.
+    if (attempt.failure == SqliteStore::Failure::NotOurs && store->setForeignJournalAside(attempt.why)) return store;
+    if (attempt.failure == SqliteStore::Failure::Unavailable) {
+        store->playWithoutWriting(created, attempt);
+        return store;
+    }
+    return SqliteStore::moveAsideAndStartAfresh(std::move(store), attempt.why);
 }
 
 }  // namespace plat

@@ -43,7 +43,22 @@ private:
     // How an open failed: whether the file itself is unusable (the only reason to move it aside).
     enum class Failure { None, NotOurs, Unavailable };
 
+    // What the opening's tries came to: the failure, SQLite's code for it and why, in words.
+    struct Attempt {
+        Failure failure;
+        int rc;
+        std::string why;
+    };
+
     SqliteStore() = default;
+    static std::unique_ptr<SqliteStore> make(const std::string& path, eng::Device* log);
+    // The steps of openSqliteStore, in the order it takes them.
+    void playInUse();                                      // another launch holds the save: read it, write nothing
+    Attempt openWithRetries();                             // open for writing, again while a lock or the disk is in the way
+    bool setForeignJournalAside(const std::string& why);   // a journal of another database beside our save
+    void playWithoutWriting(bool created, const Attempt& a);  // read-only, or in memory
+    static std::unique_ptr<SqliteStore> moveAsideAndStartAfresh(std::unique_ptr<SqliteStore> store,
+                                                               const std::string& why);  // not a store of ours
     Failure open(const std::string& path, std::string& why);
     bool openReadOnly(const std::string& path, std::string& why);
     bool foreignSchema(bool& hasStore);
