@@ -1,5 +1,6 @@
 #include "Verbs.h"
 
+#include <limits>
 #include <sstream>
 
 #include "ObjectPath.h"
@@ -43,7 +44,9 @@ std::string checkArgs(const Verb& v, const Args& a) {
     size_t got = a.size();
     if (static_cast<int>(got) < v.min || static_cast<int>(got) > v.max) return countMessage(a.said, v, got);
     for (size_t i = 0; i < got && !v.takesCondition; ++i) {
-        if (v.objects & (1u << i)) {
+        // The mask has a bit for each of the first arguments only; a shift past its width is no bit at all.
+        const bool object = i < std::numeric_limits<decltype(v.objects)>::digits && ((v.objects >> i) & 1u);
+        if (object) {
             ObjectPath path;
             if (auto e = parseObjectPath(a[i], a.quoted(i), a.tail(i), path); !e.empty()) return e;
         } else if (!a.tail(i).empty()) {

@@ -106,6 +106,19 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"instantiate", "instantiate takes 1 to 4"},
                       BadCase{"instantiate T 1 x 3", "'x' is not a number"}));
 
+// A line of more arguments than the object mask has bits: every one of them is still checked, and none past
+// the mask is taken for an object.
+TEST(LongLines, EveryArgumentIsCheckedPastTheObjectMask) {
+    std::string line = "rng";
+    for (int i = 0; i < 40; ++i) line += " 1";
+    std::vector<sim::Line> lines;
+    sim::ParseError err;
+    EXPECT_TRUE(sim::parseScript("t.sim", line + "\n", lines, err)) << err.reason;
+    lines.clear();
+    ASSERT_FALSE(sim::parseScript("t.sim", line + " \"1\"#2\n", lines, err));
+    EXPECT_EQ(err.reason.rfind("only an object takes #N", 0), 0u) << err.reason;
+}
+
 // Whatever the recorder writes must read back as the same arguments.
 TEST(FormatLine, ReadsBackToTheSameArguments) {
     const std::vector<std::vector<std::string>> cases{
