@@ -427,6 +427,8 @@ void Engine::step(float dt) {
     time_ += dt;
     ++frame_;
     deliverAdEvents();
+    boardAnswers_.clear();
+    if (services_.board) services_.board->poll(boardAnswers_);
     runStarts();
     runUpdates();
     runDelayed();

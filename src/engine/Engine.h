@@ -12,6 +12,7 @@
 
 #include "AdNetwork.h"
 #include "Animation.h"
+#include "BoardLink.h"
 #include "Camera.h"
 #include "Collider.h"
 #include "GameObject.h"
@@ -34,6 +35,7 @@ struct Services {
     Device* device = nullptr;
     Audio* audio = nullptr;
     AdNetwork* ads = nullptr;
+    BoardLink* board = nullptr;  // none: no board is configured
 };
 
 // Draws a finished frame; the headless platform has none.
@@ -54,7 +56,8 @@ struct RayHit {
 //
 // One frame (step) runs, in this order:
 //   1. platform events: the platform has set this frame's input before calling step; ad network events are
-//      handed to their listeners here, on the main thread;
+//      handed to their listeners here, on the main thread, and the board's finished answers are taken for
+//      this frame (boardAnswers);
 //   2. Start of every enabled component that has not started, in creation order (a component made during this
 //      phase starts in it too, after the others);
 //   3. Update of every enabled behaviour, in creation order (one made during this phase first updates next
@@ -86,6 +89,7 @@ public:
     Device& device() { return *services_.device; }
     Audio& audio() { return *services_.audio; }
     AdNetwork& ads() { return *services_.ads; }
+    BoardLink* board() { return services_.board; }
     Resources& resources() { return resources_; }
     void setDrawer(FrameDrawer* d) { drawer_ = d; }
     // Lets go of resources nothing uses any more. Everything here is made by code and small, so there is
@@ -176,6 +180,9 @@ public:
 
     // Ads: listeners get every ad event at the start of a frame while their component lives.
     void addAdListener(Component& owner, AdListener& listener);
+    // The board's answers that finished before this frame; behaviours read them during the frame, and the next
+    // frame brings its own.
+    const std::vector<BoardAnswer>& boardAnswers() const { return boardAnswers_; }
 
     // Time.
     float deltaTime() const { return deltaTime_; }
@@ -294,6 +301,7 @@ private:
     std::vector<size_t> detectors_, candidates_;
     std::vector<Listener> adListeners_;
     std::vector<AdEvent> adEvents_;
+    std::vector<BoardAnswer> boardAnswers_;
 
     float deltaTime_ = 1.0f / 60.0f;
     double time_ = 0;

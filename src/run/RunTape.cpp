@@ -1,6 +1,7 @@
 #include "RunTape.h"
 
 #include "engine/Engine.h"
+#include "shell/BoardClient.h"
 #include "state/RunBoard.h"
 #include "state/SaveKeys.h"
 #include "state/SceneNames.h"
@@ -145,5 +146,6 @@ void RunTape::onDisable() {
     rec.score = points;
     rec.endFrame = Frame();
     RunBoard::Keep(e.store(), rec);
+    BoardClient::Submit(e, rec);
     if (rec.road == RecordedRun::Road::Challenge) RunBoard::ChallengeResult(e.store(), t.ChallengeSlot, points);
 }

@@ -3,6 +3,7 @@
 #include "SceneKit.h"
 #include "Scenes.h"
 #include "engine/Collider.h"
+#include "shell/BoardStanding.h"
 #include "shell/HUDManager.h"
 #include "shell/LayoutSwitch.h"
 #include "shell/LeaderBoardScriptPlovrin.h"
@@ -18,6 +19,8 @@ constexpr float kFirstRowY = 3.0f, kRowPitch = 0.8f;
 constexpr float kPortraitFirstRowY = 5.0f, kPortraitRowPitch = 1.25f;
 // A row is as wide as the portrait screen allows; its strip is the trophies' row plate (8 by 1.2) at this size.
 constexpr float kRowWidth = 9.0f, kRowHeight = 0.66f;
+// The board's standing: a column left of the rows in landscape, the room under the last row in portrait.
+constexpr float kStandingX = -6.75f, kStandingWidth = 4.0f, kPortraitStandingY = -7.05f;
 
 eng::TextMesh& field(eng::Engine& e, const char* name, float x, float size, float width, eng::GameObject& row) {
     auto& t = *kit::text(e, name, "", {x, 0, -0.1f}, size, &row).get<eng::TextMesh>();
@@ -67,4 +70,16 @@ void buildLeaderBoard(eng::Engine& e) {
     hud.LeaderBoardFacebookFrame = &frame;
     rows.Vazio = &frame;
     for (int i = 0; i < 10; ++i) rows.Linhas[i] = &row(e, i, board, layout);
+
+    // The online board's word on the day: beside the runs in landscape, under them in portrait.
+    auto& standing = board.add<BoardStanding>();
+    standing.Layout = &board;
+    eng::GameObject& today = kit::text(e, "BoardToday", "", {0, 0, -0.1f}, 0.34f, &board);
+    today.get<eng::TextMesh>()->maxWidth = kStandingWidth;
+    layout.place(today, {kStandingX, kFirstRowY}, {0, kPortraitStandingY});
+    eng::GameObject& friends = kit::text(e, "BoardFriends", "", {0, 0, -0.1f}, 0.3f, &board);
+    friends.get<eng::TextMesh>()->maxWidth = kStandingWidth;
+    layout.place(friends, {kStandingX, kFirstRowY - 2.0f}, {0, kPortraitStandingY - 1.0f});
+    standing.Today = &today;
+    standing.Friends = &friends;
 }

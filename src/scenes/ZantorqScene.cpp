@@ -4,6 +4,7 @@
 #include "Scenes.h"
 #include "engine/Animation.h"
 #include "engine/AudioSource.h"
+#include "shell/BoardClient.h"
 #include "shell/ZantorqStart.h"
 #include "state/DontDestroyVariables.h"
 
@@ -13,6 +14,8 @@ void buildLaunchObjects(eng::Engine& e) {
     ads.AdmobAndroidBanner = ads.AdmobIosBanner = PLOVRIN_AD_UNIT_BANNER;
     ads.AdmobAndroidInterstitial = ads.AdmobIosInterstitial = PLOVRIN_AD_UNIT_INTERSTITIAL;
     ads.AdmobAndroidReward = ads.AdmobIosReward = PLOVRIN_AD_UNIT_REWARDED;
+    // Only a platform with a board configured gets the board's client: without one nothing is sent or queued.
+    if (e.board()) e.create("Board").add<BoardClient>();
 }
 
 void buildZantorq(eng::Engine& e) {

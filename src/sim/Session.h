@@ -45,6 +45,7 @@ public:
     Outcome frames(int n);
     Outcome ensureLaunched();
     void markLaunched() { launched_ = true; }
+    bool launched() const { return launched_; }
     // A wait is frames of dt each: bounded so that a tiny dt cannot make one line run for hours.
     Outcome boundedWait(double seconds) const;
     Outcome randomError();

@@ -18,5 +18,6 @@ std::vector<Verb> clipboardCommands(); // ClipboardCommands.cpp: what a paste re
 std::vector<Verb> typingCommands();     // TypingCommands.cpp: text typed while the game asks for it
 std::vector<Verb> backgroundCommands(); // BackgroundCommands.cpp: the game sent away and brought back
 std::vector<Verb> keyCommands();        // KeyCommands.cpp: arrow keys held down and let go
+std::vector<Verb> boardCommands();      // BoardCommands.cpp: the scripted online board and what reached it
 
 }  // namespace sim

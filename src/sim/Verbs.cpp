@@ -13,7 +13,7 @@ const std::vector<Verb>& verbs() {
         std::vector<Verb> v;
         for (auto rows : {setupCommands, playCommands, checkCommands, stateConditions, objectConditions,
                           recordedConditions, screenConditions, runVerbs, clipboardCommands, typingCommands,
-                          keyCommands, backgroundCommands}) {
+                          keyCommands, backgroundCommands, boardCommands}) {
             auto part = rows();
             v.insert(v.end(), part.begin(), part.end());
         }

@@ -65,15 +65,18 @@ std::span<const Listed> listed() {
         {DayBestRun.name(), K::String},
         {PlayerName.name(), K::String},
         {PlayerId.name(), K::Int},
+        {BoardKey.name(), K::String},
+        {BoardStanding.name(), K::String},
+        {BoardFriends.name(), K::String},
     };
     static const auto kWithMarks = [] {
         std::array<Listed, std::size(kListed) + DailyWeekMarks.size() + BestRuns.size() + Challenges.size() +
-                               ChallengeScores.size()>
+                               ChallengeScores.size() + BoardQueue.size()>
             all{};
         size_t i = 0;
         for (const Listed& l : kListed) all[i++] = l;
         for (const IntKey& k : DailyWeekMarks) all[i++] = {k.name(), K::Int};
-        for (const auto* family : {&BestRuns, &Challenges})
+        for (const auto* family : {&BestRuns, &Challenges, &BoardQueue})
             for (const StringKey& k : *family) all[i++] = {k.name(), K::String};
         for (const IntKey& k : ChallengeScores) all[i++] = {k.name(), K::Int};
         return all;

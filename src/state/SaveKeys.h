@@ -193,6 +193,17 @@ inline constexpr StringKey PlayerName{"PlayerName"};
 // A number that tells this device's runs from a friend's; made once, never 0 once made.
 inline constexpr IntKey PlayerId{"PlayerId"};
 
+// --- The online board (BoardSave.h) ---
+// This device's secret for the board: 32 lowercase hex characters, made once; never logged or shown.
+inline constexpr StringKey BoardKey{"BoardKey"};
+// Finished runs (their codes) waiting to reach the board, oldest first.
+inline constexpr std::array<StringKey, 10> BoardQueue{{{"Board_Queue_1"}, {"Board_Queue_2"}, {"Board_Queue_3"},
+                                                       {"Board_Queue_4"}, {"Board_Queue_5"}, {"Board_Queue_6"},
+                                                       {"Board_Queue_7"}, {"Board_Queue_8"}, {"Board_Queue_9"},
+                                                       {"Board_Queue_10"}}};
+// The board's last answers about the day: the player's standing and friends' best runs, as JSON.
+inline constexpr StringKey BoardStanding{"Board_Standing"}, BoardFriends{"Board_Friends"};
+
 // Every key above by name and kind, the families left out; for the checks.
 struct Listed {
     std::string_view name;

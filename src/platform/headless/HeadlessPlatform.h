@@ -5,6 +5,7 @@
 #include "HeadlessRandom.h"
 #include "HeadlessScreen.h"
 #include "Recorder.h"
+#include "ScriptedBoard.h"
 #include "engine/Engine.h"
 
 namespace plat {
@@ -17,9 +18,12 @@ struct HeadlessPlatform {
     HeadlessScreen screen;
     Recorder recorder;
     HeadlessAds ads;
+    ScriptedBoard board;
+    bool boardConfigured = false;  // a script's first board line configures it
 
     eng::Services services(eng::Store& store) {
-        return {&store, &clock, &random, &input, &screen, &recorder, &recorder, &recorder, &ads};
+        return {&store, &clock, &random, &input, &screen, &recorder, &recorder, &recorder, &ads,
+                boardConfigured ? &board : nullptr};
     }
     // Runs one frame of `dt` seconds and lets time and the platform move on.
     void frame(eng::Engine& engine, float dt) {
@@ -27,6 +31,7 @@ struct HeadlessPlatform {
         engine.step(dt);
         input.endFrame();
         ads.endFrame(dt);
+        board.endFrame();
     }
 };
 
