@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/common/BoardUrl.h"
+#include "platform/sdl/HttpBoardLink.h"
 #include "platform/sdl/SavePath.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/store/SqliteStore.h"
@@ -64,6 +66,10 @@ int main(int argc, char** argv) {
     app.add_option("--ad-delay", options.ads.loadDelay, "seconds a house ad takes to load (default 0.5)")->check(decimal)->check(CLI::Range(0.0, 60.0));
     std::string challenge;
     app.add_option("--challenge", challenge, "race a friend's run: their challenge link or code, opened at the menu");
+    plat::BoardUrl board;
+    std::string boardAddress;
+    app.add_option("--board", boardAddress, "the online board's address (http:// or https://): runs of the day's road and challenge results go there")
+        ->check([&board](const std::string& v) { return plat::parseBoardUrl(v, board); });
     // A bad argument is a usage error, status 2, whatever CLI11's own code for it.
     try {
         app.parse(argc, argv);
@@ -80,7 +86,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<eng::Store> store = plat::openSqliteStore(storePath.empty() ? plat::defaultStorePath() : storePath, &platform->device());
     for (const std::string& line : mendSave(*store)) platform->device().log(line);
 
-    eng::Engine engine(platform->services(*store));
+    // Without --board the game has no board: nothing is sent and nothing waits to be.
+    std::unique_ptr<plat::HttpBoardLink> boardLink;
+    eng::Services services = platform->services(*store);
+    if (!boardAddress.empty()) services.board = (boardLink = std::make_unique<plat::HttpBoardLink>(board)).get();
+    eng::Engine engine(services);
     engine.setDrawer(&platform->drawer());
 #ifdef PLOVRIN_HAVE_ART
     // Without the art every sprite is drawn as a coloured box and every sound is silent; the game still plays.
