@@ -20,7 +20,8 @@ constexpr float kPortraitFirstRowY = 5.0f, kPortraitRowPitch = 1.25f;
 // A row is as wide as the portrait screen allows; its strip is the trophies' row plate (8 by 1.2) at this size.
 constexpr float kRowWidth = 9.0f, kRowHeight = 0.66f;
 // The board's standing: a column left of the rows in landscape, the room under the last row in portrait.
-constexpr float kStandingX = -6.75f, kStandingWidth = 4.0f, kPortraitStandingY = -7.05f;
+constexpr float kStandingX = -6.7f, kStandingWidth = 3.7f, kPortraitStandingY = -7.0f;
+constexpr float kFriendPitch = 0.5f, kPortraitFriendPitch = 0.4f;
 
 eng::TextMesh& field(eng::Engine& e, const char* name, float x, float size, float width, eng::GameObject& row) {
     auto& t = *kit::text(e, name, "", {x, 0, -0.1f}, size, &row).get<eng::TextMesh>();
@@ -74,12 +75,18 @@ void buildLeaderBoard(eng::Engine& e) {
     // The online board's word on the day: beside the runs in landscape, under them in portrait.
     auto& standing = board.add<BoardStanding>();
     standing.Layout = &board;
+    standing.LandscapeWidth = kStandingWidth;
+    standing.PortraitWidth = kRowWidth - 1;
     eng::GameObject& today = kit::text(e, "BoardToday", "", {0, 0, -0.1f}, 0.34f, &board);
-    today.get<eng::TextMesh>()->maxWidth = kStandingWidth;
-    layout.place(today, {kStandingX, kFirstRowY}, {0, kPortraitStandingY});
-    eng::GameObject& friends = kit::text(e, "BoardFriends", "", {0, 0, -0.1f}, 0.3f, &board);
-    friends.get<eng::TextMesh>()->maxWidth = kStandingWidth;
-    layout.place(friends, {kStandingX, kFirstRowY - 2.0f}, {0, kPortraitStandingY - 1.0f});
+    layout.place(today, {kStandingX, kFirstRowY - 0.1f}, {0, kPortraitStandingY});
     standing.Today = &today;
-    standing.Friends = &friends;
+    for (size_t i = 0; i <= std::size(standing.FriendRows); ++i) {
+        // The heading first, then a line a friend.
+        const float down = static_cast<float>(i);
+        eng::GameObject& line = kit::text(e, i == 0 ? "BoardFriends" : "BoardFriend" + std::to_string(i), "",
+                                          {0, 0, -0.1f}, 0.3f, &board);
+        layout.place(line, {kStandingX, kFirstRowY - 0.8f - kFriendPitch * down},
+                     {0, kPortraitStandingY - 0.42f - kPortraitFriendPitch * down});
+        (i == 0 ? standing.Friends : standing.FriendRows[i - 1]) = &line;
+    }
 }

@@ -7,10 +7,13 @@
 #include "shell/LayoutSwitch.h"
 
 namespace {
-void put(eng::ObjectRef& ref, const std::string& text) {
+void put(eng::ObjectRef& ref, const std::string& text, float width) {
     eng::GameObject* o = ref.get();
     if (!o) return;
-    if (auto* t = o->get<eng::TextMesh>()) t->text = text;
+    if (auto* t = o->get<eng::TextMesh>()) {
+        t->text = text;
+        t->maxWidth = width;
+    }
     o->setActive(!text.empty());
 }
 }  // namespace
@@ -18,7 +21,10 @@ void put(eng::ObjectRef& ref, const std::string& text) {
 void BoardStanding::describe(eng::FieldVisitor& v) {
     v.ref("Today", Today);
     v.ref("Friends", Friends);
+    eng::describeRefs(v, "FriendRows", FriendRows);
     v.ref("Layout", Layout);
+    v.field("LandscapeWidth", LandscapeWidth);
+    v.field("PortraitWidth", PortraitWidth);
 }
 
 std::string BoardStanding::Ordinal(int n) {
@@ -32,18 +38,13 @@ std::string BoardStanding::Ordinal(int n) {
     return std::to_string(n) + suffix;
 }
 
-std::string BoardStanding::TodayText(const BoardSave::Standing& s, bool earlier) {
+std::string BoardStanding::TodayText(const BoardSave::Standing& s, bool earlier, bool narrow) {
     if (s.rank <= 0) return {};
-    return "Today: " + Ordinal(s.rank) + " of " + std::to_string(s.of) + (earlier ? " (earlier)" : "");
+    return "Today: " + Ordinal(s.rank) + " of " + std::to_string(s.of) + (earlier ? narrow ? "\n(earlier)" : " (earlier)" : "");
 }
 
-std::string BoardStanding::FriendsText(const std::vector<BoardSave::Row>& rows, size_t most) {
-    if (rows.empty()) return {};
-    std::string text = "Friends today";
-    for (size_t i = 0; i < rows.size() && i < most; ++i)
-        text += "\n" + Ordinal(rows[i].rank) + "  " + (rows[i].name.empty() ? "A friend" : rows[i].name) + "  " +
-                std::to_string(rows[i].score);
-    return text;
+std::string BoardStanding::FriendText(const BoardSave::Row& row) {
+    return Ordinal(row.rank) + "  " + (row.name.empty() ? "A friend" : row.name) + "  " + std::to_string(row.score);
 }
 
 void BoardStanding::start() {
@@ -64,14 +65,13 @@ void BoardStanding::Show() {
     const auto* layout = Layout.get() ? Layout.get()->get<LayoutSwitch>() : nullptr;
     shownLandscape_ = !layout || layout->InLandscapeMode;
     shownAnswers_ = client ? client->Answers : -1;
-    if (!client) {
-        put(Today, {});
-        put(Friends, {});
-        return;
-    }
     const int32_t today = ChallengeOpener::Today(e);
-    BoardSave::Standing s = BoardSave::KeptStanding(e.store());
+    BoardSave::Standing s = client ? BoardSave::KeptStanding(e.store()) : BoardSave::Standing{};
     if (s.day != today) s = {};
-    put(Today, TodayText(s, !client->Answered));
-    put(Friends, FriendsText(BoardSave::KeptFriends(e.store(), today), shownLandscape_ ? kLandscapeFriends : kPortraitFriends));
+    const float width = shownLandscape_ ? LandscapeWidth : PortraitWidth;
+    put(Today, client ? TodayText(s, !client->Answered, shownLandscape_) : std::string(), width);
+    const std::vector<BoardSave::Row> rows = client ? BoardSave::KeptFriends(e.store(), today) : std::vector<BoardSave::Row>{};
+    put(Friends, rows.empty() ? std::string() : "Friends today", width);
+    const size_t shown = shownLandscape_ ? kLandscapeFriends : kPortraitFriends;
+    for (size_t i = 0; i < std::size(FriendRows); ++i) put(FriendRows[i], i < rows.size() && i < shown ? FriendText(rows[i]) : std::string(), width);
 }

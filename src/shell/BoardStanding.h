@@ -17,8 +17,10 @@ public:
     static constexpr size_t kLandscapeFriends = 8, kPortraitFriends = 3;
 
     eng::ObjectRef Today;    // a text
-    eng::ObjectRef Friends;  // a text: a heading, then a line a friend
+    eng::ObjectRef Friends;  // a text: the friends' heading
+    eng::ObjectRef FriendRows[kLandscapeFriends];  // a text each: rank, name and score of one friend
     eng::ObjectRef Layout;   // the panel's LayoutSwitch, whose layout decides how many friends fit
+    float LandscapeWidth = 0, PortraitWidth = 0;  // widest a line may be in each layout
 
     void start() override;
     void update() override;
@@ -26,8 +28,9 @@ public:
 
     // English ordinals: 1st 2nd 3rd 4th 11th 12th 13th 21st 111th.
     static std::string Ordinal(int n);
-    static std::string TodayText(const BoardSave::Standing& s, bool earlier);
-    static std::string FriendsText(const std::vector<BoardSave::Row>& rows, size_t most);
+    // `narrow`: the mark of an earlier standing goes on a line of its own.
+    static std::string TodayText(const BoardSave::Standing& s, bool earlier, bool narrow = false);
+    static std::string FriendText(const BoardSave::Row& row);
 
 private:
     void Show();

@@ -18,9 +18,8 @@ TEST(BoardStanding, TodayAndFriendsTexts) {
     EXPECT_EQ(BoardStanding::TodayText({20820, 12, 340}, false), "Today: 12th of 340");
     EXPECT_EQ(BoardStanding::TodayText({20820, 12, 340}, true), "Today: 12th of 340 (earlier)");
     EXPECT_EQ(BoardStanding::TodayText({20820, 0, 0}, false), "");
-    EXPECT_EQ(BoardStanding::FriendsText({}, 3), "");
-    const std::vector<BoardSave::Row> rows{{1, 5, "Ana", 40}, {2, 6, "", 30}, {7, 8, "Bo", 9}, {9, 9, "Cy", 3}};
-    EXPECT_EQ(BoardStanding::FriendsText(rows, 3), "Friends today\n1st  Ana  40\n2nd  A friend  30\n7th  Bo  9");
+    EXPECT_EQ(BoardStanding::FriendText({1, 5, "Ana", 40}), "1st  Ana  40");
+    EXPECT_EQ(BoardStanding::FriendText({22, 6, "", 30}), "22nd  A friend  30");
 }
 
 }  // namespace
