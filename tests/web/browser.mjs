@@ -19,6 +19,12 @@ export async function launch(viewport, { desktop = false } = {}) {
   return { context, close: async () => { await context.close(); fs.rmSync(profile, { recursive: true, force: true }); } };
 }
 
+// The one console error every page on a static host shows: the game asks its own origin's /health whether it
+// is a board, and a host that is none answers 404 (the game then plays without a board).
+export function boardProbe(m) {
+  return m.type() === 'error' && /\/health$/.test((m.location() && m.location().url) || '');
+}
+
 // Runs `measure(g, width, height)` on a screenshot drawn into a canvas, in a page of its own; `g` is the
 // canvas's 2D context. `measure` travels as its source text, so it may use nothing from around it.
 async function measureImage(context, png, measure) {

@@ -8,7 +8,7 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, blankness, gameHooks } from './browser.mjs';
+import { launch, blankness, gameHooks, boardProbe } from './browser.mjs';
 import { serve } from './serve.mjs';
 
 const site = path.resolve(process.argv[2] || 'build-web/site');
@@ -59,7 +59,7 @@ const { context, close } = await launch({ width: 390, height: 844 });
 const page = context.pages()[0] || await context.newPage();
 await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: url });
 const errors = [];
-page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+page.on('console', (m) => { if (m.type() === 'error' && !boardProbe(m)) errors.push(m.text()); });
 page.on('pageerror', (e) => errors.push(e.message));
 const game = gameHooks(page);
 

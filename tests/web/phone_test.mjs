@@ -6,7 +6,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, blankness, noticeRows, gameHooks } from './browser.mjs';
+import { launch, blankness, noticeRows, gameHooks, boardProbe } from './browser.mjs';
 import { serve } from './serve.mjs';
 
 const site = path.resolve(process.argv[2] || 'build-web/site');
@@ -28,7 +28,7 @@ await context.addInitScript(() => {
   navigator.vibrate = (ms) => { window.plovrinVibrations.push(ms); return true; };
 });
 const errors = [], logs = [];
-page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); logs.push(m.text()); });
+page.on('console', (m) => { if (m.type() === 'error' && !boardProbe(m)) errors.push(m.text()); logs.push(m.text()); });
 page.on('pageerror', (e) => errors.push(e.message));
 
 const { scene, storeInt, where } = gameHooks(page);

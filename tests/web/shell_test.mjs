@@ -7,7 +7,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, blankness, gameHooks } from './browser.mjs';
+import { launch, blankness, gameHooks, boardProbe } from './browser.mjs';
 import { serve } from './serve.mjs';
 
 const site = path.resolve(process.argv[2] || 'build-web/site');
@@ -31,7 +31,7 @@ await context.addInitScript(() => {
   window.addEventListener('beforeinstallprompt', () => { window.plovrinOffers++; });
 });
 const watch = (page) => {
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('console', (m) => { if (m.type() === 'error' && !boardProbe(m)) errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(e.message));
   return page;
 };

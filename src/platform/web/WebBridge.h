@@ -42,4 +42,8 @@ void plovrin_ask_text(const char* question, const char* current);
 int plovrin_share_link(const char* fragment, const char* text);
 // A challenge link the page was opened with, taken off its address: malloc'd, or null.
 char* plovrin_take_link();
+// The board (board_runtime.js): its address as the page gives it (malloc'd), or null for none; a fetch whose
+// answer comes back through plovrin_board_answer.
+char* plovrin_board_address();
+void plovrin_board_fetch(int ticket, const char* method, const char* url, const char* body, const char* bearer);
 }

@@ -21,6 +21,9 @@ bool WebPlatform::open(std::string* why) {
     if (!renderer_.open(why)) return false;
     renderer_.showAdsFrom(&ads_);
     store_ = std::make_unique<WebStore>(device_);
+    std::string problem;
+    board_ = WebBoardLink::forPage(&problem);
+    if (!problem.empty()) device_.notice(problem);
     fitCanvas();
     plovrin_listen();
     input_.setTextBox(openTextBox);
@@ -37,7 +40,7 @@ std::string WebPlatform::takeOpeningLink() {
 }
 
 eng::Services WebPlatform::services() {
-    return {store_.get(), &clock_, &random_, &input_, &screen_, &haptics_, &device_, &audio_, &ads_};
+    return {store_.get(), &clock_, &random_, &input_, &screen_, &haptics_, &device_, &audio_, &ads_, board_.get()};
 }
 
 void WebPlatform::fitCanvas() {

@@ -7,6 +7,7 @@
 #include "WebDevice.h"
 #include "WebInput.h"
 #include "WebRenderer.h"
+#include "WebBoardLink.h"
 #include "WebStore.h"
 #include "engine/Engine.h"
 #include "platform/common/LocalAdNetwork.h"
@@ -75,6 +76,7 @@ private:
     LocalAdNetwork ads_;
     WebRenderer renderer_;
     std::unique_ptr<WebStore> store_;
+    std::unique_ptr<WebBoardLink> board_;
     FixedStep fixed_;
     double lastFrame_ = 0;
     std::vector<float> workMs_, intervalMs_;
