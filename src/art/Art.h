@@ -13,8 +13,8 @@ namespace art {
 // manifest.
 std::string findArtDirectory();
 
-// Fills the resources from the art in `dir`: every sprite with its atlas rect, size and pivot, the atlas
-// image, every sound and music track by name with its length and samples. Clips are the game's own.
+// Fills the resources from the art in `dir`: every sprite with its atlas rect, page, size and pivot, the atlas
+// image and its pages, every sound and music track by name with its length and samples. Clips are the game's own.
 // False (and why, in `error`) when the art cannot be read; the resources may then hold part of it.
 // Without `samples` the sound pack is not read and each sound comes with its length only (the browser
 // plays its own encoded files).

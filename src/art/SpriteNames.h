@@ -50,6 +50,14 @@ inline constexpr std::string_view kInterfaceSprites[] = {
     "DailyPanel", "TabuaDaily", "TabuaDailyLit", "Trevo", "Feito", "PremioMisterio", "Pressed",
     "ZantorqLogo", "ZantorqD", "ZantorqTeeth", "LoadingBack", "LoadingSheep", "RotationCover", "TutorialArrow"};
 
+// What the splash and the main menu show, with the plain sheep's frames: the atlas's first page, the one the
+// browser loads before its first frame. Every other sprite is on a page it loads later.
+inline constexpr std::string_view kFirstScreens[] = {
+    "ZantorqLogo", "ZantorqD", "ZantorqTeeth", "LoadingBack", "LoadingSheep", "PlacaPlovrin", "PlacaPlay",
+    "PlacaMultiPlay", "Play", "PlayPressed", "MultiPlay", "MultiPlayPressed", "SSoundOn", "SSoundOnPressed",
+    "SSoundOff", "SSoundOffPressed", "HomeB", "HomeBPressed", "Options", "OptionsPressed", "Trofeus",
+    "TrofeusPressed", "LeaderBoard", "LeaderBoardPressed", "CoinIcon", "Pressed"};
+
 // Sounds besides the characters' shouts and prize sounds.
 inline constexpr std::string_view kSounds[] = {"Death", "CatchFruits", "CatchCoins", "Click", "Victory", "Mascar",
                                                "Numbers", "Go", "Kame", "Silence", "CoinInsert", "Claw",

@@ -22,7 +22,15 @@ struct SpriteInfo {
     Vec2 size{1, 1};          // world units at scale 1
     Vec2 pivot{0.5f, 0.5f};   // fraction of the size
     int atlasX = 0, atlasY = 0, atlasW = 0, atlasH = 0;  // pixels in the atlas; 0 size: not in an atlas
+    int page = 0;  // the atlas page that holds those pixels (see AtlasPage)
     std::vector<Words> words = {};
+};
+
+// A band of the atlas's rows that a platform may load on its own, when a sprite on it is first drawn: the
+// atlas is its pages stacked top to bottom.
+struct AtlasPage {
+    std::string file;  // beside the atlas
+    int y = 0, width = 0, height = 0;
 };
 
 struct AudioClipInfo {
@@ -88,6 +96,8 @@ public:
     // The PNG that holds the pixels of every sprite with an atlas rect; empty until art is made.
     void setAtlasImage(std::string pngPath) { atlasImage_ = std::move(pngPath); }
     const std::string& atlasImage() const { return atlasImage_; }
+    void setAtlasPages(std::vector<AtlasPage> pages) { pages_ = std::move(pages); }
+    const std::vector<AtlasPage>& atlasPages() const { return pages_; }
 
     const std::map<std::string, SpriteInfo, std::less<>>& sprites() const { return sprites_; }
     const std::map<std::string, AudioClipInfo, std::less<>>& audioClips() const { return audio_; }
@@ -99,6 +109,7 @@ private:
         return it == m.end() ? nullptr : &it->second;
     }
     std::string atlasImage_;
+    std::vector<AtlasPage> pages_;
     std::map<std::string, SpriteInfo, std::less<>> sprites_;
     std::map<std::string, AudioClipInfo, std::less<>> audio_;
     std::map<std::string, PcmClip, std::less<>> pcm_;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -7,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ReadPng.h"
 #include "art/Art.h"
 #include "art/SpriteNames.h"
 #include "characters/CharacterCatalogue.h"
@@ -16,24 +16,6 @@
 namespace {
 
 namespace n = art::names;
-
-struct Png {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba;
-};
-
-Png readPng(const std::string& path) {
-    Png img;
-    png_image p{};
-    p.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&p, path.c_str())) return img;
-    p.format = PNG_FORMAT_RGBA;
-    img.w = static_cast<int>(p.width);
-    img.h = static_cast<int>(p.height);
-    img.rgba.resize(PNG_IMAGE_SIZE(p));
-    if (!png_image_finish_read(&p, nullptr, img.rgba.data(), 0, nullptr)) img = {};
-    return img;
-}
 
 class Art : public ::testing::Test {
 protected:

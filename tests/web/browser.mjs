@@ -78,6 +78,40 @@ export function noticeRows(context, png) {
   });
 }
 
+// A test's tally: `check` prints each result and counts it; `report` prints the count and gives the exit status.
+export function tally() {
+  let failures = 0, passes = 0;
+  return {
+    check(ok, what) {
+      if (ok) { passes++; console.log('ok   ' + what); } else { failures++; console.log('FAIL ' + what); }
+    },
+    report() {
+      console.log(`${passes} passed, ${failures} failed`);
+      return failures ? 1 : 0;
+    },
+  };
+}
+
+// The share of points along the 30 %–70 % span of the screenshot's rows, in its lower half, that are the
+// loading bar's green or grey; the best row's.
+export function loadingBarShare(context, png) {
+  return measureImage(context, png, (g, w, h) => {
+    let best = 0;
+    for (let y = Math.floor(h * 0.5); y < h; y += 2) {
+      const row = g.getImageData(0, y, w, 1).data;
+      let n = 0;
+      for (let k = 0; k < 20; ++k) {
+        const i = Math.floor((0.3 + 0.4 * k / 19) * w) * 4;
+        const green = row[i] === 111 && row[i + 1] === 195 && row[i + 2] === 90;
+        const grey = row[i] === 60 && row[i + 1] === 60 && row[i + 2] === 60;
+        if (green || grey) ++n;
+      }
+      best = Math.max(best, n);
+    }
+    return best / 20;
+  });
+}
+
 // The game's debug hooks on a page, as the browser tests read it: the scene playing, an int in the save, a
 // text on screen by its object's name, and where an object is on the page in CSS pixels (null when it is not
 // showing); a touch on an object.

@@ -1,7 +1,7 @@
 // The web build on a phone's screen in Debian's headless Chromium: the page loads with no console error,
 // the splash hands over to the menu, touches start a run and hop, a death reaches the game over, a reload
-// keeps the wallet and the best score, a damaged save is kept aside, the page plays offline, and landscape
-// lays the screens out as the window does. A screenshot of each state is written and must not be blank.
+// keeps the wallet and the best score, a damaged save is kept aside, the first load fits its budget, the page
+// plays offline, and landscape lays the screens out as the window does. A screenshot of each state is written and must not be blank.
 // Usage: node phone_test.mjs SITE_DIR SHOT_DIR
 import fs from 'node:fs';
 import os from 'node:os';
@@ -82,11 +82,15 @@ try {
   await page.waitForTimeout(500);
   await shot('phone-menu');
 
-  // The first load, every sound and the service worker's copy of the site included, fits in 6 MB.
+  // The first load, the sounds and the service worker's copy of the site included, fits in 3 MB, and the
+  // first frame needs at most 1 MB of it.
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForTimeout(2000);
+  await page.waitForTimeout(3000);
   const firstLoad = server.bytesSent;
-  check(firstLoad > 1e6 && firstLoad <= 6e6, `the first load is ${(firstLoad / 1e6).toFixed(2)} MB over the wire (at most 6)`);
+  check(firstLoad > 1e6 && firstLoad <= 3e6, `the first load is ${(firstLoad / 1e6).toFixed(2)} MB over the wire (at most 3)`);
+  const firstFrameAt = await page.evaluate(() => performance.timeOrigin + window.plovrinFirstFrame);
+  const beforeFrame = server.sent.filter((s) => s.at <= firstFrameAt).reduce((n, s) => n + s.bytes, 0);
+  check(beforeFrame > 1e5 && beforeFrame <= 1e6, `the first frame came after ${(beforeFrame / 1e6).toFixed(2)} MB (at most 1)`);
 
   // A damaged save is kept under a new key, a fresh save starts, and one log line says so.
   await page.evaluate(() => localStorage.setItem('plovrin-save', '{not a save'));

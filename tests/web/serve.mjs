@@ -6,11 +6,13 @@ import path from 'node:path';
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
   '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.mp3': 'audio/mpeg', '.ttf': 'font/ttf',
+  '.webp': 'image/webp', '.gz': 'application/gzip',
 };
 
 // Files go uncompressed, as the plainest static host sends them; each has an ETag, so a request the
 // browser already has an answer for (the service worker's caching after the first load) costs no body.
-// `server.bytesSent` counts the bodies sent, for the first load's size.
+// `server.bytesSent` counts the bodies sent, for the first load's size; `server.sent` lists each response
+// (its path, its body's bytes and the wall clock when it was sent whole).
 export function serve(root, port = 0) {
   root = path.resolve(root);
   const server = http.createServer((req, res) => {
@@ -25,13 +27,16 @@ export function serve(root, port = 0) {
       if (req.headers['if-none-match'] === etag) { res.writeHead(304, headers); res.end(); return; }
       fs.readFile(file, (err2, data) => {
         if (err2) { res.writeHead(500); res.end(); return; }
-        server.bytesSent += data.length;
         res.writeHead(200, headers);
-        res.end(data);
+        res.end(data, () => {
+          server.bytesSent += data.length;
+          server.sent.push({ path: url.pathname, bytes: data.length, at: Date.now() });
+        });
       });
     });
   });
   server.bytesSent = 0;
+  server.sent = [];
   return new Promise((ok) => server.listen(port, '127.0.0.1', () => ok(server)));
 }
 

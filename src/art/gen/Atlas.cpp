@@ -1,6 +1,7 @@
 #include "Atlas.h"
 
 #include <png.h>
+#include <webp/encode.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <thread>
 
 #include "art/Looks.h"
 
@@ -125,6 +127,32 @@ bool writePng(const std::string& path, const Image& image) {
     return std::fclose(f) == 0;
 }
 
+bool writeWebp(const std::string& path, const Image& image, int y0, int y1) {
+    WebPConfig config;
+    WebPPicture picture;
+    if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) return false;
+    // The slowest, smallest lossless setting: the pages are most of the site's first load, and are made once.
+    config.lossless = 1;
+    config.method = 6;
+    config.quality = 100;
+    config.exact = 0;
+    picture.use_argb = 1;
+    picture.width = image.w;
+    picture.height = y1 - y0;
+    WebPMemoryWriter out;
+    WebPMemoryWriterInit(&out);
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &out;
+    const bool encoded = WebPPictureImportRGBA(&picture, &image.rgba[static_cast<size_t>(y0) * image.w * 4], image.w * 4) &&
+                         WebPEncode(&config, &picture);
+    WebPPictureFree(&picture);
+    FILE* f = encoded ? std::fopen(path.c_str(), "wb") : nullptr;
+    bool ok = f && std::fwrite(out.mem, 1, out.size, f) == out.size;
+    if (f) ok = std::fclose(f) == 0 && ok;
+    WebPMemoryWriterClear(&out);
+    return ok;
+}
+
 // The atlas as the window's renderer holds it in memory, which the game maps instead of decoding the PNG:
 // a 4,096-byte header ("PLVATLAS", width and height little-endian), then ARGB8888 words, little-endian
 // (bytes B, G, R, A). The reader is platform/sdl/MappedAtlas. A game running maps the file, so the new one is
@@ -171,6 +199,7 @@ void Atlas::add(const std::string& name, float w, float h, const DrawFn& draw, f
     draw(cr);
     cairo_destroy(cr);
     images_.push_back(straighten(s));
+    pageOf_.push_back(page_);
     cairo_surface_destroy(s);
     Entry e{name, static_cast<int>(images_.size()) - 1, pw / ppu, ph / ppu, pivotX, pivotY};
     // The border widens the quad; keep the pivot on the same point of the drawing.
@@ -193,6 +222,15 @@ void Atlas::alias(const std::string& name, const std::string& of, float scale) {
     std::fprintf(stderr, "artgen: alias %s of unknown %s\n", name.c_str(), of.c_str());
 }
 
+bool Atlas::moveToPage(const std::string& name, int page) {
+    for (const Entry& e : sprites_)
+        if (e.name == name) {
+            pageOf_[static_cast<size_t>(e.image)] = page;
+            return true;
+        }
+    return false;
+}
+
 bool Atlas::has(const std::string& name) const {
     return std::any_of(sprites_.begin(), sprites_.end(), [&](const Entry& e) { return e.name == name; });
 }
@@ -204,28 +242,36 @@ const Image* Atlas::image(const std::string& name) const {
 }
 
 bool Atlas::write(const std::string& dir, const std::string& audioFile, const std::string& audioIndexJson) {
-    // Shelf packing, tallest first.
-    std::vector<int> order(images_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        return images_[a].h != images_[b].h ? images_[a].h > images_[b].h : images_[a].w > images_[b].w;
-    });
+    // Each page is shelf-packed on its own, tallest first, and the pages stack one under the other.
+    const int pages = pageOf_.empty() ? 1 : *std::max_element(pageOf_.begin(), pageOf_.end()) + 1;
+    std::vector<std::pair<int, int>> spans;  // first row and height of each page in the stacked atlas
     placed_.assign(images_.size(), {0, 0});
-    int x = 0, y = 0, shelf = 0;
-    for (int i : order) {
-        const Image& img = images_[static_cast<size_t>(i)];
-        if (x + img.w > kAtlasWidth) {
-            x = 0;
-            y += shelf + kGap;
-            shelf = 0;
+    int top = 0;
+    for (int page = 0; page < pages; ++page) {
+        std::vector<int> order;
+        for (size_t i = 0; i < images_.size(); ++i)
+            if (pageOf_[i] == page) order.push_back(static_cast<int>(i));
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            return images_[a].h != images_[b].h ? images_[a].h > images_[b].h : images_[a].w > images_[b].w;
+        });
+        int x = 0, y = 0, shelf = 0;
+        for (int i : order) {
+            const Image& img = images_[static_cast<size_t>(i)];
+            if (x + img.w > kAtlasWidth) {
+                x = 0;
+                y += shelf + kGap;
+                shelf = 0;
+            }
+            placed_[static_cast<size_t>(i)] = {x, top + y};
+            x += img.w + kGap;
+            shelf = std::max(shelf, img.h);
         }
-        placed_[static_cast<size_t>(i)] = {x, y};
-        x += img.w + kGap;
-        shelf = std::max(shelf, img.h);
+        spans.emplace_back(top, y + shelf);
+        top += y + shelf + kGap;
     }
     Image atlas;
     atlas.w = kAtlasWidth;
-    atlas.h = y + shelf;
+    atlas.h = std::max(1, top - kGap);
     atlas.rgba.assign(static_cast<size_t>(atlas.w) * atlas.h * 4, 0);
     for (size_t i = 0; i < images_.size(); ++i) {
         const Image& img = images_[i];
@@ -234,17 +280,31 @@ bool Atlas::write(const std::string& dir, const std::string& audioFile, const st
                         &atlas.rgba[(static_cast<size_t>(placed_[i].second + r) * atlas.w + placed_[i].first) * 4]);
     }
     if (!writePng(dir + "/atlas.png", atlas) || !writeArgb(dir + "/atlas.argb", atlas)) return false;
+    // The pages take seconds each at the smallest setting, so they are written side by side.
+    std::vector<char> pageWritten(spans.size(), 0);
+    std::vector<std::thread> writers;
+    for (size_t p = 0; p < spans.size(); ++p)
+        writers.emplace_back([&, p] {
+            const auto [y, h] = spans[p];
+            pageWritten[p] = h > 0 && writeWebp(dir + "/atlas-" + std::to_string(p) + ".webp", atlas, y, y + h);
+        });
+    for (std::thread& t : writers) t.join();
+    if (std::find(pageWritten.begin(), pageWritten.end(), 0) != pageWritten.end()) return false;
 
     nlohmann::json m;
     m["atlas"] = "atlas.png";
     m["width"] = atlas.w;
     m["height"] = atlas.h;
+    auto& pageList = m["pages"] = nlohmann::json::array();
+    for (size_t p = 0; p < spans.size(); ++p)
+        pageList.push_back({{"file", "atlas-" + std::to_string(p) + ".webp"}, {"y", spans[p].first}, {"h", spans[p].second}});
     auto& sprites = m["sprites"] = nlohmann::json::array();
     for (const Entry& e : sprites_) {
         const Image& img = images_[static_cast<size_t>(e.image)];
         const auto [ax, ay] = placed_[static_cast<size_t>(e.image)];
         nlohmann::json j{{"n", e.name}, {"x", ax}, {"y", ay}, {"w", img.w}, {"h", img.h},
-                         {"sw", e.w}, {"sh", e.h}, {"px", e.px}, {"py", e.py}};
+                         {"sw", e.w}, {"sh", e.h}, {"px", e.px}, {"py", e.py},
+                         {"p", pageOf_[static_cast<size_t>(e.image)]}};
         for (const Words& w : e.words) j["words"].push_back({w.text, w.x0, w.y0, w.x1, w.y1});
         sprites.push_back(std::move(j));
     }

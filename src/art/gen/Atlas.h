@@ -21,6 +21,9 @@ struct Image {
 // their visible neighbours, so that filtering at the edges never pulls in black.
 Image straighten(cairo_surface_t* surface);
 bool writePng(const std::string& path, const Image& image);
+// Lossless WebP of the rows [y0, y1) of `image`. The colour under fully clear pixels is not kept: the browser
+// draws with premultiplied alpha, where it counts for nothing.
+bool writeWebp(const std::string& path, const Image& image, int y0, int y1);
 
 // Words painted into a sprite: the string and its box, as fractions of the sprite's image from its top-left.
 struct Words {
@@ -31,9 +34,14 @@ struct Words {
 // so the game's layout checks see painted words as they see texts.
 void noteWords(cairo_t* cr, const std::string& text, double x0, double y0, double x1, double y1);
 
-// Every sprite of the game, packed into one atlas. The clips that show them are the game's own.
+// Every sprite of the game, packed into pages: the browser loads each page when it is first needed, and the
+// window draws from one atlas that is the pages stacked top to bottom. The clips that show them are the game's own.
 class Atlas {
 public:
+    // Sprites added from now on go on page `page`.
+    void setPage(int page) { page_ = page; }
+    // Moves the pixels of the named sprite (and every alias of them) to `page`; false for an unknown name.
+    bool moveToPage(const std::string& name, int page);
     // A sprite of w × h world units; `pivot` is a fraction of the size, y up. Big plain sprites take a lower
     // `resolution` (a fraction of the atlas's pixels per unit) to keep the atlas small.
     void add(const std::string& name, float w, float h, const DrawFn& draw, float resolution = 1,
@@ -42,7 +50,8 @@ public:
     void alias(const std::string& name, const std::string& of, float scale = 1);
     bool has(const std::string& name) const;
 
-    // Packs and writes atlas.png and, with the sound index, manifest.json into `dir`.
+    // Packs and writes atlas.png (and atlas.argb, the window's copy), each page as lossless WebP
+    // (atlas-N.webp) and, with the sound index, manifest.json into `dir`.
     bool write(const std::string& dir, const std::string& audioFile, const std::string& audioIndexJson);
     // The drawn pixels of a sprite (for the contact sheet); null for an unknown name.
     const Image* image(const std::string& name) const;
@@ -58,7 +67,9 @@ private:
     };
     std::vector<Entry> sprites_;
     std::vector<Image> images_;
+    std::vector<int> pageOf_;                  // page per image
     std::vector<std::pair<int, int>> placed_;  // atlas position per image
+    int page_ = 0;
 };
 
 }  // namespace gen

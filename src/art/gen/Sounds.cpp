@@ -2,12 +2,14 @@
 // one pack of samples with a JSON index.
 #include "Sounds.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <nlohmann/json.hpp>
 
 #include "Music.h"
 #include "Synth.h"
+#include "state/CharacterTable.h"
 
 namespace gen {
 namespace {
@@ -129,7 +131,14 @@ std::string writeSounds(const std::string& path) {
     put("Death", death().pcm(), false);
     put("Victory", victory().pcm(), false);
     put("Silence", std::vector<int16_t>(kRate / 10, 0), false);
-    for (const TrackAudio& t : renderMusic()) put(std::string(t.name), t.pcm, true);
+    for (const TrackAudio& t : renderMusic()) {
+        put(std::string(t.name), t.pcm, true);
+        // A character's own run music: only a player of that character hears it, so the browser fetches it then.
+        const bool own = std::any_of(CharacterTable::kRows.begin(), CharacterTable::kRows.end(),
+                                     [&](const CharacterEntry& c) { return c.powers.music == t.name; });
+        for (auto& e : index)
+            if (own && e["n"] == t.name) e["own"] = true;
+    }
     return std::fclose(f) == 0 && std::rename(aside.c_str(), path.c_str()) == 0 ? index.dump() : "";
 }
 

@@ -11,6 +11,7 @@
 #include "Sounds.h"
 #include "World.h"
 #include "art/Looks.h"
+#include "art/SpriteNames.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -22,9 +23,17 @@ int main(int argc, char** argv) {
     for (int i = 2; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--contact-sheet") == 0) sheet = argv[i + 1];
 
+    // Three pages: the first screens' art (what the splash and the menu show, and the plain sheep), the rest
+    // of the interface with the road and its traffic, and the flock.
     gen::Atlas atlas;
+    atlas.setPage(2);
     gen::addCharacters(atlas);
+    atlas.setPage(1);
     gen::addWorld(atlas);
+    for (std::string_view name : art::names::kFirstScreens)
+        if (!atlas.moveToPage(std::string(name), 0)) std::fprintf(stderr, "artgen: no sprite %.*s\n", int(name.size()), name.data());
+    for (art::Pose p : art::kPoses)
+        for (int f = 0; f < art::framesOf(p); ++f) atlas.moveToPage(art::frameSprite("Sheep", p, f), 0);
     const std::string audioIndex = gen::writeSounds(dir + "/audio.pcm");
     if (audioIndex.empty() || !atlas.write(dir, "audio.pcm", audioIndex)) {
         std::fprintf(stderr, "artgen: cannot write the art into %s\n", dir.c_str());

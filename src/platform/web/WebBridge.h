@@ -5,8 +5,12 @@ extern "C" {
 // Page and drawing.
 void plovrin_canvas_size(int* w, int* h);
 float plovrin_pixel_ratio();  // canvas pixels per CSS pixel
-int plovrin_gl_open();  // 0: no WebGL; 1: ready with the atlas; 2: ready without an atlas
-void plovrin_atlas_size(int* w, int* h);
+int plovrin_gl_open();  // 0: no WebGL
+// The atlas's pages: each is added with its file at the start, and its texture is 0 until it has come (asking
+// for it hurries it); the progress, 0 to 1, is of the pages on their way.
+void plovrin_page_add(int page, const char* file);
+int plovrin_page_texture(int page);
+float plovrin_pages_progress();
 // `count` vertices; `runs` of 7 ints: texture, first vertex, vertex count, scissor x, y, w, h (w < 0: none).
 void plovrin_gl_draw(int w, int h, const void* vertices, int count, const int* runs, int runCount);
 int plovrin_text_make(const char* text, int linePx, int anchor, int r, int g, int b, int* w, int* h);
@@ -28,7 +32,6 @@ void plovrin_audio_resume(int voice);
 void plovrin_audio_stop(int voice);
 void plovrin_audio_oneshot(const char* clip, float volume);
 void plovrin_audio_suspend(int hidden);
-void plovrin_audio_preload();
 // The device.
 void plovrin_vibrate(int ms);
 void plovrin_open_url(const char* url);

@@ -27,7 +27,6 @@ bool WebPlatform::open(std::string* why) {
     fitCanvas();
     plovrin_listen();
     input_.setTextBox(openTextBox);
-    plovrin_audio_preload();
     return true;
 }
 
@@ -54,9 +53,16 @@ void WebPlatform::frame(eng::Engine& engine) {
     store_->keepUp(std::chrono::steady_clock::now());
     double now = emscripten_get_now();
     if (lastFrame_ > 0 && intervalMs_.size() < 100000) intervalMs_.push_back(float(now - lastFrame_));
+    fitCanvas();
+    if (renderer_.waitingForArt()) {
+        // A page of the atlas the last frame needed is still on its way: the game waits for it, as a native
+        // game waits on a picture it loads, rather than play on without it; the time waited is not the game's.
+        lastFrame_ = 0;
+        renderer_.draw(engine);
+        return;
+    }
     const int steps = lastFrame_ > 0 ? fixed_.advance((now - lastFrame_) / 1000.0) : fixed_.resume();
     lastFrame_ = now;
-    fitCanvas();
     runFrameSteps(steps, engine, renderer_, input_, ads_, [] {});
     // A frame with no step does no work; counted, it would halve the median on a 120 Hz screen.
     if (steps > 0 && workMs_.size() < 100000) workMs_.push_back(float(emscripten_get_now() - now));

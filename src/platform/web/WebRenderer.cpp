@@ -14,20 +14,21 @@ constexpr uint64_t kTextFrames = 120;  // a text unused this long lets go of its
 }  // namespace
 
 bool WebRenderer::open(std::string* why) {
-    int ready = plovrin_gl_open();
-    if (ready == 0) {
+    if (plovrin_gl_open() == 0) {
         if (why) *why = "this browser has no WebGL";
         return false;
     }
-    int w = 0, h = 0;
-    plovrin_atlas_size(&w, &h);
-    atlasW_ = float(w);
-    atlasH_ = float(h);
     return true;
 }
 
 void WebRenderer::draw(eng::Engine& engine) {
     ++frame_;
+    if (pages_.empty())
+        for (const eng::AtlasPage& page : engine.resources().atlasPages()) {
+            plovrin_page_add(int(pages_.size()), page.file.c_str());
+            pages_.push_back({0, float(page.width), float(page.y), float(page.height)});
+        }
+    waiting_ = false;
     plovrin_canvas_size(&width_, &height_);
     list_.collect(engine);
     eng::Screen* screen = engine.services().screen;
@@ -43,6 +44,7 @@ void WebRenderer::draw(eng::Engine& engine) {
     // The house ad covers the whole page, bars included.
     clip_ = Clip{};
     if (ads_ && ads_->overlay().visible) drawAd(engine.resources(), ads_->overlay());
+    if (waiting_) drawWaiting();
     plovrin_gl_draw(width_, height_, vertices_.data(), int(vertices_.size()),
                     runs_.empty() ? nullptr : reinterpret_cast<const int*>(runs_.data()), int(runs_.size()));
     forgetOldTexts();
@@ -84,7 +86,7 @@ void WebRenderer::drawSprite(const eng::Resources& resources, const DrawItem& it
     const eng::SpriteRenderer& sr = *item.sprite;
     if (sr.color.a == 0) return;
     const eng::SpriteInfo* info = resources.sprite(sr.sprite);
-    if (!info || info->atlasW <= 0 || info->atlasH <= 0 || atlasW_ <= 0) return;
+    if (!info || info->atlasW <= 0 || info->atlasH <= 0) return;
     eng::Vec3 scale = item.object->lossyScale();
     float sx = sr.flipX ? -scale.x : scale.x;
     float sy = sr.flipY ? -scale.y : scale.y;
@@ -92,9 +94,33 @@ void WebRenderer::drawSprite(const eng::Resources& resources, const DrawItem& it
     float h = info->size.y * std::fabs(sy) * p.pixelsPerUnit;
     if (w < 0.5f || h < 0.5f) return;
     eng::Vec3 at = item.object->position();
-    quad(kAtlas, p.centreX + (at.x - p.camera.x) * p.pixelsPerUnit, p.centreY - (at.y - p.camera.y) * p.pixelsPerUnit, w, h,
-         info->pivot, item.object->angle(), sx < 0, sy < 0, info->atlasX / atlasW_, info->atlasY / atlasH_,
-         (info->atlasX + info->atlasW) / atlasW_, (info->atlasY + info->atlasH) / atlasH_, sr.color);
+    atlasQuad(*info, p.centreX + (at.x - p.camera.x) * p.pixelsPerUnit, p.centreY - (at.y - p.camera.y) * p.pixelsPerUnit, w,
+              h, info->pivot, item.object->angle(), sx < 0, sy < 0, sr.color);
+}
+
+bool WebRenderer::atlasQuad(const eng::SpriteInfo& info, float ox, float oy, float w, float h, eng::Vec2 pivot, float angle,
+                            bool mirrorX, bool mirrorY, eng::Color c) {
+    if (info.page < 0 || size_t(info.page) >= pages_.size()) return false;
+    Page& page = pages_[size_t(info.page)];
+    if (!page.texture) page.texture = plovrin_page_texture(info.page);
+    if (!page.texture) {
+        waiting_ = true;
+        return false;
+    }
+    if (page.width <= 0 || page.height <= 0) return false;
+    const float top = float(info.atlasY) - page.y;
+    quad(page.texture, ox, oy, w, h, pivot, angle, mirrorX, mirrorY, info.atlasX / page.width, top / page.height,
+         (info.atlasX + info.atlasW) / page.width, (top + info.atlasH) / page.height, c);
+    return true;
+}
+
+// While a page the frame needs is on its way the game waits for it; a bar along the bottom of the frame shows
+// how far it has come.
+void WebRenderer::drawWaiting() {
+    const float w = box_.frame.x * 0.5f, h = box_.frame.y * 0.012f, x = box_.frame.x * 0.25f, y = box_.frame.y * 0.9f;
+    fillFrame({x - h * 0.5f, y - h * 0.5f, w + h, h * 2}, {0, 0, 0, 160});
+    fillFrame({x, y, w, h}, {60, 60, 60, 255});
+    fillFrame({x, y, w * std::clamp(plovrin_pages_progress(), 0.0f, 1.0f), h}, {111, 195, 90, 255});
 }
 
 void WebRenderer::drawText(const DrawItem& item, const Projection& p) {
@@ -215,13 +241,12 @@ void WebRenderer::drawAd(const eng::Resources& resources, const LocalAdNetwork::
     fillFrame({c.card.x + rim, c.card.y + rim, c.card.w - 2 * rim, c.card.h - 2 * rim}, {250, 247, 236, 255});
     const float mid = c.card.x + c.card.w / 2;
     textAt("PLOVRIN", mid, c.titleY, c.line * 1.2f, {230, 90, 40, 255});
-    if (const eng::SpriteInfo* info = resources.sprite(ad.promo.picture); info && info->atlasW > 0 && atlasW_ > 0) {
+    if (const eng::SpriteInfo* info = resources.sprite(ad.promo.picture); info && info->atlasW > 0) {
         const eng::Vec2 size = info->size.x > 0 && info->size.y > 0 ? info->size : eng::Vec2{1, 1};
         const float k = std::min(c.picture.w / size.x, c.picture.h / size.y);
         eng::Vec2 centre = box_.toOutput({c.picture.x + c.picture.w / 2, c.picture.y + c.picture.h / 2});
-        quad(kAtlas, centre.x, centre.y, size.x * k * box_.scale, size.y * k * box_.scale, {0.5f, 0.5f}, 0, false, false,
-             info->atlasX / atlasW_, info->atlasY / atlasH_, (info->atlasX + info->atlasW) / atlasW_,
-             (info->atlasY + info->atlasH) / atlasH_, {255, 255, 255, 255});
+        atlasQuad(*info, centre.x, centre.y, size.x * k * box_.scale, size.y * k * box_.scale, {0.5f, 0.5f}, 0, false,
+                  false, {255, 255, 255, 255});
     }
     textAt(ad.promo.name.empty() ? "New characters every day" : "Meet " + ad.promo.name + "!", mid, c.nameY, c.line,
            {40, 40, 60, 255});

@@ -13,8 +13,10 @@
 namespace plat {
 
 // Draws an engine frame with WebGL: the design frame letterboxed into the canvas with black bars, every
-// camera by depth, each sprite a quad from the one atlas texture and each text a texture the page draws with
+// camera by depth, each sprite a quad from its atlas page's texture and each text a texture the page draws with
 // the game's font, batched into as few draw calls as the textures allow; the house ad goes over all of it.
+// A sprite whose page has not come yet is left out, and the frame says so (`waitingForArt`) with a bar across
+// the bottom of the frame showing how far the page has come.
 class WebRenderer : public eng::FrameDrawer {
 public:
     // False (and why) when the page has no WebGL.
@@ -26,9 +28,11 @@ public:
     int height() const { return height_; }
     size_t quadsLastFrame() const { return vertices_.size() / 6; }
     size_t drawCallsLastFrame() const { return runs_.size(); }
+    // The last frame left out a sprite whose atlas page is still on its way.
+    bool waitingForArt() const { return waiting_; }
 
 private:
-    static constexpr int kWhite = 0, kAtlas = 1;
+    static constexpr int kWhite = 0;
     struct Vertex {
         float x, y, u, v;
         uint8_t r, g, b, a;
@@ -45,6 +49,10 @@ private:
         float centreX, centreY, pixelsPerUnit;
         eng::Vec2 camera;
     };
+    struct Page {
+        int texture = 0;  // 0 until it has come
+        float width = 0, y = 0, height = 0;
+    };
     struct Text {
         int texture = -1, w = 0, h = 0;
         uint64_t usedAt = 0;
@@ -55,6 +63,11 @@ private:
     // The pixels a masked item may draw in: its mask's world area within the frame; false when none.
     bool maskClip(const eng::Rect& area, const Projection& p, Clip* out) const;
     void drawSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p);
+    // A sprite's picture, centred on (cx, cy) in canvas pixels, w×h, turned and mirrored; false (and the frame
+    // waits) while its page is not in.
+    bool atlasQuad(const eng::SpriteInfo& info, float ox, float oy, float w, float h, eng::Vec2 pivot, float angle,
+                   bool mirrorX, bool mirrorY, eng::Color c);
+    void drawWaiting();
     void drawText(const DrawItem& item, const Projection& p);
     void drawAd(const eng::Resources& resources, const LocalAdNetwork::Overlay& ad);
     void fillFrame(const LocalAdNetwork::Rect& r, eng::Color c);  // a design-frame rectangle
@@ -72,7 +85,8 @@ private:
     Letterbox box_;
     const LocalAdNetwork* ads_ = nullptr;
     int width_ = 1, height_ = 1;
-    float atlasW_ = 0, atlasH_ = 0;
+    std::vector<Page> pages_;
+    bool waiting_ = false;
     Clip viewClip_, clip_;
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;

@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the web site's assets: the atlas (recompressed losslessly with optipng), every sound encoded to MP3 with Debian's lame, the font cut to
-the characters the game writes, the icons, and the service worker's list of every file with a version."""
+"""Writes the web site's assets: the atlas's pages (lossless WebP, from the art generator), every sound encoded to
+MP3 with Debian's lame, the font cut to the characters the game writes, the icons, gzip copies of the program
+that the page unpacks itself, the page with the size of every file it loads, and the service worker with its
+lists of files."""
 import concurrent.futures
+import glob
+import gzip
 import hashlib
 import json
 import os
@@ -35,7 +39,10 @@ def encode_sounds(art, out, lame):
                               input=data, stderr=subprocess.PIPE)
         if done.returncode != 0:
             raise SystemExit('lame could not encode %s: %s' % (clip['n'], done.stderr.decode(errors='replace')))
-        return clip['n'], {'file': name, 'lead': LAME_LEAD_SAMPLES / clip['rate'], 'seconds': clip['count'] / clip['rate']}
+        entry = {'file': name, 'lead': LAME_LEAD_SAMPLES / clip['rate'], 'seconds': clip['count'] / clip['rate']}
+        if clip.get('own'):
+            entry['later'] = True  # a character's own music: fetched when that character's run first plays it
+        return clip['n'], entry
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
         for n, entry in pool.map(lambda a: one(*a), enumerate(audio['clips'])):
@@ -89,41 +96,72 @@ def icon(path, size, maskable):
     png(path, size, pixel)
 
 
-def service_worker(site, template):
+def pack(site, name):
+    # The page fetches the program's gzip copy and unpacks it itself, so even a host that compresses nothing
+    # sends a third of the bytes; the plain file stays for a browser that cannot unpack.
+    with open(os.path.join(site, name), 'rb') as f:
+        data = f.read()
+    with open(os.path.join(site, name + '.gz'), 'wb') as f:
+        f.write(gzip.compress(data, 9, mtime=0))
+
+
+# Only a browser that cannot unpack the gzip copies asks for these; the worker keeps them if it does.
+PLAIN = ['plovrin.js', 'plovrin.wasm']
+
+
+def site_files(site):
     files = []
     for root, _, names in os.walk(site):
         for n in names:
             rel = os.path.relpath(os.path.join(root, n), site).replace(os.sep, '/')
             if rel != 'sw.js':
                 files.append(rel)
-    files.sort()
+    return sorted(files)
+
+
+def page(site, webdir, sizes):
+    # The page shows its progress bar from the first byte, and measures it against the files' sizes.
+    text = open(os.path.join(webdir, 'index.html')).read()
+    with open(os.path.join(site, 'index.html'), 'w') as f:
+        f.write(text.replace('@SIZES@', json.dumps(sizes, sort_keys=True, separators=(',', ':'))))
+
+
+def service_worker(site, template, later):
+    files = site_files(site)
     digest = hashlib.sha256()
     for rel in files:
         digest.update(rel.encode())
         digest.update(open(os.path.join(site, rel), 'rb').read())
     text = open(template).read()
     text = text.replace('@VERSION@', digest.hexdigest()[:16])
-    text = text.replace('@FILES@', json.dumps(['./'] + files, indent=2))
+    text = text.replace('@FILES@', json.dumps(['./'] + [f for f in files if f not in PLAIN and f not in later], indent=2))
+    text = text.replace('@LATER@', json.dumps(later, indent=2))
     with open(os.path.join(site, 'sw.js'), 'w') as f:
         f.write(text)
 
 
 def main():
-    art, site, webdir, font, lame, optipng = sys.argv[1:7]
+    art, site, webdir, font, lame = sys.argv[1:6]
     assets = os.path.join(site, 'assets')
     os.makedirs(assets, exist_ok=True)
-    atlas = os.path.join(assets, 'atlas.png')
-    shutil.copyfile(os.path.join(art, 'atlas.png'), atlas)
-    # The same pixels in about a sixth fewer bytes: the atlas is most of the first load.
-    subprocess.run([optipng, '-quiet', '-o1', '-strip', 'all', atlas], check=True)
+    for old in glob.glob(os.path.join(assets, 'atlas*')):
+        os.remove(old)
+    for name in json.load(open(os.path.join(art, 'manifest.json')))['pages']:
+        shutil.copyfile(os.path.join(art, name['file']), os.path.join(assets, name['file']))
     encode_sounds(art, assets, lame)
     cut_font(font, assets)
     for size in (192, 512):
         icon(os.path.join(site, 'icon-%d.png' % size), size, False)
         icon(os.path.join(site, 'icon-maskable-%d.png' % size), size, True)
-    for n in ('index.html', 'manifest.webmanifest'):
-        shutil.copyfile(os.path.join(webdir, n), os.path.join(site, n))
-    service_worker(site, os.path.join(webdir, 'sw.js.in'))
+    shutil.copyfile(os.path.join(webdir, 'manifest.webmanifest'), os.path.join(site, 'manifest.webmanifest'))
+    for name in PLAIN:
+        pack(site, name)
+    sounds = json.load(open(os.path.join(assets, 'sounds.json')))
+    later = sorted('assets/sounds/' + s['file'] for s in sounds.values() if s.get('later'))
+    loaded = lambda rel: rel.startswith('plovrin.') or rel.startswith('assets/atlas-') or rel == 'assets/sounds.json'
+    sizes = {rel: os.path.getsize(os.path.join(site, rel)) for rel in site_files(site) if loaded(rel)}
+    page(site, webdir, sizes)
+    service_worker(site, os.path.join(webdir, 'sw.js.in'), later)
 
 
 if __name__ == '__main__':

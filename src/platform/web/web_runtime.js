@@ -5,6 +5,7 @@ mergeInto(LibraryManager.library, {
   $PW: {
     gl: null, canvas: null, program: null, vbuf: null, textures: [], freeTextures: [],
     textCanvas: null, textCtx: null, audio: null, buffers: {}, pending: {}, voices: {}, soundFiles: null,
+    pages: [],  // the atlas's pages: { file, texture (0 until it is in), loading, bytes, size }
     started: [],  // the last few sounds started and where in their buffers, for the browser test
     init: function () {
       PW.canvas = document.getElementById('game');
@@ -76,6 +77,40 @@ mergeInto(LibraryManager.library, {
       voice.node = node;
       voice.startedAt = PW.audio.currentTime - offset;
       node.onended = function () { if (voice.node === node) voice.node = null; };
+    },
+    // Starts loading a page of the atlas, unless it is in or on its way.
+    loadPage: function (page) {
+      var p = PW.pages[page];
+      if (!p || p.texture || p.loading) return p ? p.loading : null;
+      var sizes = (typeof plovrinSizes !== 'undefined' && plovrinSizes) || {};
+      p.size = sizes['assets/' + p.file] || 0;
+      p.bytes = 0;
+      p.loading = Module['loadImage']('assets/' + p.file, function (n) { p.bytes += n; }).then(function (img) {
+        p.texture = PW.gl ? PW.makeTexture(img) : 0;
+      }, function () {
+        console.warn('atlas page ' + p.file + ' could not be loaded');
+        p.loading = null;  // asked again by the next frame that needs it
+      });
+      return p.loading;
+    },
+    // After the first frame: the other pages one after another, in their order, then the sounds.
+    loadRest: function () {
+      var chain = Promise.resolve();
+      PW.pages.forEach(function (p, i) { chain = chain.then(function () { return PW.loadPage(i); }); });
+      chain.then(function () { return PW.preloadSounds(); }).then(function () {
+        if (Module['onEverythingLoaded']) Module['onEverythingLoaded']();
+      });
+    },
+    // Every clip but a character's own music is fetched and decoded, so the first play of each is not late.
+    preloadSounds: function () {
+      if (!PW.audio) return Promise.resolve();
+      var all = [];
+      for (var name in PW.soundFiles) {
+        if (PW.soundFiles[name].later) continue;
+        PW.clip(name);
+        if (PW.pending[name]) all.push(PW.pending[name]);
+      }
+      return Promise.all(all);
     },
     fullscreen: function () {
       var el = document.documentElement;
@@ -167,16 +202,31 @@ mergeInto(LibraryManager.library, {
     gl.enable(gl.BLEND);
     gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
     PW.makeTexture(null, 1, 1);  // texture 0: one white pixel, for filled rectangles
-    var atlas = Module['plovrinAtlas'];
-    if (atlas) PW.makeTexture(atlas);  // texture 1: the sprite atlas
-    return atlas ? 1 : 2;
+    return 1;
   },
 
-  plovrin_atlas_size__deps: ['$PW'],
-  plovrin_atlas_size: function (wPtr, hPtr) {
-    var atlas = Module['plovrinAtlas'];
-    HEAP32[wPtr >> 2] = atlas ? atlas.width : 0;
-    HEAP32[hPtr >> 2] = atlas ? atlas.height : 0;
+  // An atlas page, in its file beside the others; the page loaded the first one before the game started.
+  plovrin_page_add__deps: ['$PW'],
+  plovrin_page_add: function (page, filePtr) {
+    var p = PW.pages[page] = { file: UTF8ToString(filePtr), texture: 0, loading: null, bytes: 0, size: 0 };
+    var ready = Module['plovrinPages'] && Module['plovrinPages'][page];
+    if (ready && PW.gl) p.texture = PW.makeTexture(ready);
+  },
+  // The texture of an atlas page, or 0 while it is not in yet: then it is asked for at once, ahead of the
+  // pages still waiting their turn.
+  plovrin_page_texture__deps: ['$PW'],
+  plovrin_page_texture: function (page) {
+    var p = PW.pages[page];
+    if (!p) return 0;
+    if (!p.texture) PW.loadPage(page);
+    return p.texture;
+  },
+  // How far the pages being loaded have come, from 0 to 1.
+  plovrin_pages_progress__deps: ['$PW'],
+  plovrin_pages_progress: function () {
+    var bytes = 0, size = 0;
+    PW.pages.forEach(function (p) { if (p && !p.texture && p.loading) { bytes += p.bytes; size += Math.max(p.size, p.bytes); } });
+    return size > 0 ? bytes / size : 0;
   },
 
   // Draws the frame: `count` vertices of 20 bytes at `vertices`, in runs of [texture, first, count, scissor
@@ -328,16 +378,6 @@ mergeInto(LibraryManager.library, {
     if (hidden) PW.audio.suspend(); else PW.startAudio();
   },
 
-  // Every clip is fetched and decoded once the page is up, so the first play of each is not late.
-  plovrin_audio_preload__deps: ['$PW'],
-  plovrin_audio_preload: function () {
-    var done = function () { if (Module['onSoundsLoaded']) Module['onSoundsLoaded'](); };
-    if (!PW.audio) { done(); return; }
-    var all = [];
-    for (var name in PW.soundFiles) { PW.clip(name); if (PW.pending[name]) all.push(PW.pending[name]); }
-    Promise.all(all).then(done, done);
-  },
-
   plovrin_vibrate: function (ms) {
     if (navigator.vibrate) try { navigator.vibrate(ms); } catch (e) {}
   },
@@ -398,8 +438,10 @@ mergeInto(LibraryManager.library, {
       _free(at);
     }, 0);
   },
+  plovrin_first_frame__deps: ['$PW'],
   plovrin_first_frame: function () {
     if (Module['onFirstFrame']) Module['onFirstFrame']();
+    PW.loadRest();
   },
 
   // The page's events: pointers (every finger and the mouse), keys, the history's Back, the page hidden.
