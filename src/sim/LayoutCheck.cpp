@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "progression/POPUPAchievement.h"
 #include "shell/oClick.h"
 #include "state/SharedVariables.h"
 #ifdef PLOVRIN_HAVE_SDL
@@ -127,16 +128,47 @@ void checkPaintedWords(const eng::Engine& engine, eng::Vec2 frame, const std::ve
     }
 }
 
-// A sprite square to the screen and drawn without transparency: its whole box counts as opaque.
+const eng::GameObject* topOf(const eng::GameObject* o) {
+    while (o && o->parent()) o = o->parent();
+    return o;
+}
+
+// A pop-up on its way in or out passes over whatever is on its path; it is judged where it comes to rest.
+bool sliding(const plat::DrawnPiece& p) {
+    const eng::GameObject* o = topOf(p.object);
+    const POPUPAchievement* popUp = o ? o->get<POPUPAchievement>() : nullptr;
+    return popUp && (popUp->MoveAchievmentDown || popUp->TempoAchievement < 0);
+}
+
+// A sprite square to the screen and drawn without transparency: what it paints of its image hides what
+// lies under it; its see-through margin does not.
 bool opaqueSprite(const plat::DrawnPiece& p) {
     return p.sprite && !p.words && !p.turned && p.sprite->color.a == 255;
 }
 
-// An opaque sprite drawn after a piece, over all of `where`, hides the piece there.
+FrameBox shrunk(const FrameBox& b, float by) { return {b.x0 + by, b.y0 + by, b.x1 - by, b.y1 - by}; }
+
+// The piece paints on some of `where`, beyond the renderer's rounding.
+bool paintsOn(const plat::DrawnPiece& p, const FrameBox& where) {
+    const FrameBox i = intersection(p.shown, where);
+    if (i.width() <= kSlackPx || i.height() <= kSlackPx) return false;
+    return p.paintedUnder(shrunk(i, kSlackPx / 2)).painted > 0;
+}
+
+// The piece paints every pixel of `where`, but for the renderer's rounding at its rim.
+bool paintsAll(const plat::DrawnPiece& p, const FrameBox& where) {
+    if (!covers(p.shown, where)) return false;
+    const FrameBox in = shrunk(where, kSlackPx);
+    if (in.width() <= 0 || in.height() <= 0) return true;
+    const auto count = p.paintedUnder(in);
+    return count.painted == count.touched;
+}
+
+// An opaque sprite drawn after a piece, painting all of `where`, hides the piece there.
 bool hiddenAt(const std::vector<plat::DrawnPiece>& pieces, size_t piece, const FrameBox& where) {
     for (size_t k = piece + 1; k < pieces.size(); ++k) {
         const plat::DrawnPiece& p = pieces[k];
-        if (opaqueSprite(p) && covers(p.shown, where)) return true;
+        if (opaqueSprite(p) && paintsAll(p, where)) return true;
     }
     return false;
 }
@@ -148,7 +180,7 @@ const plat::DrawnPiece* partlyCovering(const std::vector<plat::DrawnPiece>& piec
     if (hiddenAt(pieces, nearest, glyphs)) return nullptr;
     for (size_t k = nearest + 1; k < pieces.size(); ++k) {
         const plat::DrawnPiece& p = pieces[k];
-        if (opaqueSprite(p) && meets(p.shown, glyphs)) return &p;
+        if (opaqueSprite(p) && !sliding(p) && paintsOn(p, glyphs)) return &p;
     }
     return nullptr;
 }
@@ -207,7 +239,8 @@ void checkTexts(const eng::Engine& engine, eng::Vec2 frame, const std::vector<pl
     const FrameBox slack{-kSlackPx, -kSlackPx, frame.x + kSlackPx, frame.y + kSlackPx};
     const std::vector<ShownText> shown = shownTexts(pieces, visible);
     for (const ShownText& t : shown) {
-        if (!covers(slack, t.box)) faults.push_back("text cut by the frame's edge: " + describeText(engine, pieces, t, frame));
+        if (!covers(slack, t.box) && !sliding(pieces[t.pieces.back()]))
+            faults.push_back("text cut by the frame's edge: " + describeText(engine, pieces, t, frame));
         if (const plat::DrawnPiece* over = partlyCovering(pieces, t.pieces.back(), t.box))
             faults.push_back("text partly covered: " + describeText(engine, pieces, t, frame) + " by sprite " +
                              over->sprite->sprite + " of " + owner(*over) + " (" +
@@ -261,9 +294,10 @@ void checkFigure(const eng::Engine& engine, eng::Vec2 frame, const std::vector<p
     for (size_t i = 0; i < pieces.size(); ++i) {
         const plat::DrawnPiece& figure = pieces[i];
         if (!figure.sprite || figure.words || !figure.object || figure.object->name() != "PLAYER") continue;
+        const FrameBox body = figure.paintedBox();
         for (size_t k = i + 1; k < pieces.size(); ++k) {
             const plat::DrawnPiece& p = pieces[k];
-            if (viewOf(p) != eng::View::Hud || colourOf(p).a < 255 || !meets(p.shown, figure.shown)) continue;
+            if (viewOf(p) != eng::View::Hud || colourOf(p).a < 255 || !paintsOn(p, body)) continue;
             faults.push_back("the figure is under " + (p.reads().empty() ? "sprite " + p.sprite->sprite : quoted(p.reads())) +
                              " of " + owner(p) + " (" + describe(engine, eng::View::Hud, p.shown, frame) +
                              "): the figure at " + describe(engine, eng::View::World, figure.shown, frame));
@@ -285,14 +319,16 @@ void checkTextsOnBoards(const eng::Engine& engine, eng::Vec2 frame, const std::v
                     board = &p;
                     break;
                 }
+        if (!board) continue;
+        // The board is what it paints, not its see-through margin.
+        const FrameBox onBoard = board->paintedBox();
         const float cx = (t.box.x0 + t.box.x1) / 2, cy = (t.box.y0 + t.box.y1) / 2;
-        if (!board || cx < board->box.x0 || cx > board->box.x1 || cy < board->box.y0 || cy > board->box.y1) continue;
-        const FrameBox slack{board->box.x0 - kSlackPx, board->box.y0 - kSlackPx, board->box.x1 + kSlackPx,
-                             board->box.y1 + kSlackPx};
+        if (cx < onBoard.x0 || cx > onBoard.x1 || cy < onBoard.y0 || cy > onBoard.y1) continue;
+        const FrameBox slack{onBoard.x0 - kSlackPx, onBoard.y0 - kSlackPx, onBoard.x1 + kSlackPx, onBoard.y1 + kSlackPx};
         if (covers(slack, t.box)) continue;
         faults.push_back("text spills off its board: " + quoted(t.reads()) + " of " + owner(t) + " (" +
                          describe(engine, viewOf(t), t.box, frame) + ") on sprite " + board->sprite->sprite + " of " +
-                         owner(*board) + " (" + describe(engine, viewOf(*board), board->box, frame) + ")");
+                         owner(*board) + " (" + describe(engine, viewOf(*board), onBoard, frame) + ")");
     }
 }
 
@@ -315,7 +351,7 @@ void checkTitleRoom(const eng::Engine& engine, eng::Vec2 frame, const std::vecto
         const FrameBox aired{w.box.x0, w.box.y0 - room, w.box.x1, w.box.y1 + room};
         for (size_t k = i + 1; k < pieces.size(); ++k) {
             const plat::DrawnPiece& p = pieces[k];
-            if (!opaqueSprite(p) || !within(p.object, w.object) || !meets(p.shown, aired)) continue;
+            if (!opaqueSprite(p) || !within(p.object, w.object) || !paintsOn(p, aired)) continue;
             const bool labelled = std::any_of(pieces.begin(), pieces.end(), [&](const plat::DrawnPiece& t) {
                 return t.text && !t.reads().empty() && within(t.object, p.object);
             });
@@ -326,6 +362,62 @@ void checkTitleRoom(const eng::Engine& engine, eng::Vec2 frame, const std::vecto
                              ")");
             break;
         }
+    }
+}
+
+// A button that shows only in part under something drawn over it (a board, a cabinet, a pop-up) looks as if it
+// could be pressed there: one wholly hidden is gone, one wholly shown is fine. Measured on a grid over what the
+// button paints, against what the sprites drawn after it paint. A paused screen lays its pop-up over the
+// screen on purpose.
+constexpr int kControlGrid = 24;
+// A control as large as a good part of the screen (the claw machine's cabinet) carries hints over it by design.
+constexpr float kControlMostOfFrame = 0.1f;
+// Shares of the button's painted points, covered and showing, that read as "in part" beyond a ragged rim.
+constexpr float kControlPart = 0.03f;
+
+bool touchable(const eng::GameObject& obj) {
+    const auto& layers = oClick::kTouchLayers;
+    if (std::find(layers.begin(), layers.end(), obj.layer()) == layers.end()) return false;
+    const eng::Collider* c = obj.get<eng::Collider>();
+    return c && c->isActiveAndEnabled();
+}
+
+
+void checkControlsCovered(const eng::Engine& engine, eng::Vec2 frame, const std::vector<plat::DrawnPiece>& pieces,
+                          std::vector<std::string>& faults) {
+    if (shared().HUDManager.InPause) return;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const plat::DrawnPiece& button = pieces[i];
+        if (!button.sprite || button.words || button.turned || !button.object || !touchable(*button.object)) continue;
+        const FrameBox face = button.paintedBox();
+        if (face.width() <= kSlackPx || face.height() <= kSlackPx) continue;
+        if (face.width() * face.height() > kControlMostOfFrame * frame.x * frame.y) continue;
+        int covered = 0, showing = 0;
+        const plat::DrawnPiece* by = nullptr;
+        // Parts of one thing (a cabinet's cog over its own touch area) lie over each other by design.
+        for (int gy = 0; gy < kControlGrid; ++gy)
+            for (int gx = 0; gx < kControlGrid; ++gx) {
+                const float x = face.x0 + (gx + 0.5f) * face.width() / kControlGrid;
+                const float y = face.y0 + (gy + 0.5f) * face.height() / kControlGrid;
+                const FrameBox dot{x - 0.01f, y - 0.01f, x + 0.01f, y + 0.01f};
+                if (button.paintedUnder(dot).painted == 0) continue;
+                const plat::DrawnPiece* over = nullptr;
+                for (size_t k = i + 1; k < pieces.size() && !over; ++k) {
+                    const plat::DrawnPiece& p = pieces[k];
+                    if (opaqueSprite(p) && !sliding(p) && topOf(p.object) != topOf(button.object) &&
+                        p.paintedUnder(dot).painted > 0)
+                        over = &p;
+                }
+                if (over) ++covered, by = by ? by : over;
+                else ++showing;
+            }
+        const float all = float(covered + showing);
+        if (all == 0 || covered <= kControlPart * all || showing <= kControlPart * all) continue;
+        char share[64];
+        std::snprintf(share, sizeof share, "%.0f %% of it showing", 100 * showing / all);
+        faults.push_back("button partly covered: \"" + pathOf(*button.object) + "\" (" +
+                         describe(engine, viewOf(button), face, frame) + ") by sprite " + by->sprite->sprite + " of " +
+                         owner(*by) + " (" + describe(engine, viewOf(*by), by->paintedBox(), frame) + "), " + share);
     }
 }
 
@@ -351,6 +443,7 @@ bool layoutFaults(eng::Engine& engine, int width, int height, std::vector<std::s
         checkFigure(engine, frame, pieces, faults);
         checkTextsOnBoards(engine, frame, pieces, faults);
         checkTitleRoom(engine, frame, pieces, faults);
+        checkControlsCovered(engine, frame, pieces, faults);
     }
     return true;
 #else

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "sim/LayoutCheck.h"
 #include "sim/Script.h"
 #include "sim/Session.h"
@@ -227,6 +229,67 @@ TEST_F(LayoutCheck, AMaskPastTheFrameIsNamedOnce) {
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].rfind("list clipped past the frame's edge: the mask over \"Panel/Row\" (pixels x -80..1360", 0), 0u)
         << f[0];
+}
+
+// A sprite that a touch acts on, on the menu buttons' layer.
+void touchable(eng::SpriteRenderer& face) {
+    face.gameObject().setLayer(12);
+    face.gameObject().add<eng::BoxCollider>(eng::Vec2{1, 1});
+}
+
+// What hides a piece is what a sprite paints, not its box: the cabinet's image has a see-through strip under its
+// foot (about half a unit), and a button or a text there shows. Mirrored, the strip is at the top.
+struct CoverCase {
+    const char* what;
+    bool flipped;
+    float y;           // of the button and the text, under the cabinet (its box runs from y -3.81 to 3.81)
+    bool peeksOut;
+};
+
+class CoveredByPaint : public LayoutCheck, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(CoveredByPaint, ShowsWhereTheCabinetPaintsNothing) {
+    const CoverCase c = GetParam();
+    build([&](eng::Engine& en) {
+        touchable(board(en, "Coin", "PausePlay", {-1.5f, c.y, 2}));
+        text(en, "Slot", "CLAW", {1.5f, c.y, 2});
+        board(en, "Cabinet", "MachineBody", {0, 0, 1}).flipY = c.flipped;
+    });
+    auto f = faults();
+    if (!c.peeksOut) {
+        EXPECT_TRUE(f.empty()) << f.front();
+        return;
+    }
+    ASSERT_EQ(f.size(), 2u) << (f.empty() ? "" : f.front());
+    EXPECT_EQ(f[0].rfind("text partly covered: \"CLAW\" of \"Slot\"", 0), 0u) << f[0];
+    EXPECT_EQ(f[1].rfind("button partly covered: \"Coin\"", 0), 0u) << f[1];
+    EXPECT_NE(f[1].find("by sprite MachineBody of \"Cabinet\""), std::string::npos) << f[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cabinet, CoveredByPaint,
+                         ::testing::Values(CoverCase{"under the foot", false, -3.3f, true},
+                                           CoverCase{"on the panel", false, -2.5f, false},
+                                           CoverCase{"under the foot, mirrored", true, 3.3f, true},
+                                           CoverCase{"on the panel, mirrored", true, -2.5f, false}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+// A button is judged whole or hidden: a pop-up at rest over part of it is a fault, one wholly over it is not,
+// and nor is one that the frame is paused under.
+TEST_F(LayoutCheck, AButtonHalfUnderABoardIsPartlyCovered) {
+    build([](eng::Engine& en) {
+        touchable(board(en, "Pause", "PausePlay", {-2, 1.6f, 2}));
+        touchable(board(en, "Sound", "PausePlay", {0, 0, 2}));
+        board(en, "Panel", "Board", {0, 0, 1});
+    });
+    auto f = faults();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].rfind("button partly covered: \"Pause\"", 0), 0u) << f[0];
+    EXPECT_NE(f[0].find("by sprite Board of \"Panel\""), std::string::npos) << f[0];
 }
 
 struct ShapeCase {

@@ -1,6 +1,9 @@
 #include "DrawnLayout.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
 
 #include "platform/common/Letterbox.h"
 #include "SoftwareFrame.h"
@@ -10,6 +13,32 @@ namespace plat {
 const std::string& DrawnPiece::reads() const {
     static const std::string none;
     return text ? text->text : words ? words->text : overlay.empty() ? none : overlay;
+}
+
+PaintedArea::Count DrawnPiece::paintedUnder(const FrameBox& where) const {
+    const FrameBox in{std::max(where.x0, box.x0), std::max(where.y0, box.y0), std::min(where.x1, box.x1),
+                      std::min(where.y1, box.y1)};
+    if (in.width() <= 0 || in.height() <= 0) return {};
+    if (!painted) return {1, 1};
+    // Frame pixels to image pixels, the image mirrored as the quad shows it.
+    const float kx = painted->width() / box.width(), ky = painted->height() / box.height();
+    float x0 = (in.x0 - box.x0) * kx, x1 = (in.x1 - box.x0) * kx;
+    float y0 = (in.y0 - box.y0) * ky, y1 = (in.y1 - box.y0) * ky;
+    if (mirrorX) std::tie(x0, x1) = std::pair(painted->width() - x1, painted->width() - x0);
+    if (mirrorY) std::tie(y0, y1) = std::pair(painted->height() - y1, painted->height() - y0);
+    return painted->under(x0, y0, x1, y1);
+}
+
+FrameBox DrawnPiece::paintedBox() const {
+    FrameBox b = box;
+    if (painted) {
+        const SDL_Rect r = painted->bounds();
+        if (r.w <= 0) return {};
+        const float kx = box.width() / painted->width(), ky = box.height() / painted->height();
+        const int x0 = mirrorX ? painted->width() - r.x - r.w : r.x, y0 = mirrorY ? painted->height() - r.y - r.h : r.y;
+        b = {box.x0 + x0 * kx, box.y0 + y0 * ky, box.x0 + (x0 + r.w) * kx, box.y0 + (y0 + r.h) * ky};
+    }
+    return {std::max(b.x0, shown.x0), std::max(b.y0, shown.y0), std::min(b.x1, shown.x1), std::min(b.y1, shown.y1)};
 }
 
 bool drawnLayout(eng::Engine& engine, int width, int height, std::vector<DrawnPiece>& out, std::string* error,
@@ -40,9 +69,18 @@ bool drawnLayout(eng::Engine& engine, int width, int height, std::vector<DrawnPi
         return FrameBox{a.x, a.y, b.x, b.y};
     };
     TextCache& texts = frame.frameRenderer()->texts();
+    const SpriteSheet& sheet = frame.frameRenderer()->sprites();
+    std::map<std::string, std::shared_ptr<const PaintedArea>, std::less<>> areas;  // each sprite counted once
+    auto paintedOf = [&](const eng::SpriteInfo* info) -> std::shared_ptr<const PaintedArea> {
+        if (!sheet.inAtlas(info)) return nullptr;
+        auto& area = areas[info->name];
+        if (!area)
+            area = std::make_shared<PaintedArea>(sheet.atlas(), SDL_Rect{info->atlasX, info->atlasY, info->atlasW, info->atlasH});
+        return area;
+    };
     for (const FrameRenderer::Drawn& d : drawn) {
         DrawnPiece piece{d.object, d.sprite, d.text, nullptr, d.overlay,
-                         toFrame(d.dst.x, d.dst.y, d.dst.x + d.dst.w, d.dst.y + d.dst.h), {}, d.angle != 0};
+                         toFrame(d.dst.x, d.dst.y, d.dst.x + d.dst.w, d.dst.y + d.dst.h), {}, d.angle != 0, nullptr, false, false};
         const FrameBox clip = d.masked ? toFrame(float(d.clip.x), float(d.clip.y), float(d.clip.x + d.clip.w),
                                                  float(d.clip.y + d.clip.h))
                                        : FrameBox{-1e9f, -1e9f, 1e9f, 1e9f};
@@ -61,8 +99,14 @@ bool drawnLayout(eng::Engine& engine, int width, int height, std::vector<DrawnPi
         }
         piece.shown = shownPart(piece.box);
         if (piece.shown.width() <= 0 || piece.shown.height() <= 0) continue;  // wholly masked
-        out.push_back(piece);
         const eng::SpriteInfo* info = d.sprite ? engine.resources().sprite(d.sprite->sprite) : nullptr;
+        if (info) {
+            const eng::Vec3 scale = d.object->lossyScale();
+            piece.painted = paintedOf(info);
+            piece.mirrorX = d.sprite->flipX != (scale.x < 0);
+            piece.mirrorY = d.sprite->flipY != (scale.y < 0);
+        }
+        out.push_back(piece);
         if (!info) continue;
         for (const eng::SpriteInfo::Words& w : info->words) {
             // A mirrored sprite shows its words mirrored, on the other side of its quad.
@@ -70,6 +114,7 @@ bool drawnLayout(eng::Engine& engine, int width, int height, std::vector<DrawnPi
             float fy0 = d.sprite->flipY ? 1 - w.y1 : w.y0, fy1 = d.sprite->flipY ? 1 - w.y0 : w.y1;
             DrawnPiece words = piece;
             words.words = &w;
+            words.painted = nullptr;
             words.box = toFrame(d.dst.x + fx0 * d.dst.w, d.dst.y + fy0 * d.dst.h, d.dst.x + fx1 * d.dst.w,
                                 d.dst.y + fy1 * d.dst.h);
             words.shown = shownPart(words.box);

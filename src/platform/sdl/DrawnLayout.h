@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "platform/common/LocalAdNetwork.h"
+#include "PaintedArea.h"
 
 namespace plat {
 
@@ -25,8 +27,18 @@ struct DrawnPiece {
     FrameBox box;  // the whole quad; for a text, only its ink; for painted words, their box
     FrameBox shown;  // the part of the box its masks leave on screen (all of it when none clips it)
     bool turned = false;  // drawn at an angle: the box is the unturned quad
+    // A sprite drawn from the atlas: which pixels of its image are painted, and whether the quad shows the
+    // image mirrored. Null for texts, painted words and sprites without pixels (a plain rounded block).
+    std::shared_ptr<const PaintedArea> painted;
+    bool mirrorX = false, mirrorY = false;
     // What the piece reads, for texts and painted words; empty for a plain sprite.
     const std::string& reads() const;
+    // Of the image pixels that `where` (design-frame pixels) lies on, how many the piece paints and how many
+    // there are. A sprite without pixels paints all of its box; texts and words count as painting their box.
+    PaintedArea::Count paintedUnder(const FrameBox& where) const;
+    // The smallest box that holds what the piece paints, within what its masks leave; empty when it
+    // paints nothing.
+    FrameBox paintedBox() const;
 };
 
 // Draws the engine's current frame exactly as the window would into an output of `width`×`height` pixels

@@ -35,6 +35,8 @@ public:
     const std::string& error() const { return error_; }
     // The texts of this renderer, for what is drawn over the frame (the house ads).
     TextCache& texts();
+    // The sprites' pixels, for tools that ask which of them are painted.
+    const SpriteSheet& sprites() const { return sheet_; }
     // A sprite as large as fits in `box` output pixels, centred, for what is drawn over the frame.
     void drawSpriteIn(const eng::Resources& resources, std::string_view name, const SDL_FRect& box);
 

@@ -42,6 +42,9 @@ public:
     // previous atlas stays and `error` says why.
     bool loadAtlas(const std::string& pngPath, const SpriteTable& sprites, std::string* error);
     bool hasAtlas() const { return atlas_ != nullptr; }
+    // The atlas's pixels (ARGB8888), for reading only; null before one is loaded.
+    SDL_Surface* atlas() const { return atlas_; }
+    bool inAtlas(const eng::SpriteInfo* info) const { return info && atlas_ && info->atlasW > 0 && info->atlasH > 0; }
 
     // The sprite at w×h pixels (each at most kMaxBaked) in its colour times `tint`, mirrored as `flip` says,
     // for an unscaled, unmirrored copy: SDL's software renderer makes a mirrored copy of the pixels at every
@@ -67,7 +70,6 @@ public:
     uint64_t bakes() const { return baked_.inserted(); }
 
 private:
-    bool inAtlas(const eng::SpriteInfo* info) const { return info && atlas_ && info->atlasW > 0 && info->atlasH > 0; }
     SDL_Surface* bake(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint,
                       SDL_RendererFlip flip);
     void freeAtlas();
