@@ -41,7 +41,7 @@ inline constexpr std::string_view kButtons[] = {
     "Disclaimer", "CharacterButton", "Sair", "Mais100", "PlayPrize", "Resume", "Share", "SharePill", "NamePill"};
 inline constexpr std::string_view kInterfaceSprites[] = {
     "Board", "PlacaPlovrin", "PlacaPlay", "PlacaMultiPlay", "PlacaFrutas", "PauseBoard", "QuitBoard",
-    "ContinueBoard", "AchievementBoard", "YouLose", "TutorialPlovrin", "TutorialGameOver", "MachineHint", "CoinIcon", "Lock",
+    "ContinueBoard", "AchievementBoard", "AchievementPlaca", "YouLose", "TutorialPlovrin", "TutorialGameOver", "MachineHint", "CoinIcon", "Lock",
     "Burro", "Bronze", "Prata", "Ouro", "Platina", "LogoBurro", "LogoBronze", "LogoPrata", "LogoGold", "LogoPlatina",
     "PlacaTraseiraTrofeu", "TrophyRow", "PlacaTrofeuBloqueada", "LogoBloqueado", "MedalBurro", "MedalBronze",
     "MedalPrata", "MedalOuro", "MedalPlatina", "GoldCoin", "MarkOn", "MarkOff", "MarkOffPressed", "BoardPressed",

@@ -169,7 +169,7 @@ HUDManager& addHud(eng::Engine& e) {
 
 // The score hangs under the fruit board, so it follows the board in either layout and never hides under it.
 void addScore(eng::Engine& e, HUDManager& hud, eng::GameObject& board) {
-    hud.PontosA = kit::text(e, "PontosA", "0", {0, -1.15f, 0}, 0.8f, &board).get<eng::TextMesh>();
+    hud.PontosA = kit::text(e, "PontosA", "0", {0, -1.35f, 0}, 0.8f, &board).get<eng::TextMesh>();
     // The outline rides under the score, so the two fade as one; black and set off as far as the big digits
     // need to stand out on the white of the snow road.
     eng::GameObject& outline = kit::text(e, "PontosP1", "0", {0.07f, -0.07f, 0.1f}, 0.8f, &hud.PontosA->gameObject());

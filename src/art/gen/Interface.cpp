@@ -207,7 +207,7 @@ void addInterface(Atlas& atlas) {
     const Panel panels[] = {
         {"Board", 4, 3, 0xc88a4a, ""},           {"PlacaPlovrin", 7, 2.2f, 0xc88a4a, "PLOVRIN"},
         {"PlacaPlay", 3.2f, 1.3f, 0x43b049, "PLAY"}, {"PlacaMultiPlay", 3.2f, 1.1f, 0xe07030, "VERSUS"},
-        {"PlacaFrutas", 4.4f, 0.9f, 0xc88a4a, ""}, {"PauseBoard", 5, 3.6f, 0x2a8ad8, ""},
+        {"PlacaFrutas", 4.4f, 0.9f, 0xc88a4a, ""}, {"PauseBoard", 5, 4, 0x2a8ad8, ""},
         {"QuitBoard", 5, 3.6f, 0xd05040, ""}, {"ContinueBoard", 6, 4, 0x7a5ad0, ""},
         {"AchievementBoard", 6, 1.4f, 0x2a2a40, ""}, {"YouLose", 5, 1.6f, 0xd03030, "YOU LOSE"},
         {"TutorialPlovrin", 4, 2.2f, 0xfff0c0, ""}, {"TutorialGameOver", 4, 2.2f, 0xfff0c0, ""}, {"MachineHint", 4.6f, 1.1f, 0xfff0c0, ""},
@@ -227,6 +227,11 @@ void addInterface(Atlas& atlas) {
             else text(cr, p.title, std::min(0.7, p.h * 0.3), p.h * 0.25, Rgb(0xffffff));
         }, resolution);
     }
+    // The achievement pop-up's board hangs 0.3 below the pop-up's place and is a little lower than the plain
+    // board, so that it clears the buttons and the coin counter along the top where the pop-up rests in
+    // portrait, and the score under the fruit board where it rests in landscape.
+    atlas.add("AchievementPlaca", 6.2f, 1.45f, [](cairo_t* cr) { board(cr, 6, 1.25f, Rgb(0x2a2a40)); }, 0.5f, 0.5f,
+              0.5f + 0.3f / 1.45f);
     // The plain board is also a touch target (a notice that closes when touched).
     atlas.add("BoardPressed", 4.2f, 3.2f, [](cairo_t* cr) { board(cr, 4, 3, Rgb(0xc88a4a).shade(0.85)); });
     const std::pair<std::string_view, uint32_t> medals[] = {
