@@ -195,9 +195,9 @@ void furnish(eng::Engine& e, HUDManager& hud, const Cameras& cams, eng::GameObje
 
     // The texts are named apart from the machine's coin "Moeda", which scripts reach by name. They start just
     // right of the icon and grow away from it; in portrait the icon sits 2 from the screen's edge, so a count
-    // of five digits or more is drawn smaller to stay on it.
+    // of five digits or more is drawn smaller to keep a margin of a third of a unit from it.
     eng::GameObject& coins = sprite(e, "LugarCoins", "CoinIcon", {5, 4, -1});
-    constexpr float kTextX = 0.38f, kWidest = 1.55f;
+    constexpr float kTextX = 0.38f, kWidest = 1.3f;
     auto [moeda, moeda1] = shadowed(e, "MoedaTexto", {kTextX, 0, -0.1f}, 0.5f, &coins);
     auto [variation, variation1] = shadowed(e, "VariacaoMoedaTexto", {kTextX, -0.6f, -0.1f}, 0.4f, &coins);
     for (eng::TextMesh* t : {moeda, moeda1, variation, variation1}) {

@@ -8,6 +8,8 @@
 #include "shell/oClick.h"
 #include "state/SharedVariables.h"
 #ifdef PLOVRIN_HAVE_SDL
+#include "platform/common/Letterbox.h"
+#include "platform/common/TextSize.h"
 #include "platform/sdl/DrawnLayout.h"
 #endif
 
@@ -421,6 +423,59 @@ void checkControlsCovered(const eng::Engine& engine, eng::Vec2 frame, const std:
     }
 }
 
+// A text drawn smaller than the least a phone's screen shows legibly, in the window's own pixels, where the
+// window has the layout's shape.
+void checkTextSizes(const eng::Engine& engine, eng::Vec2 frame, eng::Vec2 window,
+                    const std::vector<plat::DrawnPiece>& pieces, std::vector<std::string>& faults) {
+    if (!plat::legibleIn(frame, window.x, window.y)) return;
+    const FrameBox visible{0, 0, frame.x, frame.y};
+    for (const ShownText& t : shownTexts(pieces, visible)) {
+        const plat::DrawnPiece& p = pieces[t.pieces.back()];
+        if (!p.text || p.linePx >= plat::kLegibleLinePx || hiddenAt(pieces, t.pieces.back(), t.box)) continue;
+        faults.push_back("text too small: " + describeText(engine, pieces, t, frame) + " drawn " +
+                         std::to_string(p.linePx) + " pixels high, below the " + std::to_string(plat::kLegibleLinePx) +
+                         " a window shows legibly");
+    }
+}
+
+// A button or a text right against the window's edge reads as cut and sits where a phone's rounded corner or
+// its case's rim hides it: each keeps this many window pixels from every edge of the window.
+constexpr float kEdgeMarginPx = 6;
+
+void checkEdgeMargins(const eng::Engine& engine, eng::Vec2 frame, eng::Vec2 window,
+                      const std::vector<plat::DrawnPiece>& pieces, std::vector<std::string>& faults) {
+    const plat::Letterbox box = plat::Letterbox::fit(frame, window.x, window.y);
+    auto tooNear = [&](const FrameBox& b) {
+        const eng::Vec2 a = box.toOutput({b.x0, b.y0}), c = box.toOutput({b.x1, b.y1});
+        const float m = kEdgeMarginPx - kSlackPx;
+        return a.x < m || a.y < m || c.x > window.x - m || c.y > window.y - m;
+    };
+    auto note = [&](const std::string& what, const FrameBox& b) {
+        const eng::Vec2 a = box.toOutput({b.x0, b.y0}), c = box.toOutput({b.x1, b.y1});
+        char where[96];
+        std::snprintf(where, sizeof where, "window pixels x %.0f..%.0f y %.0f..%.0f of %.0fx%.0f", a.x, c.x, a.y, c.y,
+                      window.x, window.y);
+        faults.push_back(what + " against the window's edge: " + where);
+    };
+    // What runs past the frame's edge is cut, a fault of its own.
+    const FrameBox visible{0, 0, frame.x, frame.y};
+    const FrameBox slack{-kSlackPx, -kSlackPx, frame.x + kSlackPx, frame.y + kSlackPx};
+    for (const ShownText& t : shownTexts(pieces, visible)) {
+        const size_t nearest = t.pieces.back();
+        if (viewOf(pieces[nearest]) == eng::View::Hud && covers(slack, t.box) && !sliding(pieces[nearest]) &&
+            !hiddenAt(pieces, nearest, t.box) && tooNear(t.box))
+            note("text " + describeText(engine, pieces, t, frame), t.box);
+    }
+    for (const plat::DrawnPiece& p : pieces) {
+        if (!p.sprite || p.words || !p.object || viewOf(p) != eng::View::Hud || !touchable(*p.object)) continue;
+        const FrameBox face = p.paintedBox();
+        if (face.width() * face.height() > kControlMostOfFrame * frame.x * frame.y || !covers(slack, face) ||
+            !tooNear(face))
+            continue;
+        note("button \"" + pathOf(*p.object) + "\" (" + describe(engine, eng::View::Hud, face, frame) + ")", face);
+    }
+}
+
 }  // namespace
 #endif
 
@@ -444,6 +499,8 @@ bool layoutFaults(eng::Engine& engine, int width, int height, std::vector<std::s
         checkTextsOnBoards(engine, frame, pieces, faults);
         checkTitleRoom(engine, frame, pieces, faults);
         checkControlsCovered(engine, frame, pieces, faults);
+        checkTextSizes(engine, frame, {float(width), float(height)}, pieces, faults);
+        checkEdgeMargins(engine, frame, {float(width), float(height)}, pieces, faults);
     }
     return true;
 #else

@@ -292,6 +292,22 @@ TEST_F(LayoutCheck, AButtonHalfUnderABoardIsPartlyCovered) {
     EXPECT_NE(f[0].find("by sprite Board of \"Panel\""), std::string::npos) << f[0];
 }
 
+// Texts and buttons keep a margin from the window's edge: one a few pixels from it reads as cut. The frame's x
+// runs over ±8.89 units, 72 pixels to a unit.
+TEST_F(LayoutCheck, ATextOrAButtonAgainstTheWindowsEdgeIsNamed) {
+    build([](eng::Engine& en) {
+        text(en, "Wallet", "12345", {8.89f - 0.05f, 2, 0}).anchor = eng::TextAnchor::Right;
+        text(en, "Roomy", "250", {8.89f - 0.5f, 0, 0}).anchor = eng::TextAnchor::Right;
+        touchable(board(en, "Sound", "PausePlay", {-8.89f + 0.5f, -2, 0}));
+        touchable(board(en, "Home", "PausePlay", {-8.89f + 1.2f, -4, 0}));
+    });
+    auto f = faults();
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0].rfind("text \"12345\" of \"Wallet\"", 0), 0u) << f[0];
+    EXPECT_NE(f[0].find("against the window's edge: window pixels x"), std::string::npos) << f[0];
+    EXPECT_EQ(f[1].rfind("button \"Sound\"", 0), 0u) << f[1];
+}
+
 struct ShapeCase {
     const char* line;
     const char* error;  // empty: the line is fine

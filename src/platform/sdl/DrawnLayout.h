@@ -31,6 +31,7 @@ struct DrawnPiece {
     // image mirrored. Null for texts, painted words and sprites without pixels (a plain rounded block).
     std::shared_ptr<const PaintedArea> painted;
     bool mirrorX = false, mirrorY = false;
+    int linePx = 0;  // texts: the line height they were drawn at, in the output's pixels
     // What the piece reads, for texts and painted words; empty for a plain sprite.
     const std::string& reads() const;
     // Of the image pixels that `where` (design-frame pixels) lies on, how many the piece paints and how many

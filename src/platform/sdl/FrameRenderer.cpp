@@ -6,6 +6,7 @@
 #include "FontFile.h"
 #include "StoreNotice.h"
 #include "platform/common/ProgressNotice.h"
+#include "platform/common/TextSize.h"
 
 namespace plat {
 
@@ -73,6 +74,7 @@ void FrameRenderer::render(eng::Engine& engine, int outW, int outH) {
     // controls all sit inside the frame, which is the safe area. When the first camera clears, that clear
     // is enough.
     viewRect_ = {0, 0, outW, outH};
+    legibleFloor_ = legibleIn(box.frame, float(outW), float(outH));
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     if (list_.cameras().empty() || !list_.cameras().front()->clears) {
@@ -200,12 +202,15 @@ void FrameRenderer::drawText(const DrawItem& item, const Projection& p) {
     if (scale.y == 0) return;
     auto linePx = static_cast<int>(std::lround(tm.characterSize * std::fabs(scale.y) * p.pixelsPerUnit));
     if (linePx < 1) return;
+    // A narrow window shrinks the frame, but no text below what still reads.
+    if (legibleFloor_) linePx = legibleLinePx(linePx);
     const TextCache::Entry* e = text_->get(tm.text, linePx, tm.anchor, tm.color);
     int drawnPx = linePx;
     // A line wider than the text may be is drawn again at the size that fits.
     const float widest = tm.maxWidth * std::fabs(scale.x) * p.pixelsPerUnit;
     if (e && tm.maxWidth > 0 && e->w * std::fabs(scale.x / scale.y) > widest + 0.5f) {
-        const auto fitPx = static_cast<int>(std::floor(linePx * widest / (e->w * std::fabs(scale.x / scale.y))));
+        int fitPx = static_cast<int>(std::floor(linePx * widest / (e->w * std::fabs(scale.x / scale.y))));
+        if (legibleFloor_) fitPx = legibleLinePx(fitPx);
         if (fitPx < 1) return;
         e = text_->get(tm.text, fitPx, tm.anchor, tm.color);
         drawnPx = fitPx;

@@ -109,6 +109,7 @@ private:
     std::string atlasTried_;
     std::string error_;
     SDL_Rect viewRect_{};  // the whole output: the scene shows in the bars too
+    bool legibleFloor_ = true;  // texts are drawn no smaller than legibleLinePx
     std::vector<Drawn>* record_ = nullptr;
     std::vector<Copy>* copies_ = nullptr;
     // What the target shows now, to tell whether the next frame changes it.
