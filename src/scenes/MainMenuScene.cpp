@@ -16,7 +16,7 @@ void buildMainMenu(eng::Engine& e) {
     // Asks for a first run before the multiplayer screen opens. Made before the buttons it covers, so a
     // touch on it is its own.
     eng::GameObject& notYet = kit::button(e, "TutorialPOPUP", "Board", {0, 0, -5}, kMenuLayer, {7, 4});
-    kit::text(e, "TutorialPOPUPText", "Play a run first!", {0, 0, -0.1f}, 0.6f, &notYet).get<eng::TextMesh>()->maxWidth = 4.0f;
+    kit::text(e, "TutorialPOPUPText", "Play a run first!", {0, 0, -0.1f}, 0.6f, &notYet).get<eng::TextMesh>()->maxWidth = 3.6f;
     // It lies on the play board in either layout, which it hides whole, clear of the versus board below.
     notYet.add<LayoutSwitch>().place(notYet, {0, 0}, {0, 1});
     notYet.setActive(false);

@@ -12,6 +12,7 @@ namespace plat {
 
 const std::string& DrawnPiece::reads() const {
     static const std::string none;
+    if (!wrapped.empty()) return wrapped;
     return text ? text->text : words ? words->text : overlay.empty() ? none : overlay;
 }
 
@@ -80,7 +81,7 @@ bool drawnLayout(eng::Engine& engine, int width, int height, std::vector<DrawnPi
     };
     for (const FrameRenderer::Drawn& d : drawn) {
         DrawnPiece piece{d.object, d.sprite, d.text, nullptr, d.overlay,
-                         toFrame(d.dst.x, d.dst.y, d.dst.x + d.dst.w, d.dst.y + d.dst.h), {}, d.angle != 0, nullptr, false, false, d.linePx};
+                         toFrame(d.dst.x, d.dst.y, d.dst.x + d.dst.w, d.dst.y + d.dst.h), {}, d.angle != 0, nullptr, false, false, d.linePx, d.wrapped};
         const FrameBox clip = d.masked ? toFrame(float(d.clip.x), float(d.clip.y), float(d.clip.x + d.clip.w),
                                                  float(d.clip.y + d.clip.h))
                                        : FrameBox{-1e9f, -1e9f, 1e9f, 1e9f};

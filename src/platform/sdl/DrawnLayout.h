@@ -32,6 +32,7 @@ struct DrawnPiece {
     std::shared_ptr<const PaintedArea> painted;
     bool mirrorX = false, mirrorY = false;
     int linePx = 0;  // texts: the line height they were drawn at, in the output's pixels
+    std::string wrapped;  // a text broken onto more lines as it was drawn; empty when drawn as it is
     // What the piece reads, for texts and painted words; empty for a plain sprite.
     const std::string& reads() const;
     // Of the image pixels that `where` (design-frame pixels) lies on, how many the piece paints and how many

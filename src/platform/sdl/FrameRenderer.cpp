@@ -206,13 +206,26 @@ void FrameRenderer::drawText(const DrawItem& item, const Projection& p) {
     if (legibleFloor_) linePx = legibleLinePx(linePx);
     const TextCache::Entry* e = text_->get(tm.text, linePx, tm.anchor, tm.color);
     int drawnPx = linePx;
-    // A line wider than the text may be is drawn again at the size that fits.
-    const float widest = tm.maxWidth * std::fabs(scale.x) * p.pixelsPerUnit;
-    if (e && tm.maxWidth > 0 && e->w * std::fabs(scale.x / scale.y) > widest + 0.5f) {
-        int fitPx = static_cast<int>(std::floor(linePx * widest / (e->w * std::fabs(scale.x / scale.y))));
-        if (legibleFloor_) fitPx = legibleLinePx(fitPx);
+    std::string wrapped;
+    // A line wider than the text may be is drawn again at the size that fits, or, where that size would not
+    // read, broken onto more lines at the least size that does.
+    const float stretch = std::fabs(scale.x / scale.y), widest = tm.maxWidth * std::fabs(scale.x) * p.pixelsPerUnit;
+    if (e && tm.maxWidth > 0 && e->w * stretch > widest + 0.5f) {
+        auto fitPx = static_cast<int>(std::floor(linePx * widest / (e->w * stretch)));
+        if (legibleFloor_ && fitPx < legibleLinePx(fitPx)) {
+            const int least = legibleLinePx(fitPx);
+            wrapped = text_->wrapped(tm.text, least, widest / stretch);
+            if (wrapped == tm.text) wrapped.clear();
+            const TextCache::Entry* lines = wrapped.empty() ? nullptr : text_->get(wrapped, least, tm.anchor, tm.color);
+            if (lines && lines->w * stretch <= widest + 0.5f) {
+                e = lines;
+                fitPx = linePx = least;
+            } else {
+                wrapped.clear();
+            }
+        }
         if (fitPx < 1) return;
-        e = text_->get(tm.text, fitPx, tm.anchor, tm.color);
+        if (fitPx != linePx) e = text_->get(tm.text, fitPx, tm.anchor, tm.color);
         drawnPx = fitPx;
     }
     if (!e) {
@@ -220,13 +233,13 @@ void FrameRenderer::drawText(const DrawItem& item, const Projection& p) {
         return;
     }
     // Rendered at its drawn height; only a wider or narrower x scale stretches it.
-    float w = e->w * std::fabs(scale.x / scale.y);
+    float w = e->w * stretch;
     float pivotX = tm.anchor == eng::TextAnchor::Left ? 0.0f : tm.anchor == eng::TextAnchor::Right ? 1.0f : 0.5f;
     Placement at;
     if (!place(*item.object, w, float(e->h), {pivotX, 0.5f}, scale.x < 0, scale.y < 0, p, &at)) return;
     SDL_SetTextureAlphaMod(e->texture, tm.color.a);
     copy(e->texture, {0, 0, e->w, e->h}, at);
-    note(item, at, drawnPx);
+    note(item, at, drawnPx, std::move(wrapped));
 }
 
 bool FrameRenderer::place(const eng::GameObject& obj, float w, float h, eng::Vec2 pivot, bool mirrorX, bool mirrorY,
@@ -276,11 +289,12 @@ void FrameRenderer::noteOverlayText(std::string_view text, const SDL_FRect& dst,
     if (record_) record_->push_back({nullptr, nullptr, nullptr, dst, 0, linePx, false, {}, std::string(text)});
 }
 
-void FrameRenderer::note(const DrawItem& item, const Placement& at, int linePx) {
+void FrameRenderer::note(const DrawItem& item, const Placement& at, int linePx, std::string wrapped) {
     if (!record_) return;
     SDL_Rect clip{};
     if (item.masked) SDL_RenderGetClipRect(renderer_, &clip);
-    record_->push_back({item.object, item.sprite, item.text, at.dst, at.angle, linePx, item.masked, clip});
+    record_->push_back({item.object, item.sprite, item.text, at.dst, at.angle, linePx, item.masked, clip, {},
+                        std::move(wrapped)});
 }
 
 }  // namespace plat

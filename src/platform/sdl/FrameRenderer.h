@@ -51,6 +51,7 @@ public:
         bool masked;    // drawn only inside `clip`, the output pixels its masks leave
         SDL_Rect clip;
         std::string overlay = {};  // a text drawn over the frame (a house ad), which no object of the game holds
+        std::string wrapped = {};  // a text broken onto more lines to stay legible in its width: what was drawn
     };
     // While set, every drawn quad is appended here, far to near; the window never sets it.
     void recordInto(std::vector<Drawn>* out) { record_ = out; }
@@ -99,7 +100,7 @@ private:
     void copy(SDL_Texture* texture, const SDL_Rect& src, const Placement& at);
     // A baked sprite, unscaled, at the tint's opacity.
     void copyBaked(const TextureCache::Entry& e, const Placement& at, uint8_t alpha);
-    void note(const DrawItem& item, const Placement& at, int linePx);
+    void note(const DrawItem& item, const Placement& at, int linePx, std::string wrapped = {});
     void noteError(const std::string& why);
 
     SDL_Renderer* renderer_;

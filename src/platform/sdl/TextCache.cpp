@@ -52,6 +52,35 @@ TTF_Font* TextCache::font(int linePx) {
     return f;
 }
 
+std::string TextCache::wrapped(std::string_view text, int linePx, float widest) {
+    TTF_Font* f = font(std::clamp(linePx, 1, kMaxLinePx));
+    if (!f) return {};
+    auto width = [&](const std::string& line) {
+        int w = 0, h = 0;
+        return TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0 ? float(w) : 0.0f;
+    };
+    std::string out, line;
+    size_t at = 0;
+    while (at <= text.size()) {
+        const size_t end = std::min(text.find_first_of(" \n", at), text.size());
+        const std::string word(text.substr(at, end - at));
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && width(longer) > widest) {
+            out += line + "\n";
+            line = word;
+        } else {
+            line = longer;
+        }
+        if (end == text.size() || text[end] == '\n') {
+            out += line;
+            if (end < text.size()) out += "\n";
+            line.clear();
+        }
+        at = end + 1;
+    }
+    return out;
+}
+
 SDL_Surface* TextCache::renderSurface(std::string_view text, int linePx, eng::TextAnchor align, eng::Color color) {
     TTF_Font* f = font(linePx);
     if (!f) return nullptr;

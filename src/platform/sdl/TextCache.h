@@ -30,6 +30,10 @@ public:
     // top-left), for tools that check texts do not run into each other; false when it cannot be rendered or
     // has no ink.
     bool inkBounds(std::string_view text, int linePx, eng::TextAnchor align, SDL_Rect* ink, int* imageW, int* imageH);
+    // The text with its lines broken again at blanks, so that each is at most `widest` pixels wide at `linePx`
+    // (its own line breaks kept; a word wider than that stands alone on its line). Empty when the font cannot
+    // be had.
+    std::string wrapped(std::string_view text, int linePx, float widest);
     // Call once per drawn frame.
     void endFrame() { textures_.endFrame(); }
     size_t size() const { return textures_.size(); }
