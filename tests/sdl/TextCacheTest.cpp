@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "Snapshot.h"
 #include "platform/sdl/FontFile.h"
@@ -84,4 +86,51 @@ TEST(TextCache, WithoutAFontNothingRendersAndNothingCrashes) {
     plat::TextCache cache(canvas.sdl(), "/no/such/font.ttf");
     EXPECT_EQ(cache.get("Hello", 24, eng::TextAnchor::Center, kWhite), nullptr);
     EXPECT_NE(cache.error().find("/no/such/font.ttf"), std::string::npos) << cache.error();
+}
+
+// A text broken onto more lines to keep within a width: at blanks only, keeping its own breaks, every line
+// within the width but for a single word wider than it, and no line that could have taken the next word.
+TEST_F(TextCacheTest, WrappedLinesKeepWithinTheWidth) {
+    const int linePx = 12;
+    const float widest = cache.get("Get run over by", linePx, eng::TextAnchor::Center, kWhite)->w + 0.5f;
+    auto width = [&](const std::string& line) {
+        return line.empty() ? 0.0f : float(cache.get(line, linePx, eng::TextAnchor::Center, kWhite)->w);
+    };
+    auto split = [](const std::string& s) {
+        std::vector<std::string> lines(1);
+        for (char ch : s) {
+            if (ch == '\n')
+                lines.emplace_back();
+            else
+                lines.back().push_back(ch);
+        }
+        return lines;
+    };
+    auto blanks = [](std::string s) {
+        std::replace(s.begin(), s.end(), '\n', ' ');
+        return s;
+    };
+    struct Case {
+        const char* text;
+        size_t lines;
+    };
+    for (const Case c : {Case{"Get run over by pickups 10 times", 3}, Case{"Get run over", 1},
+                         Case{"Get run over\nwithout crossing a lane", 3}, Case{"WWWWWWWWWWWWWWWWWWWW on", 2},
+                         Case{"", 1}}) {
+        SCOPED_TRACE(c.text);
+        const std::string wrapped = cache.wrapped(c.text, linePx, widest);
+        EXPECT_EQ(blanks(wrapped), blanks(c.text));
+        const auto lines = split(wrapped);
+        EXPECT_EQ(lines.size(), c.lines) << wrapped;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find(' ') != std::string::npos) {
+                EXPECT_LE(width(lines[i]), widest) << lines[i];
+            }
+            const auto own = split(c.text);
+            if (i + 1 < lines.size() && std::find(own.begin(), own.end(), lines[i]) == own.end()) {
+                const std::string next = lines[i + 1].substr(0, lines[i + 1].find(' '));
+                EXPECT_GT(width(lines[i] + " " + next), widest) << lines[i] << " could take " << next;
+            }
+        }
+    }
 }

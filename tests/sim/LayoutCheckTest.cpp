@@ -308,6 +308,23 @@ TEST_F(LayoutCheck, ATextOrAButtonAgainstTheWindowsEdgeIsNamed) {
     EXPECT_EQ(f[1].rfind("button \"Sound\"", 0), 0u) << f[1];
 }
 
+// Held to a width, a text breaks onto more lines rather than shrink below what a window shows legibly; a single
+// word that cannot break shrinks, and reads too small.
+TEST_F(LayoutCheck, ATextShrunkBelowTheLegibleSizeIsTooSmall) {
+    build([](eng::Engine& en) {
+        auto& name = text(en, "Name", "WWWWWWWWWWWWWWWW", {0, 2, 0});
+        name.characterSize = 0.3f;
+        name.maxWidth = 1.2f;
+        auto& hint = text(en, "Hint", "Copy a friend's link, then touch here", {0, -2, 0});
+        hint.characterSize = 0.3f;
+        hint.maxWidth = 2.4f;
+    });
+    auto f = faults();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].rfind("text too small: \"WWWWWWWWWWWWWWWW\" of \"Name\"", 0), 0u) << f[0];
+    EXPECT_NE(f[0].find("below the 12 a window shows legibly"), std::string::npos) << f[0];
+}
+
 struct ShapeCase {
     const char* line;
     const char* error;  // empty: the line is fine
