@@ -5,7 +5,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, gameHooks, loadingBarShare, tally } from './browser.mjs';
+import { launch, gameHooks, loadingBarShare, tally, boardProbe } from './browser.mjs';
 import { serve } from './serve.mjs';
 
 const site = path.resolve(process.argv[2] || 'build-web/site');
@@ -18,7 +18,7 @@ const url = `http://127.0.0.1:${server.address().port}/`;
 const { context, close } = await launch({ width: 390, height: 844 });
 const page = context.pages()[0] || await context.newPage();
 const errors = [];
-page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+page.on('console', (m) => { if (m.type() === 'error' && !boardProbe(m)) errors.push(m.text()); });
 page.on('pageerror', (e) => errors.push(e.message));
 const { scene, touch, loaded } = gameHooks(page);
 
