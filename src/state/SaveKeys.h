@@ -53,9 +53,12 @@ public:
         else s.setString(name_, v);
     }
     // A number of another kind is refused rather than converted.
+    // (clang-format 14 folds a requires clause into the declaration after it.)
+    // clang-format off
     template <class V>
         requires(std::is_arithmetic_v<std::remove_cvref_t<V>> && !std::is_same_v<std::remove_cvref_t<V>, T>)
     void set(eng::Store&, V) const = delete;
+    // clang-format on
 
 private:
     std::string_view name_;
