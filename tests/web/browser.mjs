@@ -6,12 +6,18 @@ import { chromium } from 'playwright-core';
 
 export const CHROMIUM = process.env.PLOVRIN_CHROMIUM || '/usr/bin/chromium';
 
-// A fresh profile each time; a phone's screen (touch, mobile) unless `desktop`.
-export async function launch(viewport, { desktop = false } = {}) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'plovrin-chromium-'));
+// The switches every test's Chromium runs with.
+export function chromiumArgs() {
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return args;
+}
+
+// A fresh profile each time; a phone's screen (touch, mobile) unless `desktop`.
+export async function launch(viewport, { desktop = false } = {}) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'plovrin-chromium-'));
+  const args = chromiumArgs();
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM, headless: true, args, viewport,
     deviceScaleFactor: desktop ? 1 : 3, isMobile: !desktop, hasTouch: !desktop,

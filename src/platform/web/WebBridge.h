@@ -17,11 +17,15 @@ int plovrin_text_make(const char* text, int linePx, int anchor, int r, int g, in
 void plovrin_texture_free(int id);
 void plovrin_first_frame();
 void plovrin_listen();
-// Storage.
+// Storage (web_store.js): the save, read before main ran, from the browser's database where a write lasts, or
+// from localStorage where there is none.
+int plovrin_storage_durable();  // 1: the save is kept in the database; 0: only in localStorage
+int plovrin_storage_origin();   // 0: there was no save; 1: it came from the database; 2: from localStorage
 char* plovrin_storage_get(const char* key, int* length);  // malloc'd (NULs and all), or null
+// A StoreOutcome now, or -1: the write waits for its turn, and its outcome comes to plovrin_storage_settled.
 int plovrin_storage_set(const char* key, const char* value);
-// Copies the value under `key` exactly to a key of its own nothing uses yet; its name (malloc'd), or null when
-// the copy could not be made. The value under `key` is left as it is.
+// The value as it was read is copied exactly, under a name of its own nothing uses yet, before the next set
+// writes anything; its name (malloc'd), or null when there is nothing to copy.
 char* plovrin_storage_keep_aside(const char* key);
 void plovrin_storage_persist();
 // Sound.

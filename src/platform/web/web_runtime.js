@@ -1,5 +1,5 @@
-// The browser side of the web platform: WebGL quads, text drawn with the page's font, Web Audio, the
-// browser's storage, and the page's events handed to the game. The C++ side calls the plovrin_* functions.
+// The browser side of the web platform: WebGL quads, text drawn with the page's font, Web Audio, and the
+// page's events handed to the game (the save is web_store.js's). The C++ side calls the plovrin_* functions.
 mergeInto(LibraryManager.library, {
   $PW__postset: 'PW.init();',
   $PW: {
@@ -288,46 +288,6 @@ mergeInto(LibraryManager.library, {
     PW.gl.deleteTexture(PW.textures[id]);
     PW.textures[id] = null;
     PW.freeTextures.push(id);
-  },
-
-  // The save, one value in the browser's storage. Reads give a malloc'd string (0 when there is none) and
-  // its length in bytes, for a value that holds a NUL.
-  plovrin_storage_get: function (keyPtr, lengthPtr) {
-    var v = null;
-    try { v = window.localStorage.getItem(UTF8ToString(keyPtr)); } catch (e) { v = null; }
-    if (v === null) return 0;
-    // UTF-8 has no lone surrogate: one goes as its JSON escape, which the game's reader knows for broken.
-    v = v.replace(/[\ud800-\udbff](?![\udc00-\udfff])|(?<![\ud800-\udbff])[\udc00-\udfff]/g, function (c) {
-      return '\\u' + c.charCodeAt(0).toString(16);
-    });
-    var n = lengthBytesUTF8(v) + 1;
-    var p = _malloc(n);
-    HEAP32[lengthPtr >> 2] = stringToUTF8(v, p, n);
-    return p;
-  },
-  plovrin_storage_set: function (keyPtr, valuePtr) {
-    try { window.localStorage.setItem(UTF8ToString(keyPtr), UTF8ToString(valuePtr)); return 1; } catch (e) { return 0; }
-  },
-  // The copy is made here, of the value as the storage holds it, so that nothing in it (a NUL, a lone
-  // surrogate) is lost on the way through the game. Named by the wall clock, with a count after it when
-  // that name is taken, so no copy ever lands on another.
-  plovrin_storage_keep_aside: function (keyPtr) {
-    try {
-      var key = UTF8ToString(keyPtr), store = window.localStorage, v = store.getItem(key);
-      if (v === null) return 0;
-      var base = key + '.unreadable-' + Date.now(), name = base;
-      for (var n = 1; store.getItem(name) !== null; ++n) name = base + '-' + n;
-      store.setItem(name, v);
-      if (store.getItem(name) !== v) return 0;
-      var size = lengthBytesUTF8(name) + 1, p = _malloc(size);
-      stringToUTF8(name, p, size);
-      return p;
-    } catch (e) {
-      return 0;
-    }
-  },
-  plovrin_storage_persist: function () {
-    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
   },
 
   plovrin_audio_open__deps: ['$PW'],
