@@ -142,3 +142,77 @@ export function gameHooks(page) {
     () => window.plovrinFirstFrame && typeof Module !== 'undefined' && Module._plovrin_debug_scene, null, { timeout: 60000 });
   return { scene, storeInt, text, where, touch, loaded };
 }
+
+// The save as the browser holds it, read straight from its storage by a page of the site: the database's save
+// and the copies kept aside there ([name, value], by name), and the same of localStorage. null where there is none.
+export function storedSave(page) {
+  return page.evaluate(async () => {
+    const db = await new Promise((ok, bad) => {
+      const q = indexedDB.open('plovrin', 1);
+      q.onupgradeneeded = () => q.result.createObjectStore('save');
+      q.onsuccess = () => ok(q.result);
+      q.onerror = () => bad(q.error);
+    });
+    const held = await new Promise((ok, bad) => {
+      const tx = db.transaction('save'), out = {};
+      tx.objectStore('save').openCursor().onsuccess = (e) => {
+        const c = e.target.result;
+        if (c) { out[c.key] = c.value; c.continue(); }
+      };
+      tx.oncomplete = () => ok(out);
+      tx.onabort = () => bad(tx.error);
+    });
+    db.close();
+    const local = {};
+    for (let i = 0; i < localStorage.length; ++i) local[localStorage.key(i)] = localStorage.getItem(localStorage.key(i));
+    const asides = (o) => Object.keys(o).filter((k) => k.startsWith('plovrin-save.unreadable-')).sort().map((k) => [k, o[k]]);
+    const save = (o) => (o['plovrin-save'] === undefined ? null : o['plovrin-save']);
+    return { save: save(held), asides: asides(held), local: save(local), localAsides: asides(local) };
+  });
+}
+
+// Puts a save where the game reads it at its next load: in the database, or in localStorage as an older version
+// left it (`local`); null puts none. Unless `keep`, every other save and copy in either goes first.
+export function putSave(page, value, { local = false, keep = false } = {}) {
+  return page.evaluate(async ([v, inLocal, keepRest]) => {
+    const db = await new Promise((ok, bad) => {
+      const q = indexedDB.open('plovrin', 1);
+      q.onupgradeneeded = () => q.result.createObjectStore('save');
+      q.onsuccess = () => ok(q.result);
+      q.onerror = () => bad(q.error);
+    });
+    await new Promise((ok, bad) => {
+      const tx = db.transaction('save', 'readwrite', { durability: 'strict' }), st = tx.objectStore('save');
+      if (!keepRest) st.clear();
+      if (!inLocal && v !== null) st.put(v, 'plovrin-save');
+      tx.oncomplete = ok;
+      tx.onabort = () => bad(tx.error);
+    });
+    db.close();
+    if (!keepRest) localStorage.clear();
+    if (inLocal && v !== null) localStorage.setItem('plovrin-save', v);
+  }, [value, local, keep]);
+}
+
+// Lets a test make the site's database refuse writes, as a full disk does. Installed on a context before its
+// pages load; then `databaseRoom(page, n)` makes that page's database refuse every transaction that puts a text
+// longer than n characters (0: any text), and `databaseRoom(page, null)` gives it back its room. The setting
+// lasts through the page's reloads. (Chromium's own quota override is not always heeded by a database that
+// has been written to, so the refusal is made here, in the page.)
+export function refusingDatabase(context) {
+  return context.addInitScript(() => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (value, key) {
+      const request = put.call(this, value, key);
+      const room = sessionStorage.getItem('plovrin-test-database-room');
+      if (room !== null && typeof value === 'string' && value.length > Number(room)) this.transaction.abort();
+      return request;
+    };
+  });
+}
+export function databaseRoom(page, chars) {
+  return page.evaluate((n) => {
+    if (n === null) sessionStorage.removeItem('plovrin-test-database-room');
+    else sessionStorage.setItem('plovrin-test-database-room', String(n));
+  }, chars);
+}

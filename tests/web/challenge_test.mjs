@@ -8,7 +8,7 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, blankness, gameHooks, boardProbe } from './browser.mjs';
+import { launch, blankness, gameHooks, boardProbe, storedSave, putSave } from './browser.mjs';
 import { serve } from './serve.mjs';
 
 const site = path.resolve(process.argv[2] || 'build-web/site');
@@ -78,7 +78,7 @@ async function until(what, seconds) {
   return false;
 }
 const untilScene = async (name, seconds) => until(async () => await game.scene() === name, seconds);
-const save = () => page.evaluate(() => localStorage.getItem('plovrin-save'));
+const save = async () => (await storedSave(page)).save;
 const address = () => page.evaluate(() => location.href);
 async function shot(name) {
   const png = await page.screenshot({ path: path.join(shots, name + '.png') });
@@ -91,8 +91,8 @@ try {
   await page.goto(url);
   await game.loaded();
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.evaluate(() => localStorage.setItem('plovrin-save', JSON.stringify({
-    'plovrin-save': 1, entries: [['baby_steps', 'i', 1], ['Tutorial2', 'i', 1], ['Tutorial3', 'i', 1]] })));
+  await putSave(page, JSON.stringify({
+    'plovrin-save': 1, entries: [['baby_steps', 'i', 1], ['Tutorial2', 'i', 1], ['Tutorial3', 'i', 1]] }));
   await page.goto('about:blank');
 
   // Opened from the link, the page goes through the menu into the race, as the desktop's --challenge does,

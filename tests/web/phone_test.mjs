@@ -6,7 +6,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, blankness, noticeRows, gameHooks, boardProbe } from './browser.mjs';
+import { launch, blankness, noticeRows, gameHooks, boardProbe, storedSave, putSave, refusingDatabase, databaseRoom } from './browser.mjs';
 import { serve } from './serve.mjs';
 
 const site = path.resolve(process.argv[2] || 'build-web/site');
@@ -21,6 +21,7 @@ function check(ok, what) {
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const { context, close } = await launch({ width: 390, height: 844 });
+await refusingDatabase(context);
 const page = context.pages()[0] || await context.newPage();
 // The phone's buzz is counted rather than felt.
 await context.addInitScript(() => {
@@ -93,17 +94,18 @@ try {
   check(beforeFrame > 1e5 && beforeFrame <= 1e6, `the first frame came after ${(beforeFrame / 1e6).toFixed(2)} MB (at most 1)`);
 
   // A damaged save is kept under a new key, a fresh save starts, and one log line says so.
-  await page.evaluate(() => localStorage.setItem('plovrin-save', '{not a save'));
+  await putSave(page, '{not a save');
   await page.reload();
   await loaded();
-  const aside = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('plovrin-save.unreadable-'))
-    .map((k) => localStorage.getItem(k)));
-  check(aside.length === 1 && aside[0] === '{not a save', 'a damaged save is kept aside');
+  const once = async (what) => { for (let i = 0; i < 50 && !await what(); ++i) await page.waitForTimeout(100); return what(); };
+  check(await once(async () => (await storedSave(page)).asides.length === 1), 'a damaged save is kept aside');
+  const kept = await storedSave(page);
+  check(kept.asides[0][1] === '{not a save', 'the copy is the damaged save exactly');
   check(logs.filter((l) => l.includes('could not be read')).length === 1, 'one log line tells of the damaged save');
-  check(await page.evaluate(() => JSON.parse(localStorage.getItem('plovrin-save'))['plovrin-save'] === 1), 'a fresh save took its place');
+  check(JSON.parse(kept.save)['plovrin-save'] === 1, 'a fresh save took its place');
 
-  // A save with coins in it: the wallet reads back after a reload.
-  await page.evaluate(() => localStorage.setItem('plovrin-save', JSON.stringify({ 'plovrin-save': 1, entries: [['Carteira', 'i', 120]] })));
+  // A save an older version left with coins in it: the wallet reads back after a reload.
+  await putSave(page, JSON.stringify({ 'plovrin-save': 1, entries: [['Carteira', 'i', 120]] }), { local: true });
   await page.reload();
   await loaded();
   check(await storeInt('Carteira') === 120, 'the wallet is read from the browser\'s storage');
@@ -113,6 +115,7 @@ try {
   // the top of the frame until a write gets through again. The hops below write.
   const strip = async () => noticeRows(context, await page.screenshot());
   check(await strip() === 0, 'no notice strip while the browser keeps the save');
+  await databaseRoom(page, 0);
   await page.evaluate(() => {
     const set = Storage.prototype.setItem;
     window.plovrinRefuseSave = true;
@@ -147,6 +150,7 @@ try {
   check(rows >= 8, `a refused save brings the notice strip (${rows} rows of it)`);
   await shot('phone-run-not-saved');
   await page.evaluate(() => { window.plovrinRefuseSave = false; });
+  await databaseRoom(page, null);
   await touch('TapArea');
   await page.waitForTimeout(600);
   check(await strip() === 0, 'the strip goes once a write gets through');

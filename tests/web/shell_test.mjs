@@ -7,7 +7,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, blankness, gameHooks, boardProbe } from './browser.mjs';
+import { launch, blankness, gameHooks, boardProbe, putSave } from './browser.mjs';
 import { serve } from './serve.mjs';
 
 const site = path.resolve(process.argv[2] || 'build-web/site');
@@ -73,8 +73,7 @@ try {
   await page.goto(url);
   let g = await driver(page);
   await g.loaded();
-  await page.evaluate((s) => localStorage.setItem('plovrin-save', s),
-                      save({ Carteira: 250, Tutorial2: 1, Tutorial3: 1, baby_steps: 1, HiScore: 1 }));
+  await putSave(page, save({ Carteira: 250, Tutorial2: 1, Tutorial3: 1, baby_steps: 1, HiScore: 1 }));
   await page.reload();
   await g.loaded();
   check(await g.until(async () => await g.scene() === 'Main Menu', 15), 'the game reaches the menu');
@@ -196,7 +195,7 @@ try {
   await page.waitForURL(url);
   g = await driver(page);
   await g.loaded();
-  await page.evaluate((s) => localStorage.setItem('plovrin-save', s), save({ Tutorial3: 1 }));
+  await putSave(page, save({ Tutorial3: 1 }));
   await page.reload();
   await g.loaded();
   check(await g.until(async () => await g.scene() === 'Main Menu', 15), 'the first page reaches the menu');
@@ -219,10 +218,10 @@ try {
   check(await page.evaluate(() => Module._plovrin_debug_steps()) === steps, 'the game behind it has stopped');
 
   // A damaged save is kept aside and the page says so until a touch puts the notice away.
-  await page.evaluate(() => localStorage.setItem('plovrin-save', '{not a save'));
+  await putSave(page, '{not a save');
   await page.reload();
   await g.loaded();
-  check(await page.isVisible('#notice'), 'a damaged save shows a notice on the page');
+  check(await g.until(async () => page.isVisible('#notice'), 5, { ads: false }), 'a damaged save shows a notice on the page');
   const said = await page.textContent('#notice');
   check(/could not be read/.test(said) && /plovrin-save\.unreadable-\d+/.test(said) && /fresh save/.test(said),
         `it says the save was kept aside and a fresh one started (${said})`);
