@@ -15,6 +15,7 @@
 #include "platform/store/SqliteStore.h"
 #include "replay/RunReplay.h"
 #include "scenes/Scenes.h"
+#include "sim/ArgChecks.h"
 #include "sim/SessionRecorder.h"
 #include "sim/Values.h"
 #ifdef PLOVRIN_HAVE_ART
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", options.verbose, "print the game's log");
     app.add_flag("--accelerated", options.accelerated, "draw through the graphics driver (more memory, less CPU)");
     app.add_option("--record", recordPath, "write the session as a scenario script that plovrin-sim replays")
-        ->check([](const std::string& v) { return v.empty() ? std::string("the record file name is empty") : std::string(); });
+        ->check([](const std::string& v) { return v.empty() ? std::string("the record file name is empty") : sim::cannotOpenFor(v, "writing"); });
     const CLI::Validator decimal(decimalNumber, "DECIMAL");
     app.add_option("--ad-fill", options.ads.fillRate, "chance that a house ad loads, 0 to 1 (default 1)")->check(decimal)->check(CLI::Range(0.0, 1.0));
     app.add_option("--ad-delay", options.ads.loadDelay, "seconds a house ad takes to load (default 0.5)")->check(decimal)->check(CLI::Range(0.0, 60.0));

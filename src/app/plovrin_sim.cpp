@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "platform/store/SqliteStore.h"
+#include "sim/ArgChecks.h"
 #include "sim/LoggingStore.h"
 #include "sim/Script.h"
 #include "sim/Session.h"
@@ -100,12 +101,10 @@ int main(int argc, char** argv) {
 
     // A log that cannot take a line would make the kill tests check nothing: refuse it before anything runs.
     if (!writeLog.empty()) {
-        int fd = ::open(writeLog.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            std::cerr << writeLog << ": cannot be opened for appending (" << std::strerror(errno) << ")\n";
+        if (std::string why = sim::cannotOpenFor(writeLog, "appending"); !why.empty()) {
+            std::cerr << why << "\n";
             return 2;
         }
-        ::close(fd);
     }
 
     sim::Session session(storePath, writeLog);

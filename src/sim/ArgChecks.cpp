@@ -1,8 +1,13 @@
 #include "ArgChecks.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include "Values.h"
@@ -67,6 +72,13 @@ std::string needOrientation(const std::string& v) {
 }
 
 std::string needBool(const std::string& v) { return oneOf(v, {"true", "false"}, "value"); }
+
+std::string cannotOpenFor(const std::string& path, const char* how) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return path + ": cannot be opened for " + how + " (" + std::strerror(errno) + ")";
+    ::close(fd);
+    return {};
+}
 
 std::string needFieldValue(const std::string& v) {
     if (!isNumber(v)) return {};

@@ -21,6 +21,10 @@ std::string needBool(const std::string& v);
 // A value for a field of any kind: when it reads as a number (quoted or not), one that a float can hold.
 std::string needFieldValue(const std::string& v);
 
+// A file a program is about to write: why it cannot be opened for `how` ("writing", "appending"), or empty.
+// Made when missing, never emptied: the check itself loses nothing.
+std::string cannotOpenFor(const std::string& path, const char* how);
+
 // A number as the runner reads it (the parser has checked it).
 double num(const std::string& s);
 // A number as the runner prints it.

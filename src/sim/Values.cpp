@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "engine/GameObject.h"
@@ -103,8 +104,10 @@ void FieldWriter::field(std::string_view n, int& x) {
     if (n != want_) return;
     found = true;
     long long v;
-    if (parseInt(text_, v)) x = static_cast<int>(v);
-    else why = "'" + text_ + "' is not an integer";
+    if (!parseInt(text_, v)) why = "'" + text_ + "' is not an integer";
+    else if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        why = "'" + text_ + "' is out of range for an integer";
+    else x = static_cast<int>(v);
 }
 
 void FieldWriter::field(std::string_view n, float& x) {

@@ -29,8 +29,11 @@ for bad in "--ad-fill nan" "--ad-delay nan" "--ad-fill inf" "--window 40000x4000
 done
 grep -q "decimal number" "$dir/opt.log" || fail "--ad-fill 0x1 was not refused as a decimal number"
 "$game" --store '' >"$dir/opt.log" 2>&1 && fail "--store '' was accepted"
-timeout 20 "$game" --record '' --store "$dir/unused.db" >"$dir/opt.log" 2>&1
-[ $? = 2 ] && grep -q "file name is empty" "$dir/opt.log" || fail "--record '' was not refused"
+# A record file the game could not write is refused before the window opens: empty, a folder, a missing folder.
+for row in "|file name is empty" "$dir|cannot be opened for writing" "$dir/none/session.sim|cannot be opened for writing"; do
+    timeout 20 "$game" --record "${row%%|*}" --store "$dir/unused.db" >"$dir/opt.log" 2>&1
+    [ $? = 2 ] && grep -q "${row#*|}" "$dir/opt.log" || fail "--record '${row%%|*}' was not refused: $(cat "$dir/opt.log")"
+done
 ln -s /dev/null "$dir/null.db"
 "$game" --store "$dir/null.db" >"$dir/opt.log" 2>&1
 [ $? = 2 ] && grep -q "not a regular file" "$dir/opt.log" || fail "a save linked to /dev/null was not refused"

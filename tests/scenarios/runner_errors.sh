@@ -46,6 +46,9 @@ check picture_huge 2 "picture_huge.sim:1: '40000' is out of range for a picture 
 check store_float_wide 2 "store_float_wide.sim:1: '1e39' is out of range for a float" $'store float K 1e39\n'
 check field_nan 2 "field_nan.sim:2: 'nan' is not a finite number" $'scene Plovrin\nfield PLAYER PlayerScript.FlashTime nan\n'
 check field_wide 2 "field_wide.sim:1: '-1e39' is out of range for a float" $'field PLAYER PlayerScript.FlashTime -1e39\n'
+check field_int_wide 2 "field_int_wide.sim:2: PlayerScript: '2147483648' is out of range for an integer" $'scene Plovrin\nfield PLAYER PlayerScript.Passos 2147483648\n'
+check field_int_low 2 "field_int_low.sim:2: PlayerScript: '-2147483649' is out of range for an integer" $'scene Plovrin\nfield PLAYER PlayerScript.Passos -2147483649\n'
+check set_int_wide 2 "set_int_wide.sim:1: '3000000000' is out of range for an integer" $'set HUDManager.HiScoreAtRunStart 3000000000\n'
 check set_inf 2 "set_inf.sim:1: 'inf' is not a finite number" $'set GameEngine.Speed inf\n'
 
 # The forms that name the Nth object, turn an expectation round and copy a template are checked as strictly.
