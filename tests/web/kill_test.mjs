@@ -22,7 +22,7 @@ const delays = option('--delays', '0,100,1000').split(',').map(Number);
 const rounds = Number(option('--rounds', '1'));
 const control = argv.includes('--control');
 // What an older version left: a wallet and a best score, as the game writes them.
-const SEED = JSON.stringify({ entries: [['Carteira', 'i', 4410], ['HiScore', 'i', 13]], 'plovrin-save': 1 });
+const SEED = JSON.stringify({ entries: [['Carteira', 'i', 4410], ['HiScore', 'i', 2]], 'plovrin-save': 1 });
 
 let failures = 0, passes = 0;
 function check(ok, what) {
@@ -137,7 +137,7 @@ try {
     await b.page.evaluate((s) => localStorage.setItem('plovrin-save', s), SEED);
     await b.page.goto(url);
     await b.game.loaded();
-    check(await b.game.storeInt('Carteira') === 4410 && await b.game.storeInt('HiScore') === 13,
+    check(await b.game.storeInt('Carteira') === 4410 && await b.game.storeInt('HiScore') === 2,
           `round ${round}: the older version's save is read`);
     for (const delay of delays) {
       const text = await playAndKill(b, delay);

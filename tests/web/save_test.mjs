@@ -113,7 +113,7 @@ try {
   notices.length = 0;
   await page.reload();
   await game.loaded();
-  check(await until(() => notices.some((n) => /simpler one/.test(n))), `the page says the save is kept in the simpler storage (${notices.join(' | ')})`);
+  check(await until(() => notices.some((n) => /simpler storage/.test(n))), `the page says the save is kept in the simpler storage (${notices.join(' | ')})`);
   kept = await stored();
   check(kept.save === null && kept.local !== null && entriesOf(kept.local)[0][2] === 1234, 'the save is in localStorage');
   await page.tap('#notice');
@@ -186,7 +186,7 @@ try {
   const asideKeys = Object.keys(left).filter((k) => k.startsWith('plovrin-save.unreadable-'));
   check(asideKeys.length === 1 && left[asideKeys[0]] === '{not a save, and no database' &&
         JSON.parse(left['plovrin-save'])['plovrin-save'] === 1, 'without a database the copy and a fresh save go in localStorage');
-  check(said.length === 2 && /simpler one/.test(said[0]) && /could not be read/.test(said[1]),
+  check(said.length === 2 && /simpler storage/.test(said[0]) && /could not be read/.test(said[1]),
         `the page says where the save is kept, and what was kept aside (${said.join(' | ')})`);
   await bare.close();
 } catch (e) {

@@ -20,8 +20,7 @@ std::string taken(char* raw, int length) {
 }
 
 constexpr const char* kLocalOnlyNews =
-    "store: this browser will not keep the save in its lasting storage, so it is kept in a simpler one, where "
-    "the last seconds of play can be lost if the browser is closed by force";
+    "store: this browser keeps the save only in its simpler storage, where the last seconds of play can be lost";
 }  // namespace
 
 WebStore::WebStore(eng::Device& log) : log_(log) {
