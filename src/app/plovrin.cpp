@@ -40,12 +40,15 @@ std::string decimalNumber(const std::string& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Plovrin, the desktop game. Click or touch to play; Space or Enter hops, Escape is Back, F11 is full screen."};
+    CLI::App app{
+        "Plovrin, the desktop game. Click or touch to play; Space or Enter hops, Escape is Back, F11 is full screen."};
     std::string storePath, recordPath;
     plat::SdlOptions options;
     app.set_version_flag("--version", kVersion);
     app.add_option("--store", storePath, "the save file (default: plovrin.db in the user's data folder)")
-        ->check([](const std::string& v) { return v.empty() ? std::string("the save file name is empty") : plat::notASaveFile(v); });
+        ->check([](const std::string& v) {
+            return v.empty() ? std::string("the save file name is empty") : plat::notASaveFile(v);
+        });
     app.add_option("--window", "window size in pixels, WxH (default 1280x720)")
         ->check([&](const std::string& s) -> std::string {
             int w = 0, h = 0;
@@ -61,15 +64,23 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", options.verbose, "print the game's log");
     app.add_flag("--accelerated", options.accelerated, "draw through the graphics driver (more memory, less CPU)");
     app.add_option("--record", recordPath, "write the session as a scenario script that plovrin-sim replays")
-        ->check([](const std::string& v) { return v.empty() ? std::string("the record file name is empty") : sim::cannotOpenFor(v, "writing"); });
+        ->check([](const std::string& v) {
+            return v.empty() ? std::string("the record file name is empty") : sim::cannotOpenFor(v, "writing");
+        });
     const CLI::Validator decimal(decimalNumber, "DECIMAL");
-    app.add_option("--ad-fill", options.ads.fillRate, "chance that a house ad loads, 0 to 1 (default 1)")->check(decimal)->check(CLI::Range(0.0, 1.0));
-    app.add_option("--ad-delay", options.ads.loadDelay, "seconds a house ad takes to load (default 0.5)")->check(decimal)->check(CLI::Range(0.0, 60.0));
+    app.add_option("--ad-fill", options.ads.fillRate, "chance that a house ad loads, 0 to 1 (default 1)")
+        ->check(decimal)
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--ad-delay", options.ads.loadDelay, "seconds a house ad takes to load (default 0.5)")
+        ->check(decimal)
+        ->check(CLI::Range(0.0, 60.0));
     std::string challenge;
     app.add_option("--challenge", challenge, "race a friend's run: their challenge link or code, opened at the menu");
     plat::BoardUrl board;
     std::string boardAddress;
-    app.add_option("--board", boardAddress, "the online board's address (http:// or https://): runs of the day's road and challenge results go there")
+    app.add_option(
+           "--board", boardAddress,
+           "the online board's address (http:// or https://): runs of the day's road and challenge results go there")
         ->check([&board](const std::string& v) { return plat::parseBoardUrl(v, board); });
     // A bad argument is a usage error, status 2, whatever CLI11's own code for it.
     try {
@@ -84,7 +95,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "plovrin: %s\n", error.c_str());
         return 1;
     }
-    std::unique_ptr<eng::Store> store = plat::openSqliteStore(storePath.empty() ? plat::defaultStorePath() : storePath, &platform->device());
+    std::unique_ptr<eng::Store> store = plat::openSqliteStore(storePath.empty() ? plat::defaultStorePath() : storePath,
+                                                              &platform->device());
     for (const std::string& line : mendSave(*store)) platform->device().log(line);
 
     // Without --board the game has no board: nothing is sent and nothing waits to be.

@@ -56,20 +56,27 @@ bool readScript(const std::string& path, std::string& text, std::string& why, st
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays Plovrin headless from scenario scripts and checks what happened."};
-    app.footer("One command a line; '#' starts a comment; a double-quoted argument may hold blanks; \"include FILE\"\n"
-               "reads FILE's lines in its place, FILE relative to the including script's folder. The README's\n"
-               "scenario section tells more.\n\n" + sim::verbHelp());
+    app.footer(
+        "One command a line; '#' starts a comment; a double-quoted argument may hold blanks; \"include FILE\"\n"
+        "reads FILE's lines in its place, FILE relative to the including script's folder. The README's\n"
+        "scenario section tells more.\n\n" +
+        sim::verbHelp());
     std::string storePath;
     bool dump = false;
     std::vector<std::string> scripts;
     app.add_option("--store", storePath, "use (and keep) a SQLite store at FILE; without it the store lives in memory")
-        ->check([](const std::string& s) { return s.empty() ? std::string("the store file name is empty") : plat::notASaveFile(s); });
+        ->check([](const std::string& s) {
+            return s.empty() ? std::string("the store file name is empty") : plat::notASaveFile(s);
+        });
     app.add_flag("--dump", dump, "print the final state as JSON when the scripts end");
     std::string writeLog;
     app.add_option("--write-log", writeLog, "test aid: append every store write to FILE before it is made")
-        ->check([](const std::string& s) { return s.empty() ? std::string("the write log's file name is empty") : std::string(); })
+        ->check([](const std::string& s) {
+            return s.empty() ? std::string("the write log's file name is empty") : std::string();
+        })
         ->group("Testing");
-    app.add_option("SCRIPT", scripts, "script files, run one after another as one scenario; - reads standard input")->required();
+    app.add_option("SCRIPT", scripts, "script files, run one after another as one scenario; - reads standard input")
+        ->required();
     // A bad argument is a usage error, status 2, as a script that cannot run is.
     try {
         app.parse(argc, argv);

@@ -68,7 +68,8 @@ std::string oneOf(const std::string& v, std::initializer_list<const char*> optio
 }
 
 std::string needOrientation(const std::string& v) {
-    return oneOf(v, {"portrait", "landscape-left", "landscape-right", "portrait-upside-down", "face-up"}, "orientation");
+    return oneOf(v, {"portrait", "landscape-left", "landscape-right", "portrait-upside-down", "face-up"},
+                 "orientation");
 }
 
 std::string needBool(const std::string& v) { return oneOf(v, {"true", "false"}, "value"); }

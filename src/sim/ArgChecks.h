@@ -30,10 +30,10 @@ double num(const std::string& s);
 // A number as the runner prints it.
 std::string fmt(double v);
 
-inline constexpr double kMaxSeconds = 3600;     // one hour of game time in one line
+inline constexpr double kMaxSeconds = 3600;         // one hour of game time in one line
 inline constexpr double kMinDt = 1e-6, kMaxDt = 1;  // a recorded window frame can be half a millisecond
 inline constexpr double kMaxFrames = 1000000;
-inline constexpr double kMaxPicture = 8192;     // pixels a side
+inline constexpr double kMaxPicture = 8192;  // pixels a side
 inline constexpr double kIntMin = -2147483648.0, kIntMax = 2147483647.0;
 inline constexpr double kFloatMax = std::numeric_limits<float>::max();
 

@@ -54,7 +54,9 @@ std::string toString(const FieldValue& v) {
         case K::Float: return num(v.f);
         case K::String: return "\"" + v.s + "\"";
         case K::Vec3: return num(v.v.x) + " " + num(v.v.y) + " " + num(v.v.z);
-        case K::Color: return std::to_string(v.c.r) + " " + std::to_string(v.c.g) + " " + std::to_string(v.c.b) + " " + std::to_string(v.c.a);
+        case K::Color:
+            return std::to_string(v.c.r) + " " + std::to_string(v.c.g) + " " + std::to_string(v.c.b) + " " +
+                   std::to_string(v.c.a);
         case K::Ref: {
             eng::GameObject* o = v.ref ? v.ref->object() : nullptr;
             return o ? "\"" + o->name() + "\"" : "none";

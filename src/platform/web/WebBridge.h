@@ -5,7 +5,7 @@ extern "C" {
 // Page and drawing.
 void plovrin_canvas_size(int* w, int* h);
 float plovrin_pixel_ratio();  // canvas pixels per CSS pixel
-int plovrin_gl_open();  // 0: no WebGL
+int plovrin_gl_open();        // 0: no WebGL
 // The atlas's pages: each is added with its file at the start, and its texture is 0 until it has come (asking
 // for it hurries it); the progress, 0 to 1, is of the pages on their way.
 void plovrin_page_add(int page, const char* file);
@@ -40,8 +40,8 @@ void plovrin_audio_suspend(int hidden);
 void plovrin_vibrate(int ms);
 void plovrin_open_url(const char* url);
 void plovrin_log(const char* line);
-void plovrin_notice(const char* line);  // shown on the page, not only in the console
-void plovrin_quit();  // a page cannot close itself: it leaves as the page says
+void plovrin_notice(const char* line);    // shown on the page, not only in the console
+void plovrin_quit();                      // a page cannot close itself: it leaves as the page says
 int plovrin_copy_text(const char* text);  // 0 when the page has no clipboard to write to
 // Asks for text in the page's own box; the answer comes back through plovrin_text_answer, a cancel as Back.
 void plovrin_ask_text(const char* question, const char* current);

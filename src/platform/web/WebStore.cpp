@@ -45,8 +45,8 @@ WebStore::WebStore(eng::Device& log) : log_(log) {
         std::string list;
         for (const std::string& why : r.damaged) list += (list.empty() ? "" : "; ") + why;
         const size_t n = r.damaged.size();
-        unreadable_ = std::to_string(n) + (n == 1 ? " entry" : " entries") + " of the save in this browser could not be read (" +
-                      list + ")";
+        unreadable_ = std::to_string(n) + (n == 1 ? " entry" : " entries") +
+                      " of the save in this browser could not be read (" + list + ")";
     }
     keepAside();
     write();
@@ -94,7 +94,8 @@ void WebStore::settled(int outcome) {
         ++unsaved_;
         // Full or refused (a private window): the game plays on and says so once until a write gets through.
         if (!writeFailed_ && !unreadable_.empty())
-            log_.notice("store: " + unreadable_ + "; there is no room in the browser for a copy of it, so it is left as it "
+            log_.notice("store: " + unreadable_ +
+                        "; there is no room in the browser for a copy of it, so it is left as it "
                         "was and this session's progress is not saved");
         else if (!writeFailed_)
             log_.log("store: the browser refused to keep the save; this session's progress may be lost");
