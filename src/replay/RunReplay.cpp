@@ -16,11 +16,19 @@ constexpr float kStep = 1.0f / 60.0f;
 constexpr uint32_t kFramesPastTheEnd = 900;
 }  // namespace
 
-Result play(const RecordedRun& asked, std::vector<eng::Vec3>* path) {
-    // A copy: the run asked about may live in the shared variables (the raced run), which the replay resets.
-    const RecordedRun run = asked;
+Result play(const RecordedRun& run, std::vector<eng::Vec3>* path) {
     if (run.unseeded) return {};
-    const SharedVariables saved = shared();
+    // The replay plays on shared variables of its own, so the caller's game, and any replay on another
+    // thread, stays as it was.
+    struct Own {
+        SharedVariables vars;
+        SharedVariables* const caller = gThreadShared;
+        Own() {
+            vars.ReplayScore = caller->ReplayScore;
+            gThreadShared = &vars;
+        }
+        ~Own() { gThreadShared = caller; }
+    } own;
     Result result;
     {
         plat::HeadlessPlatform platform;
@@ -47,7 +55,6 @@ Result play(const RecordedRun& asked, std::vector<eng::Vec3>* path) {
         }
         result.score = shared().RunTape.LastScore >= 0 ? shared().RunTape.LastScore : shared().HUDManager.Points;
     }
-    shared() = saved;
     return result;
 }
 

@@ -18,7 +18,8 @@ struct Result {
 };
 
 // Plays `run` from its taps at fixed sixtieths of a second, on a save made for it, until the run ends. The
-// process's shared variables are put back as they were, so a game in progress can ask.
+// replay plays on shared variables of its own, so a game in progress can ask, and several threads can
+// replay at once.
 // With `path`, the figure's place in every frame of the run goes there too (a ghost follows it).
 Result play(const RecordedRun& run, std::vector<eng::Vec3>* path = nullptr);
 

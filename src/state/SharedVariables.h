@@ -82,8 +82,11 @@ struct SharedVariables {
     void describe(eng::FieldVisitor& v);
 };
 
-// The one instance of the process; a plain global, so the many reads a frame cost no start-up check.
+// The one instance of the process; a plain global, so the many reads a frame cost no start-up check. A thread
+// that plays a run of its own (a replay: the board proves runs on several threads at once) points its shared()
+// at an instance of its own for the while; the pointer is constant-initialized, so it costs no check either.
 inline SharedVariables gSharedVariables;
-inline SharedVariables& shared() { return gSharedVariables; }
+inline thread_local SharedVariables* gThreadShared = &gSharedVariables;
+inline SharedVariables& shared() { return *gThreadShared; }
 // Back to the start values, as a fresh process has them.
 void resetSharedVariables();

@@ -76,10 +76,13 @@ std::optional<Wall> wallOf(const std::string& folder) {
         w.folders.insert(w.folders.end(), {"art", "replay", "platform/common", "platform/headless", "platform/store", "platform/sdl"});
         return w;
     }
+    // The board server proves runs with the replay and keeps them in SQLite or PostgreSQL; no game folder
+    // includes it.
+    if (folder == "board") return Wall{{"engine", "state", "replay"}, {"SQLite"}};
     // The programs only wire a platform to the engine and start the game: no game folder but the scene list.
     if (folder == "app")
-        return Wall{{"engine", "scenes", "art", "sim", "replay", "platform/common", "platform/headless", "platform/store",
-                     "platform/sdl", "platform/web"},
+        return Wall{{"engine", "scenes", "art", "sim", "replay", "board", "platform/common", "platform/headless",
+                     "platform/store", "platform/sdl", "platform/web"},
                     {"emscripten"}};
     return std::nullopt;
 }
