@@ -72,7 +72,7 @@ void BM_VerifiedSubmissions(benchmark::State& state) {
         const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
         state.SetIterationTime(seconds);
         state.counters["verified_per_s"] = taken / seconds;
-        state.counters["not_taken"] = other;
+        state.counters["not_taken"] = other.load();
         state.counters["replay_frames"] = base.endFrame;
     }
 }
