@@ -166,10 +166,10 @@ Added SqlBoard::add(const NewRun& run, const std::string& keyHash) {
         int64_t bestRun = added.run, bestScore = run.score;
         const Rows old = c.run("best of", {int64_t{run.day}, player});
         if (old.empty()) {
-            c.run("insert best", {int64_t{run.day}, player, bestRun, bestScore});
+            c.run("insert best", {int64_t{run.day}, player, bestRun, bestScore, run.name, run.code});
             count(c, {{run.day, bestScore, bestRun, +1}});
         } else if (run.score > integer(old[0][1])) {
-            c.run("update best", {int64_t{run.day}, player, bestRun, bestScore});
+            c.run("update best", {int64_t{run.day}, player, bestRun, bestScore, run.name, run.code});
             count(c, {{run.day, integer(old[0][1]), integer(old[0][0]), -1}, {run.day, bestScore, bestRun, +1}});
         } else {
             bestRun = integer(old[0][0]);
@@ -248,7 +248,8 @@ std::optional<int64_t> SqlBoard::erase(uint32_t player, const std::string& keyHa
 
 void SqlBoard::load(const std::vector<NewRun>& runs, const std::string& keyHash) {
     within(true, [&](SqlConnection& c) {
-        int64_t id = integer(c.run("next run id", {}).at(0).at(0));
+        const int64_t first = integer(c.run("next run id", {}).at(0).at(0));
+        int64_t id = first;
         const int64_t received = nowMs();
         std::map<std::pair<int32_t, uint32_t>, std::pair<int64_t, int64_t>> best;  // (day, player): (score, run)
         std::set<uint32_t> players;
@@ -267,7 +268,8 @@ void SqlBoard::load(const std::vector<NewRun>& runs, const std::string& keyHash)
         std::map<std::tuple<int32_t, int64_t>, int64_t> scores;
         std::map<std::tuple<int32_t, int64_t, int64_t>, int64_t> blocks;
         for (const auto& [k, v] : best) {
-            bestRows.push_back({int64_t{k.first}, int64_t{k.second}, v.second, v.first});
+            const NewRun& r = runs[static_cast<size_t>(v.second - first)];
+            bestRows.push_back({int64_t{k.first}, int64_t{k.second}, v.second, v.first, r.name, r.code});
             ++scores[{k.first, v.first}];
             ++blocks[{k.first, v.first, blockOf(v.second)}];
         }
@@ -279,14 +281,18 @@ void SqlBoard::load(const std::vector<NewRun>& runs, const std::string& keyHash)
                               {"score", "integer"}, {"name", "text"}, {"code", "text"}, {"identity", "text"},
                               {"received", "bigint"}},
                      runRows);
-        c.insertMany("day_best", {{"day", "integer"}, {"player", "bigint"}, {"run", "bigint"}, {"score", "integer"}}, bestRows);
+        c.insertMany("day_best", {{"day", "integer"}, {"player", "bigint"}, {"run", "bigint"}, {"score", "integer"},
+                                  {"name", "text"}, {"code", "text"}},
+                     bestRows);
         c.insertMany("day_scores", {{"day", "integer"}, {"score", "integer"}, {"players", "bigint"}}, scoreRows);
         c.insertMany("day_blocks", {{"day", "integer"}, {"score", "integer"}, {"block", "bigint"}, {"players", "bigint"}},
                      blockRows);
         c.run("after load", {});
-        c.script("ANALYZE");
         return 0;
     });
+    // Once loaded, the tables as the database's own upkeep leaves them (PostgreSQL's autovacuum).
+    Lease lease(*this);
+    (*lease).script((*lease).dialect() == Dialect::Postgres ? "VACUUM ANALYZE" : "ANALYZE");
 }
 
 }  // namespace board

@@ -19,7 +19,7 @@ std::vector<std::string> steps(Dialect d) {
         " received BIGINT NOT NULL);"
         "CREATE INDEX runs_player ON runs (player);"
         "CREATE TABLE day_best (day INTEGER NOT NULL, player BIGINT NOT NULL, run BIGINT NOT NULL,"
-        " score INTEGER NOT NULL, PRIMARY KEY (day, player))" + clustered + ";"
+        " score INTEGER NOT NULL, name TEXT NOT NULL, code TEXT NOT NULL, PRIMARY KEY (day, player))" + clustered + ";"
         "CREATE INDEX day_best_order ON day_best (day, score DESC, run);"
         "CREATE INDEX day_best_player ON day_best (player);"
         "CREATE TABLE day_scores (day INTEGER NOT NULL, score INTEGER NOT NULL, players BIGINT NOT NULL,"
@@ -29,8 +29,9 @@ std::vector<std::string> steps(Dialect d) {
     };
 }
 
-// A row of a day's board: who, under which name, what score, the run's code, and the run's id.
-constexpr const char* kRow = "SELECT b.player, r.name, b.score, r.code, b.run FROM day_best b JOIN runs r ON r.id = b.run ";
+// A row of a day's board: who, under which name, what score, the run's code, and the run's id. The best run's
+// name and code are kept beside it, so a day's rows are read from its index and table alone.
+constexpr const char* kRow = "SELECT player, name, score, code, run FROM day_best ";
 
 }  // namespace
 
@@ -70,8 +71,8 @@ void prepareStatements(SqlConnection& c) {
     c.prepare("add run", "INSERT INTO runs (player, day, road, score, name, code, identity, received)"
                          " VALUES ($1, $2, $3, $4, $5, $6, $7, $8) ON CONFLICT (identity) DO NOTHING RETURNING id");
     c.prepare("best of", "SELECT run, score FROM day_best WHERE day = $1 AND player = $2");
-    c.prepare("insert best", "INSERT INTO day_best (day, player, run, score) VALUES ($1, $2, $3, $4)");
-    c.prepare("update best", "UPDATE day_best SET run = $3, score = $4 WHERE day = $1 AND player = $2");
+    c.prepare("insert best", "INSERT INTO day_best (day, player, run, score, name, code) VALUES ($1, $2, $3, $4, $5, $6)");
+    c.prepare("update best", "UPDATE day_best SET run = $3, score = $4, name = $5, code = $6 WHERE day = $1 AND player = $2");
     c.prepare("count score", "INSERT INTO day_scores (day, score, players) VALUES ($1, $2, $3) ON CONFLICT (day, score)"
                              " DO UPDATE SET players = day_scores.players + excluded.players");
     c.prepare("count block", "INSERT INTO day_blocks (day, score, block, players) VALUES ($1, $2, $3, $4)"
@@ -83,12 +84,12 @@ void prepareStatements(SqlConnection& c) {
               " + (SELECT COUNT(*) FROM day_best WHERE day = $1 AND score = $2 AND run >= $4 AND run < $5) AS BIGINT),"
               " CAST((SELECT COALESCE(SUM(players), 0) FROM day_scores WHERE day = $1) AS BIGINT)");
     c.prepare("players of day", "SELECT CAST(COALESCE(SUM(players), 0) AS BIGINT) FROM day_scores WHERE day = $1");
-    c.prepare("top", row + "WHERE b.day = $1 ORDER BY b.score DESC, b.run ASC LIMIT $2");
-    c.prepare("best row", row + "WHERE b.day = $1 AND b.player = $2");
-    c.prepare("above in tie", row + "WHERE b.day = $1 AND b.score = $2 AND b.run < $3 ORDER BY b.run DESC LIMIT $4");
-    c.prepare("above", row + "WHERE b.day = $1 AND b.score > $2 ORDER BY b.score ASC, b.run DESC LIMIT $3");
-    c.prepare("below in tie", row + "WHERE b.day = $1 AND b.score = $2 AND b.run > $3 ORDER BY b.run ASC LIMIT $4");
-    c.prepare("below", row + "WHERE b.day = $1 AND b.score < $2 ORDER BY b.score DESC, b.run ASC LIMIT $3");
+    c.prepare("top", row + "WHERE day = $1 ORDER BY score DESC, run ASC LIMIT $2");
+    c.prepare("best row", row + "WHERE day = $1 AND player = $2");
+    c.prepare("above in tie", row + "WHERE day = $1 AND score = $2 AND run < $3 ORDER BY run DESC LIMIT $4");
+    c.prepare("above", row + "WHERE day = $1 AND score > $2 ORDER BY score ASC, run DESC LIMIT $3");
+    c.prepare("below in tie", row + "WHERE day = $1 AND score = $2 AND run > $3 ORDER BY run ASC LIMIT $4");
+    c.prepare("below", row + "WHERE day = $1 AND score < $2 ORDER BY score DESC, run ASC LIMIT $3");
     c.prepare("player bests", "SELECT day, score, run FROM day_best WHERE player = $1");
     c.prepare("drop bests", "DELETE FROM day_best WHERE player = $1");
     c.prepare("drop runs", "DELETE FROM runs WHERE player = $1 RETURNING id");
