@@ -183,12 +183,13 @@ Added SqlBoard::add(const NewRun& run, const std::string& keyHash) {
 }
 
 Top SqlBoard::top(int32_t day, int n) {
-    return within(false, [&](SqlConnection& c) {
-        Top t;
-        t.of = integer(c.run("players of day", {int64_t{day}}).at(0).at(0));
-        for (const auto& r : c.run("top", {int64_t{day}, int64_t{n}})) t.rows.push_back(rowOf(r, int64_t(t.rows.size()) + 1));
-        return t;
-    });
+    Lease lease(*this);
+    Top t;
+    for (const auto& r : (*lease).run("top", {int64_t{day}, int64_t{n}})) {
+        t.rows.push_back(rowOf(r, int64_t(t.rows.size()) + 1));
+        t.of = integer(r.at(5));
+    }
+    return t;
 }
 
 std::optional<Standing> SqlBoard::standing(int32_t day, uint32_t player, int around) {

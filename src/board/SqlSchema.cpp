@@ -83,8 +83,9 @@ void prepareStatements(SqlConnection& c) {
               " + (SELECT COALESCE(SUM(players), 0) FROM day_blocks WHERE day = $1 AND score = $2 AND block < $3)"
               " + (SELECT COUNT(*) FROM day_best WHERE day = $1 AND score = $2 AND run >= $4 AND run < $5) AS BIGINT),"
               " CAST((SELECT COALESCE(SUM(players), 0) FROM day_scores WHERE day = $1) AS BIGINT)");
-    c.prepare("players of day", "SELECT CAST(COALESCE(SUM(players), 0) AS BIGINT) FROM day_scores WHERE day = $1");
-    c.prepare("top", row + "WHERE day = $1 ORDER BY score DESC, run ASC LIMIT $2");
+    // One statement, so one snapshot and one round trip: the rows, each with the day's count of players.
+    c.prepare("top", "SELECT player, name, score, code, run, CAST((SELECT COALESCE(SUM(players), 0) FROM day_scores"
+                     " WHERE day = $1) AS BIGINT) FROM day_best WHERE day = $1 ORDER BY score DESC, run ASC LIMIT $2");
     c.prepare("best row", row + "WHERE day = $1 AND player = $2");
     c.prepare("above in tie", row + "WHERE day = $1 AND score = $2 AND run < $3 ORDER BY run DESC LIMIT $4");
     c.prepare("above", row + "WHERE day = $1 AND score > $2 ORDER BY score ASC, run DESC LIMIT $3");
