@@ -121,7 +121,8 @@ void BM_ReadsWithRunsStored(benchmark::State& state) {
             const auto t0 = Clock::now();
             auto a = client->Get(("/days/" + std::to_string(day) + "/top").c_str());
             const auto t1 = Clock::now();
-            auto b = client->Get(("/days/" + std::to_string(day) + "/rank?player=" + std::to_string(player(rng))).c_str());
+            auto b = client->Get(
+                ("/days/" + std::to_string(day) + "/rank?player=" + std::to_string(player(rng))).c_str());
             const auto t2 = Clock::now();
             if (!a || a->status != 200 || !b || b->status != 200) return state.SkipWithError("a read failed");
             top.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());

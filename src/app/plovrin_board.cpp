@@ -16,22 +16,44 @@ int main(int argc, char** argv) {
     board::BoardOptions o;
     CLI::App app{"The Plovrin board: takes runs, proves each by replay, and ranks the day's road."};
     app.add_option("--host", o.host, "address to listen on")->capture_default_str();
-    app.add_option("--port", o.port, "port to listen on; 0 picks a free one")->capture_default_str()->check(CLI::Range(0, 65535));
+    app.add_option("--port", o.port, "port to listen on; 0 picks a free one")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 65535));
     app.add_option("--db", o.db, "the SQLite file that keeps the board")->capture_default_str();
     app.add_option("--postgres", o.postgres, "keep the board in PostgreSQL instead (a libpq URL or connection string)");
-    app.add_option("--connections", o.connections, "PostgreSQL connections of this server")->capture_default_str()->check(CLI::Range(1, 1000));
-    app.add_option("--site", o.site, "also serve this folder (the browser game's site) from the same origin")->check(CLI::ExistingDirectory);
+    app.add_option("--connections", o.connections, "PostgreSQL connections of this server")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 1000));
+    app.add_option("--site", o.site, "also serve this folder (the browser game's site) from the same origin")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--workers", o.workers, "replay threads (default: one per core)")->check(CLI::Range(1, 1024));
-    app.add_option("--queue", o.queue, "runs waiting for a replay before 503 busy (default: four per worker)")->check(CLI::Range(1, 100000));
-    app.add_option("--http-threads", o.httpThreads, "connection threads (default and least: workers + queue + 8)")->check(CLI::Range(1, 10000));
-    app.add_option("--body-limit", o.bodyBytes, "largest request body in bytes")->capture_default_str()->check(CLI::Range(256, 1 << 20));
-    app.add_option("--rate", o.rate, "submissions and deletions per second an address may average; 0: no limit")->capture_default_str()->check(CLI::Range(0.0, 1e6));
-    app.add_option("--burst", o.burst, "and how many it may send at once")->capture_default_str()->check(CLI::Range(1.0, 1e6));
-    app.add_option("--window", o.windowDays, "days back a run is still taken")->capture_default_str()->check(CLI::Range(0, 3650));
-    app.add_option("--read-timeout", o.readTimeout, "seconds a client may keep the server waiting for its next bytes")->capture_default_str()->check(CLI::Range(1, 300));
-    app.add_option("--write-timeout", o.writeTimeout, "seconds a client may take to read an answer")->capture_default_str()->check(CLI::Range(1, 300));
-    app.add_option("--keep-alive", o.keepAlive, "seconds an idle connection stays open")->capture_default_str()->check(CLI::Range(1, 300));
-    app.add_flag("--behind-proxy", o.behindProxy, "the client's address is the last one in X-Forwarded-For (only behind a proxy that sets it)");
+    app.add_option("--queue", o.queue, "runs waiting for a replay before 503 busy (default: four per worker)")
+        ->check(CLI::Range(1, 100000));
+    app.add_option("--http-threads", o.httpThreads, "connection threads (default and least: workers + queue + 8)")
+        ->check(CLI::Range(1, 10000));
+    app.add_option("--body-limit", o.bodyBytes, "largest request body in bytes")
+        ->capture_default_str()
+        ->check(CLI::Range(256, 1 << 20));
+    app.add_option("--rate", o.rate, "submissions and deletions per second an address may average; 0: no limit")
+        ->capture_default_str()
+        ->check(CLI::Range(0.0, 1e6));
+    app.add_option("--burst", o.burst, "and how many it may send at once")
+        ->capture_default_str()
+        ->check(CLI::Range(1.0, 1e6));
+    app.add_option("--window", o.windowDays, "days back a run is still taken")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 3650));
+    app.add_option("--read-timeout", o.readTimeout, "seconds a client may keep the server waiting for its next bytes")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 300));
+    app.add_option("--write-timeout", o.writeTimeout, "seconds a client may take to read an answer")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 300));
+    app.add_option("--keep-alive", o.keepAlive, "seconds an idle connection stays open")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 300));
+    app.add_flag("--behind-proxy", o.behindProxy,
+                 "the client's address is the last one in X-Forwarded-For (only behind a proxy that sets it)");
     CLI11_PARSE(app, argc, argv);
 
     if (o.workers == 0) o.workers = std::max(1u, std::thread::hardware_concurrency());

@@ -62,7 +62,8 @@ struct BoardServer::Impl {
     TokenBuckets buckets;
     httplib::Server http;
 
-    Impl(BoardStore& s, Verifier& v, const BoardOptions& o) : store(s), verifier(v), options(o), buckets(o.rate, o.burst) {}
+    Impl(BoardStore& s, Verifier& v, const BoardOptions& o)
+        : store(s), verifier(v), options(o), buckets(o.rate, o.burst) {}
 
     // The address a rate applies to: the peer's, or behind a proxy the one the proxy added last.
     std::string client(const Request& req) const {
@@ -79,7 +80,8 @@ struct BoardServer::Impl {
     std::optional<Reply> limited(const Request& req) {
         const int wait = buckets.take(client(req));
         if (wait == 0) return std::nullopt;
-        Reply r = Refusal{429, "rate", "Too many requests from this address; try again in " + std::to_string(wait) + " s."};
+        Reply r = Refusal{429, "rate",
+                          "Too many requests from this address; try again in " + std::to_string(wait) + " s."};
         r.retryAfter = wait;
         return r;
     }

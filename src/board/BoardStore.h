@@ -25,7 +25,7 @@ struct NewRun {
     int32_t day = 0;
     RecordedRun::Road road = RecordedRun::Road::Day;
     int32_t score = 0;
-    std::string name;      // shown, already cleaned
+    std::string name;  // shown, already cleaned
     std::string code;
     std::string identity;  // runIdentity()
 };

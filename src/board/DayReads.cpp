@@ -41,7 +41,9 @@ Reply dayRank(BoardStore& store, int32_t day, const Param& player, const Param& 
     if (!k) return badQuery("around is a whole number from 0 to 10.");
     const auto s = store.standing(day, static_cast<uint32_t>(*id), static_cast<int>(*k));
     if (!s) return Refusal{404, "none", "That player has no run of that day's road."};
-    return {200, {{"day", day}, {"rank", s->row.rank}, {"of", s->of}, {"score", s->row.score}, {"around", rowsJson(s->around)}}};
+    return {
+        200,
+        {{"day", day}, {"rank", s->row.rank}, {"of", s->of}, {"score", s->row.score}, {"around", rowsJson(s->around)}}};
 }
 
 Reply dayFriends(BoardStore& store, int32_t day, const Param& players) {

@@ -13,7 +13,8 @@ using ReadTransaction = pqxx::transaction<pqxx::repeatable_read, pqxx::read_only
 std::vector<std::string> asText(const std::vector<Value>& values) {
     std::vector<std::string> out;
     out.reserve(values.size());
-    for (const Value& v : values) out.push_back(std::holds_alternative<int64_t>(v) ? std::to_string(std::get<int64_t>(v)) : text(v));
+    for (const Value& v : values)
+        out.push_back(std::holds_alternative<int64_t>(v) ? std::to_string(std::get<int64_t>(v)) : text(v));
     return out;
 }
 

@@ -14,7 +14,8 @@ struct Reply {
 
     Reply() = default;
     Reply(int s, nlohmann::json b) : status(s), body(std::move(b)) {}
-    Reply(const Refusal& r) : status(r.status), body{{"error", r.error}, {"reason", r.reason}} {}  // NOLINT: a refusal is a reply
+    Reply(const Refusal& r)
+        : status(r.status), body{{"error", r.error}, {"reason", r.reason}} {}  // NOLINT: a refusal is a reply
 };
 
 }  // namespace board

@@ -12,7 +12,8 @@ char32_t codePoint(std::string_view s, size_t i, size_t& length) {
     if (b(0) < 0x80) return length = 1, b(0);
     if (b(0) < 0xE0) return length = 2, char32_t(b(0) & 0x1F) << 6 | (b(1) & 0x3F);
     if (b(0) < 0xF0) return length = 3, char32_t(b(0) & 0x0F) << 12 | char32_t(b(1) & 0x3F) << 6 | (b(2) & 0x3F);
-    return length = 4, char32_t(b(0) & 0x07) << 18 | char32_t(b(1) & 0x3F) << 12 | char32_t(b(2) & 0x3F) << 6 | (b(3) & 0x3F);
+    return length = 4,
+           char32_t(b(0) & 0x07) << 18 | char32_t(b(1) & 0x3F) << 12 | char32_t(b(2) & 0x3F) << 6 | (b(3) & 0x3F);
 }
 
 bool turnsText(char32_t c) {

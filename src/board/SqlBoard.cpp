@@ -62,7 +62,8 @@ int64_t nowMs() {
 
 }  // namespace
 
-SqlBoard::SqlBoard(Connect connect, size_t connections) : connect_(std::move(connect)), limit_(std::max<size_t>(1, connections)) {
+SqlBoard::SqlBoard(Connect connect, size_t connections)
+    : connect_(std::move(connect)), limit_(std::max<size_t>(1, connections)) {
     std::unique_ptr<SqlConnection> first = connect_();
     migrate(*first);
     prepareStatements(*first);
@@ -157,8 +158,8 @@ Added SqlBoard::add(const NewRun& run, const std::string& keyHash) {
         const int64_t player = run.player;
         c.run("bind key", {player, keyHash});
         if (text(c.run("lock key", {player}).at(0).at(0)) != keyHash) return outcome(Added::WrongKey);
-        const Rows id = c.run("add run", {player, int64_t{run.day}, int64_t{static_cast<int>(run.road)}, int64_t{run.score},
-                                          run.name, run.code, run.identity, nowMs()});
+        const Rows id = c.run("add run", {player, int64_t{run.day}, int64_t{static_cast<int>(run.road)},
+                                          int64_t{run.score}, run.name, run.code, run.identity, nowMs()});
         if (id.empty()) return outcome(Added::Duplicate);
         Added added = outcome(Added::Stored);
         added.run = integer(id[0][0]);
@@ -256,8 +257,8 @@ void SqlBoard::load(const std::vector<NewRun>& runs, const std::string& keyHash)
         std::set<uint32_t> players;
         Rows runRows, playerRows, bestRows;
         for (const NewRun& r : runs) {
-            runRows.push_back({id, int64_t{r.player}, int64_t{r.day}, int64_t{static_cast<int>(r.road)}, int64_t{r.score},
-                               r.name, r.code, r.identity, received});
+            runRows.push_back({id, int64_t{r.player}, int64_t{r.day}, int64_t{static_cast<int>(r.road)},
+                               int64_t{r.score}, r.name, r.code, r.identity, received});
             if (players.insert(r.player).second) playerRows.push_back({int64_t{r.player}, keyHash});
             if (r.road == RecordedRun::Road::Day) {
                 auto [at, fresh] = best.try_emplace({r.day, r.player}, r.score, id);
@@ -276,18 +277,31 @@ void SqlBoard::load(const std::vector<NewRun>& runs, const std::string& keyHash)
         }
         Rows scoreRows, blockRows;
         for (const auto& [k, n] : scores) scoreRows.push_back({int64_t{std::get<0>(k)}, std::get<1>(k), n});
-        for (const auto& [k, n] : blocks) blockRows.push_back({int64_t{std::get<0>(k)}, std::get<1>(k), std::get<2>(k), n});
+        for (const auto& [k, n] : blocks)
+            blockRows.push_back({int64_t{std::get<0>(k)}, std::get<1>(k), std::get<2>(k), n});
         c.insertMany("players", {{"id", "bigint"}, {"key_hash", "text"}}, playerRows);
-        c.insertMany("runs", {{"id", "bigint"}, {"player", "bigint"}, {"day", "integer"}, {"road", "integer"},
-                              {"score", "integer"}, {"name", "text"}, {"code", "text"}, {"identity", "text"},
-                              {"received", "bigint"}},
+        c.insertMany("runs",
+                     {{"id", "bigint"},
+                      {"player", "bigint"},
+                      {"day", "integer"},
+                      {"road", "integer"},
+                      {"score", "integer"},
+                      {"name", "text"},
+                      {"code", "text"},
+                      {"identity", "text"},
+                      {"received", "bigint"}},
                      runRows);
-        c.insertMany("day_best", {{"day", "integer"}, {"player", "bigint"}, {"run", "bigint"}, {"score", "integer"},
-                                  {"name", "text"}, {"code", "text"}},
+        c.insertMany("day_best",
+                     {{"day", "integer"},
+                      {"player", "bigint"},
+                      {"run", "bigint"},
+                      {"score", "integer"},
+                      {"name", "text"},
+                      {"code", "text"}},
                      bestRows);
         c.insertMany("day_scores", {{"day", "integer"}, {"score", "integer"}, {"players", "bigint"}}, scoreRows);
-        c.insertMany("day_blocks", {{"day", "integer"}, {"score", "integer"}, {"block", "bigint"}, {"players", "bigint"}},
-                     blockRows);
+        c.insertMany("day_blocks",
+                     {{"day", "integer"}, {"score", "integer"}, {"block", "bigint"}, {"players", "bigint"}}, blockRows);
         c.run("after load", {});
         return 0;
     });

@@ -15,7 +15,9 @@ using Value = std::variant<std::monostate, int64_t, std::string>;
 using Rows = std::vector<std::vector<Value>>;
 
 inline int64_t integer(const Value& v) { return std::holds_alternative<int64_t>(v) ? std::get<int64_t>(v) : 0; }
-inline std::string text(const Value& v) { return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : ""; }
+inline std::string text(const Value& v) {
+    return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : "";
+}
 
 enum class Dialect { Sqlite, Postgres };
 

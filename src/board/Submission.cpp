@@ -14,7 +14,8 @@ bool wellFormedKey(std::string_view key) {
 }
 
 std::variant<Submission, Refusal> readSubmission(std::string_view body) {
-    const Refusal notJson{400, "json", "The body is not a JSON object with the strings \"code\", \"name\" and \"key\"."};
+    const Refusal notJson{400, "json",
+                          "The body is not a JSON object with the strings \"code\", \"name\" and \"key\"."};
     const nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return notJson;
     for (const char* field : {"code", "name", "key"})

@@ -29,8 +29,7 @@ Reply submitRun(std::string_view body, BoardStore& store, Verifier& verifier, co
     const replay::Proof proof = pending->get();
     if (!proof.proven) return Refusal{422, "score", proof.sentence};
 
-    const Added added =
-        store.add({run.player, run.day, run.road, run.score, s.name, s.code, identity}, keyHash);
+    const Added added = store.add({run.player, run.day, run.road, run.score, s.name, s.code, identity}, keyHash);
     if (added.outcome == Added::Duplicate) return kDuplicate;
     if (added.outcome == Added::WrongKey) return kKey;
     nlohmann::json out{{"run", added.run}, {"day", run.day}, {"score", run.score}, {"rank", nullptr}, {"of", nullptr}};

@@ -76,8 +76,8 @@ Proof prove(std::string_view code) {
     p.replayed = play(p.run).score;
     p.proven = p.replayed == p.run.score;
     if (!p.proven)
-        p.sentence = "The run in that code does not give its score (" + std::to_string(p.run.score) +
-                     " claimed, " + std::to_string(p.replayed) + " replayed): it was edited, or made by another version of the game.";
+        p.sentence = "The run in that code does not give its score (" + std::to_string(p.run.score) + " claimed, " +
+                     std::to_string(p.replayed) + " replayed): it was edited, or made by another version of the game.";
     return p;
 }
 

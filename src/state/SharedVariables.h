@@ -59,9 +59,9 @@ struct SharedVariables {
     // The run's tape: what road the next run is played on, the run being raced, and the run as it is recorded.
     struct {
         RecordedRun::Road Road = RecordedRun::Road::Free;  // the road of the next run
-        uint32_t Seed = 0;          // its seed, on the day's road or a challenge
-        int ChallengeSlot = -1;     // the received challenge it answers
-        bool Replaying = false;     // the next run plays `Replay` from its taps instead of the player's
+        uint32_t Seed = 0;                                 // its seed, on the day's road or a challenge
+        int ChallengeSlot = -1;                            // the received challenge it answers
+        bool Replaying = false;  // the next run plays `Replay` from its taps instead of the player's
         RecordedRun Replay;
         RecordedRun Raced;          // the run raced alongside (the day's best, a friend's); empty score -1
         RecordedRun Recording;      // the run being played, as recorded so far

@@ -47,8 +47,9 @@ TEST_P(BoardTest, AProvenRunIsStoredRankedAndShownUnderTheNameSent) {
     EXPECT_EQ(top.body["day"], ana.day);
     EXPECT_EQ(top.body["of"], 1);
     ASSERT_EQ(top.body["runs"].size(), 1u);
-    EXPECT_EQ(top.body["runs"][0], (nlohmann::json{{"rank", 1}, {"player", 11}, {"name", "Ana B."}, {"score", ana.score},
-                                                    {"code", encodeRun(ana)}}));
+    EXPECT_EQ(top.body["runs"][0],
+              (nlohmann::json{
+                  {"rank", 1}, {"player", 11}, {"name", "Ana B."}, {"score", ana.score}, {"code", encodeRun(ana)}}));
     EXPECT_EQ(board->client()->Get("/health")->get_header_value("Access-Control-Allow-Origin"), "*");
 }
 
@@ -80,7 +81,8 @@ TEST_P(BoardTest, TheDayRanksEachPlayersBestHigherScoreFirstAndATieToTheEarlierR
     EXPECT_EQ(board->get(day(r.ana.day) + "/top?n=1000").body["runs"].size(), 4u) << "n is at most 100, not refused";
     EXPECT_EQ(board->get(day(r.ana.day) + "/top?n=0").body["reason"], "query");
     EXPECT_EQ(board->get(day(r.ana.day) + "/top?n=two").status, 400);
-    EXPECT_EQ(board->get(day(r.ana.day + 2) + "/top").body, (nlohmann::json{{"day", r.ana.day + 2}, {"of", 0}, {"runs", nlohmann::json::array()}}));
+    EXPECT_EQ(board->get(day(r.ana.day + 2) + "/top").body,
+              (nlohmann::json{{"day", r.ana.day + 2}, {"of", 0}, {"runs", nlohmann::json::array()}}));
 
     // Still four players: a worse run of Ana's is stored but moves nothing.
     const Answer worse = board->submit(encodeRun(r.anaWorse), "Ana", keyFor(11));
@@ -91,7 +93,8 @@ TEST_P(BoardTest, ARankComesWithTheRowsAroundIt) {
     BOARD_START(board);
     const Runs& r = runs();
     for (const auto* run : {&r.ana, &r.bo, &r.cy, &r.dee})
-        ASSERT_EQ(board->submit(encodeRun(*run), "P" + std::to_string(run->player), keyFor(int(run->player))).status, 201);
+        ASSERT_EQ(board->submit(encodeRun(*run), "P" + std::to_string(run->player), keyFor(int(run->player))).status,
+                  201);
     const std::string d = day(r.ana.day);
     const Answer cy = board->get(d + "/rank?player=13&around=1");
     ASSERT_EQ(cy.status, 200) << cy.body;
@@ -103,7 +106,8 @@ TEST_P(BoardTest, ARankComesWithTheRowsAroundIt) {
     EXPECT_EQ(cy.body["around"][2]["rank"], 4);
 
     EXPECT_EQ(players(board->get(d + "/rank?player=11").body["around"]), (std::vector<uint32_t>{11, 12, 13}));
-    EXPECT_EQ(players(board->get(d + "/rank?player=14&around=50").body["around"]), (std::vector<uint32_t>{11, 12, 13, 14}));
+    EXPECT_EQ(players(board->get(d + "/rank?player=14&around=50").body["around"]),
+              (std::vector<uint32_t>{11, 12, 13, 14}));
     EXPECT_EQ(board->get(d + "/rank?player=14&around=0").body["around"].size(), 1u);
     const Answer none = board->get(d + "/rank?player=99");
     EXPECT_EQ(none.status, 404);

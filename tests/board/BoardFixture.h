@@ -34,11 +34,11 @@ protected:
 
 std::string storeName(const ::testing::TestParamInfo<std::string>& info);
 
-#define BOARD_START(var, ...)                                  \
-    auto var = start(__VA_ARGS__);                             \
-    if (!var->why().empty()) {                                 \
+#define BOARD_START(var, ...)                                     \
+    auto var = start(__VA_ARGS__);                                \
+    if (!var->why().empty()) {                                    \
         if (GetParam() == "postgres") GTEST_SKIP() << var->why(); \
-        FAIL() << var->why();                                  \
+        FAIL() << var->why();                                     \
     }
 
 }  // namespace boardtest

@@ -20,14 +20,16 @@ TEST(ShownName, CleansAsTheGameDoesAndRefusesWhatCouldTurnTheRowAround) {
     } cases[] = {
         {"Ana", "Ana"},
         {"  Ana  ", "Ana"},
-        {"A\x07na", "Ana"},                       // a control character is cleaned away
-        {"Jos\xC3\xA9", "Jos\xC3\xA9"},           // accents
+        {"A\x07na", "Ana"},                                        // a control character is cleaned away
+        {"Jos\xC3\xA9", "Jos\xC3\xA9"},                            // accents
         {"\xD7\x93\xD7\xA0\xD7\x94", "\xD7\x93\xD7\xA0\xD7\x94"},  // a Hebrew name
-        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnop"},         // cut to 16 bytes
-        {"Ana\xE2\x80\xAE", nullptr},             // right-to-left override
-        {"\xE2\x80\x8F" "Ana", nullptr},          // right-to-left mark
-        {"A\xE2\x81\xA6na", nullptr},             // left-to-right isolate
-        {"A\xD8\x9Cna", nullptr},                 // Arabic letter mark
+        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnop"},        // cut to 16 bytes
+        {"Ana\xE2\x80\xAE", nullptr},                              // right-to-left override
+        {"\xE2\x80\x8F"
+         "Ana",
+         nullptr},                     // right-to-left mark
+        {"A\xE2\x81\xA6na", nullptr},  // left-to-right isolate
+        {"A\xD8\x9Cna", nullptr},      // Arabic letter mark
         {"", nullptr},
         {" \x01 ", nullptr},
     };
@@ -45,7 +47,8 @@ TEST(Numbers, AreDigitsAloneWithinRange) {
         EXPECT_FALSE(board::wholeNumber(bad, 0, 100).has_value()) << bad;
     EXPECT_EQ(board::playerList("1,22,4294967295"), (std::vector<uint32_t>{1, 22, 4294967295u}));
     EXPECT_EQ(board::playerList(""), std::vector<uint32_t>{});
-    for (const char* bad : {"1,", ",1", "1,,2", "4294967296", "a"}) EXPECT_FALSE(board::playerList(bad).has_value()) << bad;
+    for (const char* bad : {"1,", ",1", "1,,2", "4294967296", "a"})
+        EXPECT_FALSE(board::playerList(bad).has_value()) << bad;
 }
 
 TEST(TokenBuckets, AnAddressMaySendItsBurstThenWaitsForTokensWhileOthersGoOn) {

@@ -88,7 +88,8 @@ Answer BoardProcess::submit(const std::string& code, const std::string& name, co
 
 std::string keyFor(int n) {
     char out[33];
-    std::snprintf(out, sizeof out, "%08x%08x%08x%08x", 0x5eed0000u + unsigned(n), 0xb0a4du, unsigned(n) * 2654435761u, 0xc0dedu);
+    std::snprintf(out, sizeof out, "%08x%08x%08x%08x", 0x5eed0000u + unsigned(n), 0xb0a4du, unsigned(n) * 2654435761u,
+                  0xc0dedu);
     return out;
 }
 

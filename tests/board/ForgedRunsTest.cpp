@@ -80,29 +80,49 @@ TEST_P(BoardTest, ForgedAndBrokenSubmissionsEachGetTheirOwnRefusal) {
     const int32_t d = r.ana.day;
 
     const std::vector<Forgery> table = {
-        {"the score raised by one", [&] { return body(encodeRun(edited(r.ana, [](auto& x) { x.score += 1; }))); }, 422, "score"},
+        {"the score raised by one", [&] { return body(encodeRun(edited(r.ana, [](auto& x) { x.score += 1; }))); }, 422,
+         "score"},
         {"the taps edited: half of them dropped",
-         [&] { return body(encodeRun(edited(r.ana, [](auto& x) { x.hops.resize(x.hops.size() / 2); }))); }, 422, "score"},
-        {"the road of the day sent as another day's", [&] { return body(encodeRun(edited(r.ana, [d](auto& x) { x.day = d - 1; }))); }, 422, "day"},
-        {"another day's seed on this day", [&] { return body(encodeRun(edited(r.ana, [d](auto& x) { x.seed = daySeed(d - 1); }))); }, 422, "day"},
+         [&] { return body(encodeRun(edited(r.ana, [](auto& x) { x.hops.resize(x.hops.size() / 2); }))); }, 422,
+         "score"},
+        {"the road of the day sent as another day's",
+         [&] { return body(encodeRun(edited(r.ana, [d](auto& x) { x.day = d - 1; }))); }, 422, "day"},
+        {"another day's seed on this day",
+         [&] { return body(encodeRun(edited(r.ana, [d](auto& x) { x.seed = daySeed(d - 1); }))); }, 422, "day"},
         {"a day still to come", [&] { return body(encodeRun(r.ahead), "Hal", keyFor(18)); }, 422, "day"},
         {"a day older than the window", [&] { return body(encodeRun(r.old), "Gus", keyFor(17)); }, 422, "day"},
         {"another version", [&] { return body(withByte(r.ana, 0, 2, true)); }, 422, "version"},
         {"a run with no road seed", [&] { return body(withByte(r.ana, 1, 2)); }, 422, "unseeded"},
         {"a free run", [&] { return body(encodeRun(r.free), "Flo", keyFor(16)); }, 422, "road"},
         {"a replayed request", [&] { return body(ana); }, 409, "duplicate"},
-        {"Ana's run under another id and name", [&] {
-             return body(encodeRun(edited(r.ana, [](auto& x) { x.player = 77; x.name = "Thief"; })), "Thief", keyFor(77));
-         }, 409, "duplicate"},
+        {"Ana's run under another id and name",
+         [&] {
+             return body(encodeRun(edited(r.ana,
+                                          [](auto& x) {
+                                              x.player = 77;
+                                              x.name = "Thief";
+                                          })),
+                         "Thief", keyFor(77));
+         },
+         409, "duplicate"},
         {"a wrong key", [&] { return body(encodeRun(r.anaWorse), "Ana", keyFor(12)); }, 403, "key"},
         {"a 1 MB body", [&] { return body(ana + std::string(1 << 20, 'A')); }, 413, "size"},
         {"not a code", [&] { return body("hello"); }, 422, "code"},
         {"a code cut short", [&] { return body(ana.substr(0, ana.size() / 2)); }, 422, "code"},
-        {"a damaged code", [&] { return body(std::string(ana).replace(6, 1, ana[6] == 'A' ? "B" : "A")); }, 422, "code"},
+        {"a damaged code", [&] { return body(std::string(ana).replace(6, 1, ana[6] == 'A' ? "B" : "A")); }, 422,
+         "code"},
         {"malformed JSON", [&] { return std::string("{\"code\": \"") + ana; }, 400, "json"},
         {"a JSON array", [&] { return std::string("[1, 2]"); }, 400, "json"},
-        {"no key", [&] { return nlohmann::json{{"code", ana}, {"name", "Ana"}}.dump(); }, 400, "json"},
-        {"a number for a name", [&] { return nlohmann::json{{"code", ana}, {"name", 7}, {"key", keyFor(11)}}.dump(); }, 400, "json"},
+        {"no key",
+         [&] {
+             return nlohmann::json{{"code", ana}, {"name", "Ana"}}.dump();
+         },
+         400, "json"},
+        {"a number for a name",
+         [&] {
+             return nlohmann::json{{"code", ana}, {"name", 7}, {"key", keyFor(11)}}.dump();
+         },
+         400, "json"},
         {"a key in capitals", [&] { return body(ana, "Ana", "0123456789ABCDEF0123456789ABCDEF"); }, 400, "json"},
         {"a key too short", [&] { return body(ana, "Ana", "0123456789abcdef"); }, 400, "json"},
         {"a name that turns the row around", [&] { return body(ana, "Ana\u202Enoc.exe"); }, 400, "name"},

@@ -20,7 +20,8 @@ namespace {
 const std::vector<RecordedRun>& longRuns() {
     static const std::vector<RecordedRun> played = [] {
         std::vector<RecordedRun> out;
-        for (int i = 0; i < 12; ++i) out.push_back(playDayRoad({uint32_t(100 + i), "Long", today(), {}, 3 * 60 * 60 + i}));
+        for (int i = 0; i < 12; ++i)
+            out.push_back(playDayRoad({uint32_t(100 + i), "Long", today(), {}, 3 * 60 * 60 + i}));
         return out;
     }();
     return played;

@@ -25,7 +25,8 @@ std::string device(const Play& p) {
 
 std::string taps(const Play& p) {
     std::string s = "frames 20\n";
-    for (size_t i = 0; i < p.taps.size(); ++i) s += (i ? "frames " + std::to_string(p.taps[i]) + "\n" : "") + "tap 0 0\n";
+    for (size_t i = 0; i < p.taps.size(); ++i)
+        s += (i ? "frames " + std::to_string(p.taps[i]) + "\n" : "") + "tap 0 0\n";
     if (p.standFrames > 0) return s + "frames " + std::to_string(p.standFrames) + "\nscene \"Main Menu\"\nframes 2\n";
     return s + "until not scene Plovrin max 1200\n";
 }
@@ -39,7 +40,8 @@ RecordedRun played(sim::Session& s, const std::string& script) {
 
 RecordedRun playDayRoad(const Play& p) {
     sim::Session s;
-    return played(s, device(p) + "scene Multiplayer\nframes 2\ntouch RoadOfTheDay\nuntil scene Plovrin max 2\n" + taps(p));
+    return played(s,
+                  device(p) + "scene Multiplayer\nframes 2\ntouch RoadOfTheDay\nuntil scene Plovrin max 2\n" + taps(p));
 }
 
 RecordedRun playFreeRun(const Play& p) {
@@ -50,7 +52,8 @@ RecordedRun playFreeRun(const Play& p) {
 RecordedRun playChallenge(const RecordedRun& theirs, const Play& p) {
     sim::Session s;
     return played(s, device(p) + "clipboard \"" + encodeRun(theirs) +
-                         "\"\nscene Multiplayer\nframes 2\ntouch ChallengeAFriend\nuntil scene Plovrin max 2\n" + taps(p));
+                         "\"\nscene Multiplayer\nframes 2\ntouch ChallengeAFriend\nuntil scene Plovrin max 2\n" +
+                         taps(p));
 }
 
 std::vector<int> evenTaps(int count, int gap) { return std::vector<int>(static_cast<size_t>(count), gap); }

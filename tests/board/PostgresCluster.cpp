@@ -55,7 +55,9 @@ const std::string& PostgresCluster::why() { return gWhy; }
 bool PostgresCluster::start(std::string& why) {
     bin_ = findBin();
     if (bin_.empty()) {
-        why = "PostgreSQL's initdb and pg_ctl are not installed (Debian's postgresql package); the PostgreSQL store is not tested";
+        why =
+            "PostgreSQL's initdb and pg_ctl are not installed (Debian's postgresql package); the PostgreSQL store is "
+            "not tested";
         return false;
     }
     char pattern[] = "/tmp/plovrin-pg-XXXXXX";
@@ -73,11 +75,14 @@ bool PostgresCluster::start(std::string& why) {
     };
     const std::string log = dir_ + "/setup.log";
     const std::string data = dir_ + "/data";
-    if (runToEnd(as({bin_ + "/initdb", "-D", data, "-U", "board", "-A", "trust", "-E", "UTF8", "--no-locale", "--no-sync"}),
+    if (runToEnd(as({bin_ + "/initdb", "-D", data, "-U", "board", "-A", "trust", "-E", "UTF8", "--no-locale",
+                     "--no-sync"}),
                  log) != 0)
         return why = "initdb failed: " + tail(log), false;
-    const std::string options = "-k " + dir_ + " -c listen_addresses='' -c fsync=off -c synchronous_commit=off -c max_connections=200";
-    if (runToEnd(as({bin_ + "/pg_ctl", "-D", data, "-o", options, "-l", dir_ + "/server.log", "-w", "-t", "60", "start"}),
+    const std::string options = "-k " + dir_ +
+                                " -c listen_addresses='' -c fsync=off -c synchronous_commit=off -c max_connections=200";
+    if (runToEnd(as({bin_ + "/pg_ctl", "-D", data, "-o", options, "-l", dir_ + "/server.log", "-w", "-t", "60",
+                     "start"}),
                  "/dev/null") != 0)
         return why = "PostgreSQL would not start: " + tail(dir_ + "/server.log"), false;
     return true;

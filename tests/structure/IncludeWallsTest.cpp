@@ -19,7 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game folders, lowest first. src/CMakeLists.txt builds one library each, in this order.
-const std::vector<std::string> kGameOrder{"state", "ads", "progression", "characters", "world", "shell", "run", "scenes"};
+const std::vector<std::string> kGameOrder{"state", "ads",   "progression", "characters",
+                                          "world", "shell", "run",         "scenes"};
 
 // Backend libraries, told apart by the header's name.
 struct Backend {
@@ -28,10 +29,8 @@ struct Backend {
 };
 const std::vector<Backend>& backends() {
     static const std::vector<Backend> all{
-        {"SDL", std::regex(R"(^(SDL2/)?SDL[A-Za-z0-9_]*\.h$)")},
-        {"SQLite", std::regex(R"(^sqlite3(ext)?\.h$)")},
-        {"cairo", std::regex(R"(^(cairo/)?cairo[A-Za-z0-9_-]*\.h$)")},
-        {"libpng", std::regex(R"(^png\.h$)")},
+        {"SDL", std::regex(R"(^(SDL2/)?SDL[A-Za-z0-9_]*\.h$)")},       {"SQLite", std::regex(R"(^sqlite3(ext)?\.h$)")},
+        {"cairo", std::regex(R"(^(cairo/)?cairo[A-Za-z0-9_-]*\.h$)")}, {"libpng", std::regex(R"(^png\.h$)")},
         {"emscripten", std::regex(R"(^emscripten(\.h|/.*)$)")},
     };
     return all;
@@ -73,7 +72,8 @@ std::optional<Wall> wallOf(const std::string& folder) {
     // renderer for pictures.
     if (folder == "sim") {
         Wall w{gameBelow(""), {}};
-        w.folders.insert(w.folders.end(), {"art", "replay", "platform/common", "platform/headless", "platform/store", "platform/sdl"});
+        w.folders.insert(w.folders.end(),
+                         {"art", "replay", "platform/common", "platform/headless", "platform/store", "platform/sdl"});
         return w;
     }
     // The board server proves runs with the replay and keeps them in SQLite or PostgreSQL; no game folder
@@ -117,7 +117,8 @@ std::vector<Include> includesUnder(const fs::path& src) {
         std::smatch m;
         for (int n = 1; std::getline(in, text); ++n)
             if (std::regex_search(text, m, line))
-                out.push_back({"src/" + rel.generic_string() + ":" + std::to_string(n), folderOf(rel), m[2].str(), m[1] == "\""});
+                out.push_back(
+                    {"src/" + rel.generic_string() + ":" + std::to_string(n), folderOf(rel), m[2].str(), m[1] == "\""});
     }
     std::sort(out.begin(), out.end(), [](const Include& a, const Include& b) { return a.where < b.where; });
     return out;
@@ -144,8 +145,7 @@ std::vector<std::string> brokenWalls(const fs::path& src) {
         std::string to;
         if (inc.quoted && fs::exists(file.parent_path() / inc.header))
             to = folderOf(fs::relative(fs::weakly_canonical(file.parent_path() / inc.header), src));
-        else if (fs::exists(src / inc.header))
-            to = folderOf(fs::path(inc.header));
+        else if (fs::exists(src / inc.header)) to = folderOf(fs::path(inc.header));
         if (!to.empty()) {
             if (to != inc.from && std::find(wall->folders.begin(), wall->folders.end(), to) == wall->folders.end())
                 broken.push_back(inc.where + ": " + inc.from + " includes " + to + " (\"" + inc.header + "\"); " +
@@ -155,12 +155,13 @@ std::vector<std::string> brokenWalls(const fs::path& src) {
         for (const Backend& b : backends())
             if (std::regex_match(inc.header, b.header) &&
                 std::find(wall->backends.begin(), wall->backends.end(), b.name) == wall->backends.end())
-                broken.push_back(inc.where + ": " + inc.from + " includes " + std::string(b.name) + " (<" +
-                                 inc.header + ">); only " + (wall->backends.empty() ? std::string("the platforms") : join(wall->backends)) +
+                broken.push_back(inc.where + ": " + inc.from + " includes " + std::string(b.name) + " (<" + inc.header +
+                                 ">); only " +
+                                 (wall->backends.empty() ? std::string("the platforms") : join(wall->backends)) +
                                  " may");
         // A quoted header that is no file of src/ is a typo or a file that moved.
-        if (inc.quoted &&
-            std::none_of(backends().begin(), backends().end(), [&](const Backend& b) { return std::regex_match(inc.header, b.header); }))
+        if (inc.quoted && std::none_of(backends().begin(), backends().end(),
+                                       [&](const Backend& b) { return std::regex_match(inc.header, b.header); }))
             broken.push_back(inc.where + ": \"" + inc.header + "\" is no file of src/");
     }
     return broken;
@@ -177,9 +178,8 @@ TEST(IncludeWalls, TheReadingSeesTheIncludes) {
     // A reading that found nothing would pass anything.
     const std::vector<Include> all = includesUnder(sourceRoot());
     EXPECT_GT(all.size(), 500u);
-    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const Include& i) {
-        return i.from == "platform/sdl" && i.header == "SDL.h";
-    }));
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(),
+                            [](const Include& i) { return i.from == "platform/sdl" && i.header == "SDL.h"; }));
 }
 
 TEST(IncludeWalls, TheGameFoldersAreBuiltInTheOrderOfTheWalls) {
