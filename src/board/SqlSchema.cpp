@@ -76,17 +76,15 @@ void prepareStatements(SqlConnection& c) {
     c.prepare("lock key", std::string("SELECT key_hash FROM players WHERE id = $1") + (pg ? " FOR UPDATE" : ""));
     c.prepare("bind key", "INSERT INTO players (id, key_hash) VALUES ($1, $2) ON CONFLICT (id) DO NOTHING");
     c.prepare("has run", "SELECT 1 FROM runs WHERE identity = $1");
-    c.prepare("add run",
-              "INSERT INTO runs (player, day, road, score, name, code, identity, received)"
-              " VALUES ($1, $2, $3, $4, $5, $6, $7, $8) ON CONFLICT (identity) DO NOTHING RETURNING id");
+    c.prepare("add run", "INSERT INTO runs (player, day, road, score, name, code, identity, received)"
+                         " VALUES ($1, $2, $3, $4, $5, $6, $7, $8) ON CONFLICT (identity) DO NOTHING RETURNING id");
     c.prepare("best of", "SELECT run, score FROM day_best WHERE day = $1 AND player = $2");
     c.prepare("insert best",
               "INSERT INTO day_best (day, player, run, score, name, code) VALUES ($1, $2, $3, $4, $5, $6)");
     c.prepare("update best",
               "UPDATE day_best SET run = $3, score = $4, name = $5, code = $6 WHERE day = $1 AND player = $2");
-    c.prepare("count score",
-              "INSERT INTO day_scores (day, score, players) VALUES ($1, $2, $3) ON CONFLICT (day, score)"
-              " DO UPDATE SET players = day_scores.players + excluded.players");
+    c.prepare("count score", "INSERT INTO day_scores (day, score, players) VALUES ($1, $2, $3) ON CONFLICT (day, score)"
+                             " DO UPDATE SET players = day_scores.players + excluded.players");
     c.prepare("count block",
               "INSERT INTO day_blocks (day, score, block, players) VALUES ($1, $2, $3, $4)"
               " ON CONFLICT (day, score, block) DO UPDATE SET players = day_blocks.players + excluded.players");
@@ -97,9 +95,8 @@ void prepareStatements(SqlConnection& c) {
               " + (SELECT COUNT(*) FROM day_best WHERE day = $1 AND score = $2 AND run >= $4 AND run < $5) AS BIGINT),"
               " CAST((SELECT COALESCE(SUM(players), 0) FROM day_scores WHERE day = $1) AS BIGINT)");
     // One statement, so one snapshot and one round trip: the rows, each with the day's count of players.
-    c.prepare("top",
-              "SELECT player, name, score, code, run, CAST((SELECT COALESCE(SUM(players), 0) FROM day_scores"
-              " WHERE day = $1) AS BIGINT) FROM day_best WHERE day = $1 ORDER BY score DESC, run ASC LIMIT $2");
+    c.prepare("top", "SELECT player, name, score, code, run, CAST((SELECT COALESCE(SUM(players), 0) FROM day_scores"
+                     " WHERE day = $1) AS BIGINT) FROM day_best WHERE day = $1 ORDER BY score DESC, run ASC LIMIT $2");
     c.prepare("best row", row + "WHERE day = $1 AND player = $2");
     c.prepare("above in tie", row + "WHERE day = $1 AND score = $2 AND run < $3 ORDER BY run DESC LIMIT $4");
     c.prepare("above", row + "WHERE day = $1 AND score > $2 ORDER BY score ASC, run DESC LIMIT $3");

@@ -55,9 +55,8 @@ const std::string& PostgresCluster::why() { return gWhy; }
 bool PostgresCluster::start(std::string& why) {
     bin_ = findBin();
     if (bin_.empty()) {
-        why =
-            "PostgreSQL's initdb and pg_ctl are not installed (Debian's postgresql package); the PostgreSQL store is "
-            "not tested";
+        why = "PostgreSQL's initdb and pg_ctl are not installed (Debian's postgresql package); the PostgreSQL store is "
+              "not tested";
         return false;
     }
     char pattern[] = "/tmp/plovrin-pg-XXXXXX";
