@@ -57,7 +57,7 @@ void BM_VerifiedSubmissions(benchmark::State& state) {
         Store store(storeKind(state.range(0)));
         BoardProcess board(store, {"--rate", "0"});
         if (!board.why().empty()) return state.SkipWithError(board.why().c_str());
-        std::atomic<int> next{0}, taken{0}, other{0};
+        std::atomic<int> next{0}, taken{0}, other{0}, busy{0};
         const auto t0 = Clock::now();
         std::vector<std::thread> senders;
         for (int s = 0; s < kSenders; ++s)
@@ -65,14 +65,15 @@ void BM_VerifiedSubmissions(benchmark::State& state) {
                 auto client = board.client();
                 for (int i; (i = next++) < kRuns;) {
                     auto r = client->Post("/runs", bodies[size_t(i)], "application/json");
-                    (r && r->status == 201 ? taken : other)++;
+                    (r && r->status == 201 ? taken : r && r->status == 503 ? busy : other)++;
                 }
             });
         for (auto& t : senders) t.join();
         const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
         state.SetIterationTime(seconds);
         state.counters["verified_per_s"] = taken / seconds;
-        state.counters["not_taken"] = other.load();
+        state.counters["busy"] = busy.load();
+        state.counters["refused"] = other.load();
         state.counters["replay_frames"] = base.endFrame;
     }
 }

@@ -1,6 +1,7 @@
 #include "BoardServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <cstdio>
 
@@ -15,6 +16,14 @@ namespace {
 
 using httplib::Request;
 using httplib::Response;
+
+// httplib listens with a backlog of 5: a crowd of phones connecting at once, or a moment when the accepting
+// thread is not scheduled, would find its connections dropped. The socket's backlog is widened once bound.
+constexpr int kBacklog = 1024;
+class Http : public httplib::Server {
+public:
+    void widenBacklog() { ::listen(svr_sock_, kBacklog); }
+};
 
 const char* const kJson = "application/json; charset=utf-8";
 
@@ -60,7 +69,7 @@ struct BoardServer::Impl {
     Verifier& verifier;
     BoardOptions options;
     TokenBuckets buckets;
-    httplib::Server http;
+    Http http;
 
     Impl(BoardStore& s, Verifier& v, const BoardOptions& o)
         : store(s), verifier(v), options(o), buckets(o.rate, o.burst) {}
@@ -170,8 +179,11 @@ BoardServer::BoardServer(BoardStore& store, Verifier& verifier, const BoardOptio
 BoardServer::~BoardServer() = default;
 
 int BoardServer::bind() {
-    if (impl_->options.port == 0) return impl_->http.bind_to_any_port(impl_->options.host);
-    return impl_->http.bind_to_port(impl_->options.host, impl_->options.port) ? impl_->options.port : -1;
+    const int port = impl_->options.port == 0 ? impl_->http.bind_to_any_port(impl_->options.host)
+                     : impl_->http.bind_to_port(impl_->options.host, impl_->options.port) ? impl_->options.port
+                                                                                          : -1;
+    if (port >= 0) impl_->http.widenBacklog();
+    return port;
 }
 
 bool BoardServer::serve() { return impl_->http.listen_after_bind(); }
