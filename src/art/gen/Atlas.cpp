@@ -16,8 +16,8 @@
 namespace gen {
 namespace {
 
-constexpr int kBorder = 2;   // transparent pixels around every drawing, inside its rect
-constexpr int kGap = 2;      // between two rects in the atlas
+constexpr int kBorder = 2;  // transparent pixels around every drawing, inside its rect
+constexpr int kGap = 2;     // between two rects in the atlas
 constexpr int kAtlasWidth = 2048;
 
 // The words of the sprite being drawn, kept on its cairo context while its drawing runs.
@@ -143,7 +143,8 @@ bool writeWebp(const std::string& path, const Image& image, int y0, int y1) {
     WebPMemoryWriterInit(&out);
     picture.writer = WebPMemoryWrite;
     picture.custom_ptr = &out;
-    const bool encoded = WebPPictureImportRGBA(&picture, &image.rgba[static_cast<size_t>(y0) * image.w * 4], image.w * 4) &&
+    const bool encoded = WebPPictureImportRGBA(&picture, &image.rgba[static_cast<size_t>(y0) * image.w * 4],
+                                               image.w * 4) &&
                          WebPEncode(&config, &picture);
     WebPPictureFree(&picture);
     FILE* f = encoded ? std::fopen(path.c_str(), "wb") : nullptr;
@@ -207,6 +208,20 @@ void Atlas::add(const std::string& name, float w, float h, const DrawFn& draw, f
     e.py = (pivotY * h * ppu + kBorder) / ph;
     e.words = std::move(words.words);
     sprites_.push_back(e);
+}
+
+void Atlas::addRepeating(const std::string& name, float w, float h, const DrawFn& draw, float resolution) {
+    add(name, w, h, draw, resolution);
+    Image& img = images_.back();
+    auto px = [&](int x, int y) { return &img.rgba[(static_cast<size_t>(y) * img.w + x) * 4]; };
+    // The drawing fills the image but for its rim; a pixel of the rim takes the one a drawing's width away.
+    const int cw = img.w - 2 * kBorder, ch = img.h - 2 * kBorder;
+    auto wrap = [](int v, int n) { return kBorder + ((v - kBorder) % n + n) % n; };
+    for (int y = kBorder; y < kBorder + ch; ++y)
+        for (int x = 0; x < img.w; ++x)
+            if (x < kBorder || x >= kBorder + cw) std::copy_n(px(wrap(x, cw), y), 4, px(x, y));
+    for (int y = 0; y < img.h; ++y)
+        if (y < kBorder || y >= kBorder + ch) std::copy_n(px(0, wrap(y, ch)), static_cast<size_t>(img.w) * 4, px(0, y));
 }
 
 void Atlas::alias(const std::string& name, const std::string& of, float scale) {
@@ -297,14 +312,17 @@ bool Atlas::write(const std::string& dir, const std::string& audioFile, const st
     m["height"] = atlas.h;
     auto& pageList = m["pages"] = nlohmann::json::array();
     for (size_t p = 0; p < spans.size(); ++p)
-        pageList.push_back({{"file", "atlas-" + std::to_string(p) + ".webp"}, {"y", spans[p].first}, {"h", spans[p].second}});
+        pageList.push_back(
+            {{"file", "atlas-" + std::to_string(p) + ".webp"}, {"y", spans[p].first}, {"h", spans[p].second}});
     auto& sprites = m["sprites"] = nlohmann::json::array();
     for (const Entry& e : sprites_) {
         const Image& img = images_[static_cast<size_t>(e.image)];
         const auto [ax, ay] = placed_[static_cast<size_t>(e.image)];
-        nlohmann::json j{{"n", e.name}, {"x", ax}, {"y", ay}, {"w", img.w}, {"h", img.h},
-                         {"sw", e.w}, {"sh", e.h}, {"px", e.px}, {"py", e.py},
-                         {"p", pageOf_[static_cast<size_t>(e.image)]}};
+        nlohmann::json j{{"n", e.name}, {"x", ax},
+                         {"y", ay},     {"w", img.w},
+                         {"h", img.h},  {"sw", e.w},
+                         {"sh", e.h},   {"px", e.px},
+                         {"py", e.py},  {"p", pageOf_[static_cast<size_t>(e.image)]}};
         for (const Words& w : e.words) j["words"].push_back({w.text, w.x0, w.y0, w.x1, w.y1});
         sprites.push_back(std::move(j));
     }

@@ -44,8 +44,13 @@ public:
     bool moveToPage(const std::string& name, int page);
     // A sprite of w × h world units; `pivot` is a fraction of the size, y up. Big plain sprites take a lower
     // `resolution` (a fraction of the atlas's pixels per unit) to keep the atlas small.
-    void add(const std::string& name, float w, float h, const DrawFn& draw, float resolution = 1,
-             float pivotX = 0.5f, float pivotY = 0.5f);
+    void add(const std::string& name, float w, float h, const DrawFn& draw, float resolution = 1, float pivotX = 0.5f,
+             float pivotY = 0.5f);
+    // A sprite whose picture repeats across and along (a road surface): its rim of transparent pixels takes the
+    // pixels from the opposite edge, as the picture goes on. Drawn filtered, its edge then stays solid where it
+    // meets the next tile edge to edge, and where its rim lies over a neighbour of the same picture it shows
+    // what the neighbour shows there.
+    void addRepeating(const std::string& name, float w, float h, const DrawFn& draw, float resolution = 1);
     // Another name for the pixels of `of`, drawn at `scale` times its size.
     void alias(const std::string& name, const std::string& of, float scale = 1);
     bool has(const std::string& name) const;

@@ -134,16 +134,26 @@ void addRoad(Atlas& atlas) {
     auto add = [&](const std::string& name, auto draw) {
         atlas.add(name, static_cast<float>(kTileW), static_cast<float>(kTileH), draw, 0.25f);
     };
-    for (const Surface& s : kSurfaces) add(std::string(s.name), [&s](cairo_t* cr) { paintSurface(cr, s); });
+    // Where one block of tiles ends the next begins edge to edge, always with full surfaces, and nothing lies
+    // under the join: a transparent rim there, filtered into the tiles' edges, let the grass colour under the
+    // road show along that lane line. Their rims carry the surface on instead.
+    for (const Surface& s : kSurfaces)
+        atlas.addRepeating(
+            std::string(s.name), static_cast<float>(kTileW), static_cast<float>(kTileH),
+            [&s](cairo_t* cr) { paintSurface(cr, s); }, 0.25f);
     const std::pair<std::string_view, std::string_view> kTransitions[] = {
-        {"Asfalto", "Gravila"}, {"Gravila", "Terra"}, {"Terra", "Deserto"}, {"Deserto", "Pantano"},
-        {"Pantano", "Neve"},   {"Neve", "Asfalto"},   {"Deserto", "Asfalto"}};
+        {"Asfalto", "Gravila"}, {"Gravila", "Terra"}, {"Terra", "Deserto"},  {"Deserto", "Pantano"},
+        {"Pantano", "Neve"},    {"Neve", "Asfalto"},  {"Deserto", "Asfalto"}};
     for (auto [a, b] : kTransitions)
         add(std::string(a) + std::string(b), [a, b](cairo_t* cr) { transition(cr, surface(a), surface(b)); });
-    const std::pair<std::string_view, std::string_view> kStarts[] = {
-        {"PrimeiroAsfalto", "Asfalto"}, {"PrimeiraNeve", "Neve"}, {"PrimeiroDeserto", "Deserto"}, {"PrimeiroSpace", "Espaco"}};
+    const std::pair<std::string_view, std::string_view> kStarts[] = {{"PrimeiroAsfalto", "Asfalto"},
+                                                                     {"PrimeiraNeve", "Neve"},
+                                                                     {"PrimeiroDeserto", "Deserto"},
+                                                                     {"PrimeiroSpace", "Espaco"}};
     for (auto [name, s] : kStarts)
-        add(std::string(name), [s](cairo_t* cr) { start(cr, surface(s), s == "Espaco" ? 0x5a5a78 : s == "Neve" ? 0xc8d4e0 : 0xa09888); });
+        add(std::string(name), [s](cairo_t* cr) {
+            start(cr, surface(s), s == "Espaco" ? 0x5a5a78 : s == "Neve" ? 0xc8d4e0 : 0xa09888);
+        });
     atlas.add("LaneLine", 0.1f, 1.6f, [](cairo_t* cr) {
         roundRect(cr, 0, 0, 0.08, 0.9, 0.03);
         fillFlat(cr, Rgb(0xf4f4f0, 0.85));
