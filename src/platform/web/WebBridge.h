@@ -22,7 +22,7 @@ void plovrin_listen();
 int plovrin_storage_durable();  // 1: the save is kept in the database; 0: only in localStorage
 int plovrin_storage_origin();   // 0: there was no save; 1: it came from the database; 2: from localStorage
 char* plovrin_storage_get(const char* key, int* length);  // malloc'd (NULs and all), or null
-// A StoreOutcome now, or -1: the write waits for its turn, and its outcome comes to plovrin_storage_settled.
+// A WebStore::Outcome now, or -1: the write waits for its turn, and its outcome comes to plovrin_storage_settled.
 int plovrin_storage_set(const char* key, const char* value);
 // The value as it was read is copied exactly, under a name of its own nothing uses yet, before the next set
 // writes anything; its name (malloc'd), or null when there is nothing to copy.

@@ -19,6 +19,8 @@ std::string taken(char* raw, int length) {
     return s;
 }
 
+constexpr int kFromLocalStorage = 2;  // plovrin_storage_origin's answer for a save read from localStorage
+
 constexpr const char* kLocalOnlyNews =
     "store: this browser keeps the save only in its simpler storage, where the last seconds of play can be lost";
 }  // namespace
@@ -36,7 +38,7 @@ WebStore::WebStore(eng::Device& log) : log_(log) {
     SaveReading r = saveFromText(taken(raw, length), cache_);
     if (r.isSave && r.damaged.empty()) {
         // An older version's save, or one written while the database refused: it goes on into the database.
-        if (plovrin_storage_durable() && plovrin_storage_origin() == 2) write();
+        if (plovrin_storage_durable() && plovrin_storage_origin() == kFromLocalStorage) write();
         return;
     }
     if (!r.isSave) {
