@@ -56,11 +56,10 @@ bool readScript(const std::string& path, std::string& text, std::string& why, st
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays Plovrin headless from scenario scripts and checks what happened."};
-    app.footer(
-        "One command a line; '#' starts a comment; a double-quoted argument may hold blanks; \"include FILE\"\n"
-        "reads FILE's lines in its place, FILE relative to the including script's folder. The README's\n"
-        "scenario section tells more.\n\n" +
-        sim::verbHelp());
+    app.footer("One command a line; '#' starts a comment; a double-quoted argument may hold blanks; \"include FILE\"\n"
+               "reads FILE's lines in its place, FILE relative to the including script's folder. The README's\n"
+               "scenario section tells more.\n\n" +
+               sim::verbHelp());
     std::string storePath;
     bool dump = false;
     std::vector<std::string> scripts;
