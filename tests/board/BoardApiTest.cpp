@@ -1,6 +1,10 @@
 // The board's API over HTTP, against a real plovrin-board on each store: submissions proven and ranked, the
 // day's reads, keys, deletion, and a board that keeps its runs across a restart and shares them between
 // servers.
+#include <sqlite3.h>
+
+#include <pqxx/pqxx>
+
 #include "BoardFixture.h"
 
 namespace boardtest {
@@ -193,6 +197,26 @@ TEST_P(BoardTest, TheBoardKeepsItsRunsAcrossARestartAndServersShareOneStore) {
     EXPECT_EQ(again->submit(encodeRun(r.ana), "Ana", keyFor(11)).status, 409);
     EXPECT_EQ(again->submit(encodeRun(r.cy), "Cy", keyFor(13)).body["rank"], 3);
     EXPECT_EQ(players(other->get(day(r.bo.day) + "/top").body["runs"]), (std::vector<uint32_t>{11, 12, 13}));
+}
+
+TEST_P(BoardTest, AServerLeavesAloneADatabaseOfALaterSchemaThanItsOwn) {
+    {
+        BOARD_START(first);
+        ASSERT_EQ(first->submit(encodeRun(runs().bo), "Bo", keyFor(12)).status, 201);
+    }
+    // As a newer server would leave it.
+    const std::string later = "INSERT INTO schema_version (version) VALUES (99)";
+    if (GetParam() == "postgres") {
+        pqxx::connection c(store_->args.at(1));
+        pqxx::nontransaction(c).exec(later);
+    } else {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(store_->args.at(1).c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, later.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    auto refused = start();
+    EXPECT_FALSE(refused->why().empty()) << "a server must not run on tables it does not know";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, BoardTest, ::testing::Values("sqlite", "postgres"), storeName);
