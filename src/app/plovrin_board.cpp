@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     app.add_option("--workers", o.workers, "replay threads (default: one per core)")->check(CLI::Range(1, 1024));
     app.add_option("--queue", o.queue, "runs waiting for a replay before 503 busy (default: four per worker)")
         ->check(CLI::Range(1, 100000));
-    app.add_option("--http-threads", o.httpThreads, "connection threads (default and least: workers + queue + 8)")
+    app.add_option("--http-threads", o.httpThreads,
+                   "connection threads (default: workers + queue + 64; at least workers + queue + 8)")
         ->check(CLI::Range(1, 10000));
     app.add_option("--body-limit", o.bodyBytes, "largest request body in bytes")
         ->capture_default_str()
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
 
     if (o.workers == 0) o.workers = std::max(1u, std::thread::hardware_concurrency());
     if (o.queue == 0) o.queue = 4 * size_t{o.workers};
+    if (o.httpThreads == 0) o.httpThreads = o.workers + o.queue + 64;
     o.httpThreads = std::max(o.httpThreads, o.workers + o.queue + 8);
 
     // SIGINT and SIGTERM are waited for on a thread of their own, which stops the server in good order.

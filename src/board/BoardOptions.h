@@ -14,7 +14,7 @@ struct BoardOptions {
     std::string site;             // a folder served from the same origin (the browser game)
     unsigned workers = 0;         // replay threads; 0: one per core
     size_t queue = 0;             // runs waiting for a replay thread; 0: four per worker
-    size_t httpThreads = 0;       // threads answering connections; 0: enough for every waiting run and 32 more
+    size_t httpThreads = 0;       // threads answering connections; 0: every waiting run's and 64 more
     size_t bodyBytes = 4096;      // largest request body
     double rate = 1;              // requests that write, per second and address, on average
     double burst = 30;            // and at once
