@@ -160,7 +160,12 @@ Added SqlBoard::add(const NewRun& run, const std::string& keyHash) {
         if (text(c.run("lock key", {player}).at(0).at(0)) != keyHash) return outcome(Added::WrongKey);
         const Rows id = c.run("add run", {player, int64_t{run.day}, int64_t{static_cast<int>(run.road)},
                                           int64_t{run.score}, run.name, run.code, run.identity, nowMs()});
-        if (id.empty()) return outcome(Added::Duplicate);
+        if (id.empty()) {
+            // Nothing of a refused submission stays, its key's binding neither: only an accepted run binds.
+            c.rollback();
+            c.begin(true);
+            return outcome(Added::Duplicate);
+        }
         Added added = outcome(Added::Stored);
         added.run = integer(id[0][0]);
         if (run.road != RecordedRun::Road::Day) return added;

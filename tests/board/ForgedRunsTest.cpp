@@ -140,6 +140,10 @@ TEST_P(BoardTest, ForgedAndBrokenSubmissionsEachGetTheirOwnRefusal) {
     const Answer top = board->get("/days/" + std::to_string(d) + "/top");
     EXPECT_EQ(top.body["of"], 1);
     EXPECT_EQ(top.body["runs"][0]["code"], ana);
+    // The copy refused under id 77 bound no key to it: the first run accepted for 77 does.
+    EXPECT_EQ(
+        board->post("/runs", body(encodeRun(edited(r.cy, [](auto& x) { x.player = 77; })), "Cy", keyFor(78))).status,
+        201);
     // A name in a right-to-left script is a name.
     EXPECT_EQ(board->post("/runs", body(encodeRun(r.bo), "\u05D3\u05E0\u05D4", keyFor(12))).status, 201);
 }
