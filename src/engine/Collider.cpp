@@ -9,9 +9,8 @@ namespace eng {
 
 Vec2 Collider::worldCenter() const { return gameObject().transformPoint({offset.x, offset.y, 0}).xy(); }
 
-Collider::WorldShape Collider::worldShape() const {
+void Collider::placeShape(WorldShape& w) const {
     const GameObject& o = gameObject();
-    WorldShape w;
     Vec3 s;
     float a;
     if (o.isRoot()) {
@@ -30,7 +29,7 @@ Collider::WorldShape Collider::worldShape() const {
     if (w.circle) {
         w.radius = static_cast<const CircleCollider*>(this)->radius * std::max(std::fabs(s.x), std::fabs(s.y));
         w.half = {w.radius, w.radius};
-        return w;
+        return;
     }
     w.radius = 0;
     const Vec2 size = static_cast<const BoxCollider*>(this)->size;
@@ -42,7 +41,6 @@ Collider::WorldShape Collider::worldShape() const {
         h = {h.x * c + h.y * sn, h.x * sn + h.y * c};
     }
     w.half = h;
-    return w;
 }
 
 float Collider::worldRadius() const { return shape() == Shape::Circle ? worldShape().radius : 0.0f; }

@@ -11,7 +11,8 @@ namespace eng {
 class Collider : public Component {
 public:
     enum class Shape : uint8_t { Circle, Box };
-    virtual Shape shape() const = 0;
+    // Kept as a field: the contacts ask every collider each frame.
+    Shape shape() const { return shape_; }
     Role role() const override { return Role::Collider; }
     Vec2 offset{};
     bool isTrigger = true;
@@ -29,7 +30,14 @@ public:
         float radius;  // circles only
         bool circle;
     };
-    WorldShape worldShape() const;
+    WorldShape worldShape() const {
+        WorldShape w;
+        placeShape(w);
+        return w;
+    }
+    // The same written straight into `out`, for a pass that keeps the places of many colliders: handed back
+    // through the stack, each would wait on its own copy.
+    void placeShape(WorldShape& out) const;
     // Layers a contact-detecting collider can touch (bit n: layer n); others are never tested against it.
     uint32_t contactLayers = 0xFFFFFFFFu;
 
@@ -37,6 +45,12 @@ public:
         v.field("isTrigger", isTrigger);
         v.field("detectsContacts", detectsContacts);
     }
+
+protected:
+    explicit Collider(Shape s) : shape_(s) {}
+
+private:
+    Shape shape_;
 };
 
 template <>
@@ -45,8 +59,7 @@ inline constexpr Role kRoleOf<Collider> = Role::Collider;
 class CircleCollider : public Collider {
 public:
     static constexpr std::string_view kTypeName = "CircleCollider";
-    explicit CircleCollider(float r = 0.5f) : radius(r) {}
-    Shape shape() const override { return Shape::Circle; }
+    explicit CircleCollider(float r = 0.5f) : Collider(Shape::Circle), radius(r) {}
     std::string_view typeName() const override { return kTypeName; }
     std::unique_ptr<Component> clone() const override { return std::make_unique<CircleCollider>(*this); }
     float radius;
@@ -55,8 +68,7 @@ public:
 class BoxCollider : public Collider {
 public:
     static constexpr std::string_view kTypeName = "BoxCollider";
-    explicit BoxCollider(Vec2 s = {1, 1}) : size(s) {}
-    Shape shape() const override { return Shape::Box; }
+    explicit BoxCollider(Vec2 s = {1, 1}) : Collider(Shape::Box), size(s) {}
     std::string_view typeName() const override { return kTypeName; }
     std::unique_ptr<Component> clone() const override { return std::make_unique<BoxCollider>(*this); }
     Vec2 size;

@@ -60,7 +60,7 @@ void Engine::runContacts() {
             liveFlags_[i] = 0;
             continue;
         }
-        shapes_[i] = colliders_[i]->worldShape();
+        colliders_[i]->placeShape(shapes_[i]);
         candidates_.push_back(i);
     }
     for (size_t i : detectors_) {
