@@ -108,6 +108,7 @@ GameObject& Engine::allocate(std::string name, GameObject* parent) {
     o.engine_ = this;
     o.id_ = {index, slot.generation};
     o.serial_ = nextSerial_++;
+    orderedValid_ = false;
     o.name_ = std::move(name);
     slot.nameHash = ObjectTable::hashName(o.name_);
     ++liveCount_;
@@ -222,6 +223,7 @@ void Engine::destroy(GameObject& obj, float delay) {
     }
     if (obj.destroyRequested_) return;
     obj.destroyRequested_ = true;
+    orderedValid_ = false;
     touchName(obj);
     destroyQueue_.push_back(obj.id_);
     for (auto id : obj.children_)
@@ -290,11 +292,15 @@ std::vector<GameObject*> Engine::objects() const {
 }
 
 void Engine::objects(std::vector<GameObject*>& out) const {
-    out.clear();
-    out.reserve(liveCount_);
-    for (auto& s : table_.slots)
-        if (s.obj && !s.obj->destroyRequested_) out.push_back(s.obj.get());
-    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->serial_ < b->serial_; });
+    if (!orderedValid_) {
+        ordered_.clear();
+        ordered_.reserve(liveCount_);
+        for (auto& s : table_.slots)
+            if (s.obj && !s.obj->destroyRequested_) ordered_.push_back(s.obj.get());
+        std::sort(ordered_.begin(), ordered_.end(), [](auto* a, auto* b) { return a->serial_ < b->serial_; });
+        orderedValid_ = true;
+    }
+    out.assign(ordered_.begin(), ordered_.end());
 }
 
 // ---- component lifecycle --------------------------------------------------------------------------------
@@ -517,6 +523,7 @@ void Engine::destroyNow(GameObject& obj) {
     uint32_t index = obj.id_.index;
     Slot& s = table_.slots[index];
     graveyard_.push_back(std::move(s.obj));
+    orderedValid_ = false;
     if (++s.generation == 0) s.generation = 1;
     s.nameHash = 0;
     freeSlots_.push_back(index);

@@ -273,6 +273,10 @@ private:
     void logSceneProblems();
 
     ObjectTable table_;
+    // The live objects in creation order as objects() gives them, kept until an object is made or destroyed:
+    // a still screen asks every frame.
+    mutable std::vector<GameObject*> ordered_;
+    mutable bool orderedValid_ = false;
     std::vector<uint32_t> freeSlots_;
     uint64_t nextSerial_ = 1;
     size_t liveCount_ = 0;

@@ -169,3 +169,32 @@ TEST_F(EngineTest, FindPrefersTheFirstActiveObject) {
     EXPECT_EQ(engine.find("Twin"), nullptr);
     EXPECT_EQ(engine.findAny("Twin"), &a);
 }
+
+// The list of objects follows every make and destroy, in creation order, also when a later object takes a
+// destroyed one's slot; asked again with nothing changed it is the same.
+TEST_F(EngineTest, ObjectsAreListedInCreationOrderThroughMakesAndDestroys) {
+    auto names = [&] {
+        std::vector<eng::GameObject*> all;
+        engine.objects(all);
+        std::vector<std::string> out;
+        for (auto* o : all) out.push_back(o->name());
+        return out;
+    };
+    using V = std::vector<std::string>;
+    eng::GameObject& a = engine.create("A");
+    engine.create("B");
+    EXPECT_EQ(names(), (V{"A", "B"}));
+    EXPECT_EQ(names(), (V{"A", "B"})) << "asked again";
+    engine.destroy(a);
+    EXPECT_EQ(names(), (V{"B"})) << "gone from the list as soon as it is asked for";
+    engine.step(1.0f / 60);
+    engine.create("C");  // takes A's slot, comes after B
+    EXPECT_EQ(names(), (V{"B", "C"}));
+    eng::GameObject& parent = engine.create("D");
+    engine.create("E", &parent);
+    engine.destroy(parent);
+    EXPECT_EQ(names(), (V{"B", "C"})) << "a destroyed parent takes its children";
+    engine.step(1.0f / 60);
+    EXPECT_EQ(names(), (V{"B", "C"}));
+    EXPECT_EQ(engine.objects().size(), 2u);
+}
