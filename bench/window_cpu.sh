@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The game in a real window (under Xvfb) with sound on, as a player runs it: the CPU it takes on three screens
-# whose picture stands still for ten seconds each: the main menu, the "Continue?" offer after a death, and a
-# rewarded house ad once its reward is earned. Prints each as a share of one core.
-#   window_still.sh PLOVRIN PLOVRIN_SIM [WxH]
+# The game in a real window (under Xvfb) with sound on, as a player runs it: the CPU it takes over ten seconds
+# of each of four screens: the still main menu, a run with the figure standing at its start line while the
+# traffic drives, the still "Continue?" offer after a death, and a still rewarded house ad once its reward is
+# earned. Prints each as a share of one core.
+#   window_cpu.sh PLOVRIN PLOVRIN_SIM [WxH]
 # The offer comes only to a run past 40 points: the script sets the run's points to 45 through gdb (the build's
 # debug information names them), then lets the figure die. SDL_AUDIODRIVER picks the audio driver (default dummy).
 set -uo pipefail
@@ -25,22 +26,23 @@ pid=$!
 cleanup='kill $pid 2>/dev/null'
 hz=$(getconf CLK_TCK)
 ticks() { awk '{print $14 + $15}' /proc/$pid/stat 2>/dev/null; }
-still() {  # what, for ten seconds
+measure() {  # what, for ten seconds
     local t0 t1
     t0=$(ticks); sleep 10; t1=$(ticks)
     [ -n "$t1" ] || { echo "the game ended"; cat "$dir/log"; exit 1; }
     echo "  $1: $(( (t1 - t0) * 1000 / (10 * hz) / 10 )).$(( (t1 - t0) * 1000 / (10 * hz) % 10 )) % of one core"
 }
-echo "window $size under Xvfb, sound on (SDL audio driver $driver), ten still seconds each:"
+echo "window $size under Xvfb, sound on (SDL audio driver $driver), ten seconds each:"
 sleep 8  # the launch and the splash, then the menu stands still
 grep -q "playing silent" "$dir/log" && { echo "the game found no audio device (driver $driver):"; cat "$dir/log"; exit 1; }
-still "main menu"
+measure "still main menu"
 xdotool mousemove $((w / 2)) $((h / 2)) click 1  # a touch no button takes starts a run
 sleep 2
+measure "a run, standing at the start line"
 gdb -p $pid -batch -ex 'set var gSharedVariables.HUDManager.Points = 45' >/dev/null 2>&1 || { echo "gdb could not set the points"; exit 1; }
 for _ in 1 2 3; do xdotool key space; sleep 0.6; done
 sleep 12  # the figure walks off its lane, its death plays, the offer stands
-still "\"Continue?\" offer"
+measure "still \"Continue?\" offer"
 xdotool mousemove $((w / 2)) $((h / 2 + 101)) click 1  # the video button, 1.4 units under the middle
 sleep 7  # the five seconds of the video's countdown
-still "rewarded house ad, its reward earned"
+measure "still rewarded house ad, its reward earned"
