@@ -33,7 +33,13 @@ while [ $SECONDS -lt $end ] && kill -0 $pid 2>/dev/null; do
 done
 c1=$(ticks)
 peak=$(awk '/VmHWM/ {print $2}' /proc/$pid/status 2>/dev/null)
-kill -0 $pid 2>/dev/null || { echo "the game ended during the session"; cat "$dir/log"; exit 1; }
+# Random clicks can reach the quit pop-up's tick: the game then ends with status 0 like a player leaving.
+kill -0 $pid 2>/dev/null || {
+    wait $pid
+    echo "the game ended with status $? after $((SECONDS - start)) s of clicking; largest resident set until then $((playing / 1024)) MB"
+    grep -v '^INFO' "$dir/log"
+    exit 1
+}
 kill -TERM $pid; wait $pid 2>/dev/null
 play=$(( (c1 - c0) * 100 / ((SECONDS - start) * hz) ))
 echo "window 1280x720 under Xvfb, sound on (SDL audio driver $driver), ${secs} s of clicking:"
