@@ -19,7 +19,8 @@ void Collider::placeShape(WorldShape& w) const {
         s = o.localScale();
         a = o.localAngle();
         const Vec3 at = o.localPosition();
-        w.center = a == 0.0f ? Vec2{offset.x * s.x + at.x, offset.y * s.y + at.y} : o.transformPoint({offset.x, offset.y, 0}).xy();
+        w.center = a == 0.0f ? Vec2{offset.x * s.x + at.x, offset.y * s.y + at.y}
+                             : o.transformPoint({offset.x, offset.y, 0}).xy();
     } else {
         w.center = o.transformPoint({offset.x, offset.y, 0}).xy();
         s = o.lossyScale();
@@ -60,7 +61,8 @@ bool overlaps(const Collider& a, const Collider& b) { return overlaps(a.worldSha
 
 bool overlaps(const Collider::WorldShape& a, const Collider::WorldShape& b) {
     // Bounds first: most pairs are far apart.
-    if (std::fabs(a.center.x - b.center.x) >= a.half.x + b.half.x || std::fabs(a.center.y - b.center.y) >= a.half.y + b.half.y)
+    if (std::fabs(a.center.x - b.center.x) >= a.half.x + b.half.x ||
+        std::fabs(a.center.y - b.center.y) >= a.half.y + b.half.y)
         return false;
     if (a.circle && b.circle) {
         float r = a.radius + b.radius;

@@ -88,7 +88,8 @@ void Engine::buildScene(const std::string& name) {
 void Engine::logSceneProblems() {
     checkDue_ = false;
     for (const std::string& problem : checkScene(*this))
-        if (reported_.insert(activeScene_ + ": " + problem).second) services_.device->log("scene check: " + activeScene_ + ": " + problem);
+        if (reported_.insert(activeScene_ + ": " + problem).second)
+            services_.device->log("scene check: " + activeScene_ + ": " + problem);
 }
 
 // ---- objects --------------------------------------------------------------------------------------------
@@ -159,8 +160,8 @@ void Engine::endBuild() {
     }
 }
 
-GameObject& Engine::copyHierarchy(const GameObject& src, GameObject* parent, std::vector<std::pair<ObjectId, ObjectId>>& remap,
-                                  std::vector<GameObject*>& made) {
+GameObject& Engine::copyHierarchy(const GameObject& src, GameObject* parent,
+                                  std::vector<std::pair<ObjectId, ObjectId>>& remap, std::vector<GameObject*>& made) {
     GameObject& o = allocate(src.name_, parent);
     pendingWake_.push_back(o.id_);
     o.template_ = parent ? parent->template_ : false;
@@ -205,7 +206,8 @@ GameObject& Engine::instantiate(const GameObject& original, Vec3 position, float
     struct Remapper : FieldVisitor {
         const std::vector<std::pair<ObjectId, ObjectId>>* remap;
         void ref(std::string_view, RefBase& r) override {
-            auto it = std::lower_bound(remap->begin(), remap->end(), r.id(), [](const auto& p, ObjectId id) { return p.first < id; });
+            auto it = std::lower_bound(remap->begin(), remap->end(), r.id(),
+                                       [](const auto& p, ObjectId id) { return p.first < id; });
             if (it != remap->end() && it->first == r.id()) r.retarget(it->second);
         }
     } remapper;
@@ -250,7 +252,8 @@ GameObject* Engine::find(std::string_view name) const {
     for (auto& s : table_.slots) {
         if (s.nameHash != hash) continue;
         GameObject* o = s.obj.get();
-        if (o && !o->destroyRequested_ && o->activeInHierarchy_ && o->name_ == name && (!best || o->serial_ < best->serial_))
+        if (o && !o->destroyRequested_ && o->activeInHierarchy_ && o->name_ == name &&
+            (!best || o->serial_ < best->serial_))
             best = o;
     }
     if (remembered) {
@@ -378,7 +381,8 @@ void Engine::componentEnabledChanged(Component& c, bool nowEnabled) {
 // ---- delayed calls --------------------------------------------------------------------------------------
 
 void Engine::invoke(Component& target, std::string_view operation, float delay) {
-    delayed_.push_back({target.gameObject().id_, target.gameObject().indexOf(&target), std::string(operation), time_ + delay});
+    delayed_.push_back(
+        {target.gameObject().id_, target.gameObject().indexOf(&target), std::string(operation), time_ + delay});
 }
 
 void Engine::cancelInvoke(Component& target, std::string_view operation) {

@@ -117,7 +117,9 @@ public:
     // the game says, the platform asks. Without a rule set, the centre of the screen. A reset keeps the rule.
     using KeyTapRule = std::function<std::optional<Vec2>(Engine&)>;
     void setKeyTapPoint(KeyTapRule rule) { keyTapRule_ = std::move(rule); }
-    std::optional<Vec2> keyTapPoint() { return keyTapRule_ ? keyTapRule_(*this) : std::optional<Vec2>(screen().size() * 0.5f); }
+    std::optional<Vec2> keyTapPoint() {
+        return keyTapRule_ ? keyTapRule_(*this) : std::optional<Vec2>(screen().size() * 0.5f);
+    }
 
     // Objects. Objects made while a scene builds or a template is copied get their Awake when that call ends;
     // components added to a live object later wake at once.
@@ -246,8 +248,8 @@ private:
     mutable std::array<FoundName, 8> found_{};
     mutable uint8_t foundNext_ = 0;
     void componentEnabledChanged(Component& c, bool nowEnabled);
-    GameObject& copyHierarchy(const GameObject& src, GameObject* parent, std::vector<std::pair<ObjectId, ObjectId>>& remap,
-                              std::vector<GameObject*>& made);
+    GameObject& copyHierarchy(const GameObject& src, GameObject* parent,
+                              std::vector<std::pair<ObjectId, ObjectId>>& remap, std::vector<GameObject*>& made);
     void runStarts();
     void runUpdates();
     void runDelayed();

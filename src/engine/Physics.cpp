@@ -8,7 +8,9 @@
 namespace eng {
 
 bool Engine::ContactPair::operator<(const ContactPair& o) const {
-    auto key = [](const ContactPair& p) { return std::tuple{p.a.index, p.a.generation, p.ca, p.b.index, p.b.generation, p.cb}; };
+    auto key = [](const ContactPair& p) {
+        return std::tuple{p.a.index, p.a.generation, p.ca, p.b.index, p.b.generation, p.cb};
+    };
     return key(*this) < key(o);
 }
 
@@ -21,10 +23,8 @@ void notify(GameObject& obj, Collider& other, bool began) {
     for (size_t i = 0; i < obj.components().size(); ++i) {
         Component& c = *obj.components()[i];
         if (!c.isBehaviour() || !c.isActiveAndEnabled()) continue;
-        if (began)
-            c.onTriggerEnter(other);
-        else
-            c.onTriggerStay(other);
+        if (began) c.onTriggerEnter(other);
+        else c.onTriggerStay(other);
     }
 }
 }  // namespace
@@ -72,7 +72,8 @@ void Engine::runContacts() {
             if (liveFlags_[j] == 2 && j < i && (b->contactLayers & layerBits_[i])) continue;  // seen from b's side
             if (!overlaps(shapes_[i], shapes_[j])) continue;
             if (&a->gameObject() == &b->gameObject()) continue;
-            ContactPair p{a->gameObject().id(), b->gameObject().id(), a->gameObject().indexOf(a), b->gameObject().indexOf(b)};
+            ContactPair p{a->gameObject().id(), b->gameObject().id(), a->gameObject().indexOf(a),
+                          b->gameObject().indexOf(b)};
             if (p.b.index < p.a.index || (p.b.index == p.a.index && p.cb < p.ca)) {
                 std::swap(p.a, p.b);
                 std::swap(p.ca, p.cb);
@@ -118,7 +119,8 @@ float rayEntry(const Collider& c, Vec2 o, Vec2 d) {
     }
     Vec2 h = c.worldHalfExtents();
     float tmin = 0, tmax = std::numeric_limits<float>::max();
-    const float o2[2] = {o.x, o.y}, d2[2] = {d.x, d.y}, lo[2] = {ctr.x - h.x, ctr.y - h.y}, hi[2] = {ctr.x + h.x, ctr.y + h.y};
+    const float o2[2] = {o.x, o.y}, d2[2] = {d.x, d.y}, lo[2] = {ctr.x - h.x, ctr.y - h.y},
+                hi[2] = {ctr.x + h.x, ctr.y + h.y};
     for (int k = 0; k < 2; ++k) {
         if (std::fabs(d2[k]) < 1e-9f) {
             if (o2[k] < lo[k] || o2[k] > hi[k]) return -1;

@@ -44,15 +44,28 @@ TEST(AdOverlayLooks, NoAdShowsNothing) {
 TEST(AdOverlayLooks, ChangesOnlyWithWhatTheCardShows) {
     const LooksCase cases[] = {
         {"nothing", [](Overlay&, plat::Letterbox&) {}, true},
-        {"the bar grows by less than a pixel", [](Overlay& a, plat::Letterbox&) { a.watched = watchedFor(300.3f); }, true},
+        {"the bar grows by less than a pixel", [](Overlay& a, plat::Letterbox&) { a.watched = watchedFor(300.3f); },
+         true},
         {"the bar grows by a pixel", [](Overlay& a, plat::Letterbox&) { a.watched = watchedFor(301.1f); }, false},
         {"a second less to go", [](Overlay& a, plat::Letterbox&) { a.secondsLeft = 2; }, false},
         {"the reward earned", [](Overlay& a, plat::Letterbox&) { a.rewardEarned = true; }, false},
         {"another headline", [](Overlay& a, plat::Letterbox&) { a.headline = "New characters every day"; }, false},
-        {"another character", [](Overlay& a, plat::Letterbox&) { a.promo = {"Zombie", "Zombie"}; }, false},
+        {"another character",
+         [](Overlay& a, plat::Letterbox&) {
+             a.promo = {"Zombie", "Zombie"};
+         },
+         false},
         {"an interstitial", [](Overlay& a, plat::Letterbox&) { a.kind = eng::AdKind::Interstitial; }, false},
-        {"a larger window", [](Overlay&, plat::Letterbox& b) { b = plat::Letterbox::fit({1280, 720}, 1920, 1080); }, false},
-        {"portrait", [](Overlay&, plat::Letterbox& b) { b = plat::Letterbox::fit({720, 1280}, 720, 1280); }, false},
+        {"a larger window",
+         [](Overlay&, plat::Letterbox& b) {
+             b = plat::Letterbox::fit({1280, 720}, 1920, 1080);
+         },
+         false},
+        {"portrait",
+         [](Overlay&, plat::Letterbox& b) {
+             b = plat::Letterbox::fit({720, 1280}, 720, 1280);
+         },
+         false},
     };
     const uint64_t before = plat::adOverlayLooks(rewarded(), kBox);
     for (const LooksCase& c : cases) {

@@ -17,10 +17,8 @@ void DrawList::signCamera(const eng::Camera& cam) {
 
 void DrawList::signItem(const DrawItem& item) {
     sign(item.object);
-    if (item.sprite)
-        sign(item.sprite);
-    else
-        sign(item.text);
+    if (item.sprite) sign(item.sprite);
+    else sign(item.text);
     sign(item.masked);
     if (item.masked) sign(item.mask);
     sign(item.object->position().xy());

@@ -35,7 +35,9 @@ public:
 
 private:
     template <class T>
-    void sign(const T& value) { digest_.add(value); }
+    void sign(const T& value) {
+        digest_.add(value);
+    }
     void signItem(const DrawItem& item);
     void signCamera(const eng::Camera& cam);
 

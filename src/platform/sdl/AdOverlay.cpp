@@ -48,7 +48,8 @@ void countdown(SDL_Renderer* r, FrameRenderer& frame, const Letterbox& box, cons
     const SDL_FRect bar = out(box, c.bar);
     fill(r, bar, {205, 200, 185, 255});
     fill(r, watchedPart(ad, bar), {60, 170, 90, 255});
-    const std::string label = ad.rewardEarned ? "Reward earned! Close to collect" : "Reward in " + std::to_string(ad.secondsLeft) + " s";
+    const std::string label = ad.rewardEarned ? "Reward earned! Close to collect"
+                                              : "Reward in " + std::to_string(ad.secondsLeft) + " s";
     text(r, frame, box, label, c.bar.x + c.bar.w / 2, c.countdownY, c.line * 0.6f, {40, 120, 60, 255});
 }
 }  // namespace
@@ -96,7 +97,8 @@ void drawAdOverlay(SDL_Renderer* r, FrameRenderer& frame, const eng::Resources& 
 
     const SDL_FRect close = out(box, c.close);
     fill(r, close, {60, 60, 70, 255});
-    text(r, frame, box, "X", c.close.x + c.close.w / 2, c.close.y + c.close.h / 2, c.close.h * 0.7f, {250, 250, 250, 255});
+    text(r, frame, box, "X", c.close.x + c.close.w / 2, c.close.y + c.close.h / 2, c.close.h * 0.7f,
+         {250, 250, 250, 255});
 }
 
 }  // namespace plat
