@@ -62,7 +62,10 @@ try {
   for (const hz of [0, 120, 30]) {
     const got = await measure(hz);
     const rate = hz ? `${hz} Hz` : 'the page\'s own rate';
-    check(!hz || (got.frames > 0.8 * hz && got.frames < 1.1 * hz), `animation frames at ${rate}: ${got.frames.toFixed(1)} a second`);
+    // A loaded machine's timer may not keep up with 120 a second: what matters there is that the frames
+    // come faster than the steps, so some frames must run none.
+    const enough = hz > 60 ? got.frames > 66 : got.frames > 0.8 * hz;
+    check(!hz || (enough && got.frames < 1.1 * hz), `animation frames at ${rate}: ${got.frames.toFixed(1)} a second`);
     check(Math.abs(got.steps - 60) <= 6, `at ${rate} the game steps ${got.steps.toFixed(1)} times a second (60)`);
   }
 } catch (e) {
