@@ -136,6 +136,7 @@ def service_worker(site, template, later):
     text = text.replace('@VERSION@', digest.hexdigest()[:16])
     text = text.replace('@FILES@', json.dumps(['./'] + [f for f in files if f not in PLAIN and f not in later], indent=2))
     text = text.replace('@LATER@', json.dumps(later, indent=2))
+    text = text.replace('@ON_DEMAND@', json.dumps(PLAIN + later, indent=2))
     with open(os.path.join(site, 'sw.js'), 'w') as f:
         f.write(text)
 
