@@ -73,6 +73,8 @@ bool registerArt(eng::Resources& resources, const std::string& dir, std::string*
             info.size = {s.at("sw").get<float>(), s.at("sh").get<float>()};
             info.pivot = {s.at("px").get<float>(), s.at("py").get<float>()};
             info.page = s.value("p", 0);
+            if (auto o = s.find("o"); o != s.end())
+                info.opaque = {o->at(0).get<float>(), o->at(1).get<float>(), o->at(2).get<float>(), o->at(3).get<float>()};
             if (auto w = s.find("words"); w != s.end())
                 for (const auto& x : *w)
                     info.words.push_back({x.at(0).get<std::string>(), x.at(1).get<float>(), x.at(2).get<float>(),

@@ -23,6 +23,11 @@ struct SpriteInfo {
     Vec2 pivot{0.5f, 0.5f};   // fraction of the size
     int atlasX = 0, atlasY = 0, atlasW = 0, atlasH = 0;  // pixels in the atlas; 0 size: not in an atlas
     int page = 0;  // the atlas page that holds those pixels (see AtlasPage)
+    // A block of wholly opaque pixels, as fractions of the image from its top-left; empty (x1 <= x0) for none.
+    struct Block {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    Block opaque{};
     std::vector<Words> words = {};
 };
 

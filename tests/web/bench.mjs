@@ -21,17 +21,17 @@ async function measure(viewport, desktop) {
     await page.evaluate(() => Module._plovrin_debug_dense_run());
     await page.waitForTimeout(2000);
     const stats = () => page.evaluate(() => {
-      const p = Module._malloc(20);
+      const p = Module._malloc(24);
       Module._plovrin_debug_frame_stats(p);
-      const out = Array.from(Module.HEAPF32.subarray(p >> 2, (p >> 2) + 5));
+      const out = Array.from(Module.HEAPF32.subarray(p >> 2, (p >> 2) + 6));
       Module._free(p);
       return out;
     });
     await stats();
     await page.waitForTimeout(seconds * 1000);
-    const [work, interval, quads, calls, frames] = await stats();
+    const [work, interval, quads, calls, frames, covered] = await stats();
     const scene = await page.evaluate(() => Module.UTF8ToString(Module._plovrin_debug_scene()));
-    return { viewport: `${viewport.width}×${viewport.height}`, firstFrame, work, interval, quads, calls, frames, scene };
+    return { viewport: `${viewport.width}×${viewport.height}`, firstFrame, work, interval, quads, calls, frames, covered, scene };
   } finally {
     await close();
   }
@@ -41,6 +41,7 @@ const results = [await measure({ width: 390, height: 844 }, false), await measur
 server.close();
 for (const r of results) {
   console.log(`${r.viewport}: frame work ${r.work.toFixed(2)} ms median, frame interval ${r.interval.toFixed(1)} ms median ` +
-              `over ${r.frames} frames, ${r.quads} quads in ${r.calls} draw calls (scene ${r.scene}); ` +
+              `over ${r.frames} frames, ${r.quads} quads in ${r.calls} draw calls covering ${r.covered.toFixed(2)} canvas areas ` +
+              `(scene ${r.scene}); ` +
               `navigation to first drawn frame ${r.firstFrame.toFixed(0)} ms`);
 }

@@ -45,7 +45,8 @@ async function measure(hz) {
     await context.addInitScript(display, hz);
     const page = context.pages()[0] || await context.newPage();
     await page.goto(url);
-    await page.waitForFunction(() => window.plovrinFirstFrame && Module._plovrin_debug_steps, null, { timeout: 60000 });
+    // Counted once the later pages and the sounds are in, as the game plays from then on.
+    await page.waitForFunction(() => window.plovrinEverythingLoaded && Module._plovrin_debug_steps, null, { timeout: 60000 });
     await page.waitForTimeout(1000);
     const sample = () => page.evaluate(() => [performance.now(), Module._plovrin_debug_steps(), window.plovrinAnimationFrames]);
     const [t0, steps0, frames0] = await sample();

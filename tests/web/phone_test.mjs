@@ -177,7 +177,7 @@ try {
 
   // A hidden page runs no frames; shown again, it goes on.
   const frames = () => page.evaluate(() => {
-    const p = Module._malloc(20);
+    const p = Module._malloc(24);
     Module._plovrin_debug_frame_stats(p);
     const n = Module.HEAPF32[(p >> 2) + 4];
     Module._free(p);

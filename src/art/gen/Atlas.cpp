@@ -4,6 +4,7 @@
 #include <webp/encode.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,30 @@ struct WordsBeingDrawn {
     double width, height;  // of the image, in pixels
 };
 const cairo_user_data_key_t kWordsKey{};
+
+// The block of wholly opaque pixels a sprite's drawing holds, when it is most of the image: the drawing's own
+// area inside the border, each side moved inwards past any row or column with a pixel that lets light through,
+// and then no such pixel inside.
+// A renderer need not draw what such a block, drawn over it, hides. {0, 0, 0, 0} when there is none.
+std::array<int, 4> opaqueBlock(const Image& img) {
+    const auto clear = [&](int x, int y) { return img.rgba[(static_cast<size_t>(y) * img.w + x) * 4 + 3] != 255; };
+    int left = kBorder, top = kBorder, right = img.w - kBorder, bottom = img.h - kBorder;
+    for (bool moved = true; moved && left < right && top < bottom;) {
+        moved = false;
+        const auto rowClear = [&](int y) { for (int x = left; x < right; ++x) if (clear(x, y)) return true; return false; };
+        const auto columnClear = [&](int x) { for (int y = top; y < bottom; ++y) if (clear(x, y)) return true; return false; };
+        if (rowClear(top)) ++top, moved = true;
+        if (top < bottom && rowClear(bottom - 1)) --bottom, moved = true;
+        if (columnClear(left)) ++left, moved = true;
+        if (left < right && columnClear(right - 1)) --right, moved = true;
+    }
+    if (left >= right || top >= bottom || 2 * (right - left) * (bottom - top) < img.w * img.h) return {0, 0, 0, 0};
+    // A hole inside (a vehicle's paint over its windows) leaves it no block at all.
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (clear(x, y)) return {0, 0, 0, 0};
+    return {left, top, right, bottom};
+}
 
 }  // namespace
 
@@ -324,6 +349,8 @@ bool Atlas::write(const std::string& dir, const std::string& audioFile, const st
                          {"sh", e.h},   {"px", e.px},
                          {"py", e.py},  {"p", pageOf_[static_cast<size_t>(e.image)]}};
         for (const Words& w : e.words) j["words"].push_back({w.text, w.x0, w.y0, w.x1, w.y1});
+        if (const auto o = opaqueBlock(img); o[2] > o[0])
+            j["o"] = {float(o[0]) / img.w, float(o[1]) / img.h, float(o[2]) / img.w, float(o[3]) / img.h};
         sprites.push_back(std::move(j));
     }
     m["audio"] = {{"file", audioFile}, {"clips", nlohmann::json::parse(audioIndexJson)}};

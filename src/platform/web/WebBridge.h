@@ -11,8 +11,9 @@ int plovrin_gl_open();        // 0: no WebGL
 void plovrin_page_add(int page, const char* file);
 int plovrin_page_texture(int page);
 float plovrin_pages_progress();
-// `count` vertices; `runs` of 7 ints: texture, first vertex, vertex count, scissor x, y, w, h (w < 0: none).
-void plovrin_gl_draw(int w, int h, const void* vertices, int count, const int* runs, int runCount);
+// Clears to (r, g, b), then draws `count` vertices; `runs` of 7 ints: texture, first vertex, vertex count,
+// scissor x, y, w, h (w < 0: none).
+void plovrin_gl_draw(int w, int h, int r, int g, int b, const void* vertices, int count, const int* runs, int runCount);
 int plovrin_text_make(const char* text, int linePx, int anchor, int r, int g, int b, int* w, int* h);
 void plovrin_texture_free(int id);
 void plovrin_first_frame();

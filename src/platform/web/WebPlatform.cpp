@@ -54,7 +54,7 @@ void WebPlatform::frame(eng::Engine& engine) {
     double now = emscripten_get_now();
     if (lastFrame_ > 0 && intervalMs_.size() < 100000) intervalMs_.push_back(float(now - lastFrame_));
     fitCanvas();
-    if (renderer_.waitingForArt()) {
+    if (renderer_.waitingForArt() || holdSteps_) {
         // A page of the atlas the last frame needed is still on its way: the game waits for it, as a native
         // game waits on a picture it loads, rather than play on without it; the time waited is not the game's.
         lastFrame_ = 0;
@@ -82,6 +82,7 @@ void WebPlatform::frameStats(float* out) {
     out[2] = float(renderer_.quadsLastFrame());
     out[3] = float(renderer_.drawCallsLastFrame());
     out[4] = float(workMs_.size());
+    out[5] = renderer_.coveredLastFrame();
     workMs_.clear();
     intervalMs_.clear();
 }

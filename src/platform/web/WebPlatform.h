@@ -45,7 +45,7 @@ public:
 
     // Medians over the frames since the last call: the frame's own work in ms (input, the engine's steps,
     // the quads built and handed to WebGL) over the frames that stepped, and the time between frames; then
-    // quads and draw calls, and the frames that stepped.
+    // quads and draw calls, the frames that stepped, and the canvas areas the last frame covered.
     void frameStats(float* out);
 
     // The challenge link the page was opened with (its address's "#c=…"), once; empty when there was none.
@@ -61,6 +61,9 @@ public:
     void wheel(float x, float y) { input_.wheel({x, y}); }
     void hidden(bool hidden);
     bool isHidden() const { return hidden_; }
+    // For the tests that compare pictures: the game takes no step and the same frame is drawn again and again.
+    void holdSteps(bool hold) { holdSteps_ = hold; }
+    WebRenderer& renderer() { return renderer_; }
 
 private:
     static inline WebPlatform* instance_ = nullptr;
@@ -81,6 +84,7 @@ private:
     double lastFrame_ = 0;
     std::vector<float> workMs_, intervalMs_;
     bool hidden_ = false;
+    bool holdSteps_ = false;
     std::function<void(std::string)> onLink_;
 };
 

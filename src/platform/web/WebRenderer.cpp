@@ -37,6 +37,8 @@ void WebRenderer::draw(eng::Engine& engine) {
     viewClip_ = {0, 0, float(width_), float(height_)};
     vertices_.clear();
     runs_.clear();
+    covered_ = 0;
+    clearColour_ = {0, 0, 0, 255};
     clip_ = viewClip_;
     for (const eng::Camera* cam : list_.cameras()) drawCamera(engine, *cam);
     clip_ = Clip{};
@@ -45,7 +47,7 @@ void WebRenderer::draw(eng::Engine& engine) {
     clip_ = Clip{};
     if (ads_ && ads_->overlay().visible) drawAd(engine.resources(), ads_->overlay());
     if (waiting_) drawWaiting();
-    plovrin_gl_draw(width_, height_, vertices_.data(), int(vertices_.size()),
+    plovrin_gl_draw(width_, height_, clearColour_.r, clearColour_.g, clearColour_.b, vertices_.data(), int(vertices_.size()),
                     runs_.empty() ? nullptr : reinterpret_cast<const int*>(runs_.data()), int(runs_.size()));
     forgetOldTexts();
     if (!firstFrameTold_) {
@@ -57,15 +59,24 @@ void WebRenderer::draw(eng::Engine& engine) {
 void WebRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam) {
     if (cam.orthographicSize <= 0) return;
     clip_ = viewClip_;
-    if (cam.clears) fill(viewClip_.x, viewClip_.y, viewClip_.w, viewClip_.h, cam.background);
+    // An opaque clear before anything is drawn is the canvas's own clear colour, which fills nothing.
+    if (cam.clears && vertices_.empty() && cam.background.a == 255 && !everything_)
+        clearColour_ = cam.background;
+    else if (cam.clears)
+        fill(viewClip_.x, viewClip_.y, viewClip_.w, viewClip_.h, cam.background);
     eng::Vec3 at = cam.gameObject().position();
     Projection p{box_.x + box_.width() * 0.5f, box_.y + box_.height() * 0.5f,
                  box_.scale * box_.frame.y / (2 * cam.orthographicSize), at.xy()};
-    for (const DrawItem& item : list_.items(cam.view)) {
+    const std::vector<DrawItem>& items = list_.items(cam.view);
+    occlusion_.find(items, engine.resources());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        const Occlusion::Part& part = occlusion_.parts()[i];
+        if (part.hidden() && !everything_) continue;
         clip_ = viewClip_;
         if (item.masked && !maskClip(item.mask, p, &clip_)) continue;
         if (item.sprite)
-            drawSprite(engine.resources(), item, p);
+            drawSprite(engine.resources(), item, everything_ || part.whole() ? nullptr : &part, p);
         else
             drawText(item, p);
     }
@@ -82,7 +93,8 @@ bool WebRenderer::maskClip(const eng::Rect& area, const Projection& p, Clip* out
     return true;
 }
 
-void WebRenderer::drawSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p) {
+void WebRenderer::drawSprite(const eng::Resources& resources, const DrawItem& item, const Occlusion::Part* part,
+                             const Projection& p) {
     const eng::SpriteRenderer& sr = *item.sprite;
     if (sr.color.a == 0) return;
     const eng::SpriteInfo* info = resources.sprite(sr.sprite);
@@ -94,12 +106,17 @@ void WebRenderer::drawSprite(const eng::Resources& resources, const DrawItem& it
     float h = info->size.y * std::fabs(sy) * p.pixelsPerUnit;
     if (w < 0.5f || h < 0.5f) return;
     eng::Vec3 at = item.object->position();
-    atlasQuad(*info, p.centreX + (at.x - p.camera.x) * p.pixelsPerUnit, p.centreY - (at.y - p.camera.y) * p.pixelsPerUnit, w,
-              h, info->pivot, item.object->angle(), sx < 0, sy < 0, sr.color);
+    const float ox = p.centreX + (at.x - p.camera.x) * p.pixelsPerUnit, oy = p.centreY - (at.y - p.camera.y) * p.pixelsPerUnit;
+    if (!part) {
+        atlasQuad(*info, ox, oy, w, h, info->pivot, item.object->angle(), sx < 0, sy < 0, sr.color);
+        return;
+    }
+    for (int i = 0; i < part->count; ++i)
+        atlasQuad(*info, ox, oy, w, h, info->pivot, item.object->angle(), sx < 0, sy < 0, sr.color, part->pieces[size_t(i)]);
 }
 
 bool WebRenderer::atlasQuad(const eng::SpriteInfo& info, float ox, float oy, float w, float h, eng::Vec2 pivot, float angle,
-                            bool mirrorX, bool mirrorY, eng::Color c) {
+                            bool mirrorX, bool mirrorY, eng::Color c, const Occlusion::Piece& piece) {
     if (info.page < 0 || size_t(info.page) >= pages_.size()) return false;
     Page& page = pages_[size_t(info.page)];
     if (!page.texture) page.texture = plovrin_page_texture(info.page);
@@ -110,7 +127,7 @@ bool WebRenderer::atlasQuad(const eng::SpriteInfo& info, float ox, float oy, flo
     if (page.width <= 0 || page.height <= 0) return false;
     const float top = float(info.atlasY) - page.y;
     quad(page.texture, ox, oy, w, h, pivot, angle, mirrorX, mirrorY, info.atlasX / page.width, top / page.height,
-         (info.atlasX + info.atlasW) / page.width, (top + info.atlasH) / page.height, c);
+         (info.atlasX + info.atlasW) / page.width, (top + info.atlasH) / page.height, c, piece);
     return true;
 }
 
@@ -149,23 +166,35 @@ void WebRenderer::drawText(const DrawItem& item, const Projection& p) {
 }
 
 void WebRenderer::quad(int texture, float ox, float oy, float w, float h, eng::Vec2 pivot, float angle, bool mirrorX,
-                       bool mirrorY, float u0, float v0, float u1, float v1, eng::Color c) {
+                       bool mirrorY, float u0, float v0, float u1, float v1, eng::Color c, const Occlusion::Piece& piece) {
     // Mirroring happens about the pivot, so a mirrored quad has its pivot on the other side.
     const float cx = (mirrorX ? 1 - pivot.x : pivot.x) * w, cy = (mirrorY ? pivot.y : 1 - pivot.y) * h;
     angle = std::fmod(angle, 360.0f);
     const float reach = std::fabs(angle) < 1e-3f ? 0 : std::hypot(w, h);
-    const float left = reach ? ox - reach : ox - cx, top = reach ? oy - reach : oy - cy;
-    const float right = reach ? ox + reach : ox - cx + w, bottom = reach ? oy + reach : oy - cy + h;
-    if (clip_.w >= 0 && (left > clip_.x + clip_.w || top > clip_.y + clip_.h || right < clip_.x || bottom < clip_.y)) return;
     if (mirrorX) std::swap(u0, u1);
     if (mirrorY) std::swap(v0, v1);
+    // The part of an unturned quad to draw: its corners and its picture cut alike.
+    float x0 = -cx, y0 = -cy, x1 = w - cx, y1 = h - cy;
+    if (!reach && (piece.left > 0 || piece.top > 0 || piece.right < 1 || piece.bottom < 1)) {
+        x0 = -cx + piece.left * w, x1 = -cx + piece.right * w, y0 = -cy + piece.top * h, y1 = -cy + piece.bottom * h;
+        const float du = u1 - u0, dv = v1 - v0, uStart = u0, vStart = v0;
+        u0 = uStart + piece.left * du, u1 = uStart + piece.right * du;
+        v0 = vStart + piece.top * dv, v1 = vStart + piece.bottom * dv;
+    }
+    const float left = reach ? ox - reach : ox + x0, top = reach ? oy - reach : oy + y0;
+    const float right = reach ? ox + reach : ox + x1, bottom = reach ? oy + reach : oy + y1;
+    if (clip_.w >= 0 && (left > clip_.x + clip_.w || top > clip_.y + clip_.h || right < clip_.x || bottom < clip_.y)) return;
+    // What the quad fills, as far as its box inside the clip tells (a turned quad's box is more than it fills).
+    const float cl = clip_.w >= 0 ? clip_.x : 0, ct = clip_.w >= 0 ? clip_.y : 0;
+    const float cr = clip_.w >= 0 ? clip_.x + clip_.w : float(width_), cb = clip_.w >= 0 ? clip_.y + clip_.h : float(height_);
+    const float fillW = std::min(right, cr) - std::max(left, cl), fillH = std::min(bottom, cb) - std::max(top, ct);
+    if (fillW > 0 && fillH > 0) covered_ += reach ? std::min(fillW * fillH, w * h) : fillW * fillH;
     // The game's angles turn anticlockwise with y up; on the y-down canvas that is a turn by -angle.
     const float rad = -angle * 3.14159265f / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
     auto corner = [&](float lx, float ly, float u, float v) {
         return Vertex{ox + lx * cs - ly * sn, oy + lx * sn + ly * cs, u, v, c.r, c.g, c.b, c.a};
     };
-    const Vertex a = corner(-cx, -cy, u0, v0), b = corner(w - cx, -cy, u1, v0), d = corner(-cx, h - cy, u0, v1),
-                 e = corner(w - cx, h - cy, u1, v1);
+    const Vertex a = corner(x0, y0, u0, v0), b = corner(x1, y0, u1, v0), d = corner(x0, y1, u0, v1), e = corner(x1, y1, u1, v1);
     const int first = int(vertices_.size());
     vertices_.insert(vertices_.end(), {a, b, d, b, e, d});
     const Run run{texture, first, 6, int(clip_.x), int(clip_.y), int(clip_.w), int(clip_.h)};

@@ -9,6 +9,7 @@
 #include "platform/common/LocalAdNetwork.h"
 #include "platform/common/DrawList.h"
 #include "platform/common/Letterbox.h"
+#include "platform/common/Occlusion.h"
 
 namespace plat {
 
@@ -28,8 +29,13 @@ public:
     int height() const { return height_; }
     size_t quadsLastFrame() const { return vertices_.size() / 6; }
     size_t drawCallsLastFrame() const { return runs_.size(); }
+    // The pixels the last frame's quads covered, in canvas areas: what a phone's GPU pays to fill.
+    float coveredLastFrame() const { return covered_ / (float(width_) * float(height_)); }
     // The last frame left out a sprite whose atlas page is still on its way.
     bool waitingForArt() const { return waiting_; }
+    // Draws every quad whole and the clear as a quad, as before anything was left out: for the tests that
+    // compare the pictures and the fill.
+    void drawEverything(bool all) { everything_ = all; }
 
 private:
     static constexpr int kWhite = 0;
@@ -62,11 +68,11 @@ private:
     void drawCamera(eng::Engine& engine, const eng::Camera& cam);
     // The pixels a masked item may draw in: its mask's world area within the frame; false when none.
     bool maskClip(const eng::Rect& area, const Projection& p, Clip* out) const;
-    void drawSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p);
+    void drawSprite(const eng::Resources& resources, const DrawItem& item, const Occlusion::Part* part, const Projection& p);
     // A sprite's picture, centred on (cx, cy) in canvas pixels, w×h, turned and mirrored; false (and the frame
     // waits) while its page is not in.
     bool atlasQuad(const eng::SpriteInfo& info, float ox, float oy, float w, float h, eng::Vec2 pivot, float angle,
-                   bool mirrorX, bool mirrorY, eng::Color c);
+                   bool mirrorX, bool mirrorY, eng::Color c, const Occlusion::Piece& piece = {});
     void drawWaiting();
     void drawText(const DrawItem& item, const Projection& p);
     void drawAd(const eng::Resources& resources, const LocalAdNetwork::Overlay& ad);
@@ -74,19 +80,24 @@ private:
     void drawNotice(const std::string& notice);
     void textAt(const std::string& s, float cx, float cy, float linePx, eng::Color c);
     // A quad of w×h pixels whose point `pivot` (fraction, y up) lands at (ox, oy), turned `angle` degrees
-    // anticlockwise and mirrored, clipped to `clip_`; left out when it lies wholly outside that.
+    // anticlockwise and mirrored, clipped to `clip_`; left out when it lies wholly outside that. An unturned
+    // quad draws only `piece` of itself.
     void quad(int texture, float ox, float oy, float w, float h, eng::Vec2 pivot, float angle, bool mirrorX, bool mirrorY,
-              float u0, float v0, float u1, float v1, eng::Color c);
+              float u0, float v0, float u1, float v1, eng::Color c, const Occlusion::Piece& piece = {});
     void fill(float x, float y, float w, float h, eng::Color c);
     const Text* text(const std::string& s, int linePx, eng::TextAnchor anchor, eng::Color c);
     void forgetOldTexts();
 
     DrawList list_;
+    Occlusion occlusion_;
+    eng::Color clearColour_{0, 0, 0, 255};
+    float covered_ = 0;
     Letterbox box_;
     const LocalAdNetwork* ads_ = nullptr;
     int width_ = 1, height_ = 1;
     std::vector<Page> pages_;
     bool waiting_ = false;
+    bool everything_ = false;
     Clip viewClip_, clip_;
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;

@@ -148,8 +148,8 @@ mergeInto(LibraryManager.library, {
 
   plovrin_canvas_size__deps: ['$PW'],
   plovrin_canvas_size: function (wPtr, hPtr) {
-    // The backing store follows the page's size in device pixels, at most twice the CSS pixels.
-    var dpr = Math.min(window.devicePixelRatio || 1, 2);
+    // The backing store follows the page's size in device pixels, the screen's full resolution.
+    var dpr = window.devicePixelRatio || 1;
     var w = Math.max(1, Math.round(PW.canvas.clientWidth * dpr));
     var h = Math.max(1, Math.round(PW.canvas.clientHeight * dpr));
     if (PW.canvas.width !== w) PW.canvas.width = w;
@@ -229,15 +229,15 @@ mergeInto(LibraryManager.library, {
     return size > 0 ? bytes / size : 0;
   },
 
-  // Draws the frame: `count` vertices of 20 bytes at `vertices`, in runs of [texture, first, count, scissor
+  // Draws the frame: clears to (r, g, b), then `count` vertices of 20 bytes at `vertices`, in runs of [texture, first, count, scissor
   // x, y, w, h] at `runs` (a scissor of negative width clips nothing).
   plovrin_gl_draw__deps: ['$PW'],
-  plovrin_gl_draw: function (w, h, vertices, count, runs, runCount) {
+  plovrin_gl_draw: function (w, h, r, g, b, vertices, count, runs, runCount) {
     var gl = PW.gl;
     if (!gl) return;
     gl.viewport(0, 0, w, h);
     gl.disable(gl.SCISSOR_TEST);
-    gl.clearColor(0, 0, 0, 1);
+    gl.clearColor(r / 255, g / 255, b / 255, 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
     gl.bindBuffer(gl.ARRAY_BUFFER, PW.vbuf);
     gl.bufferData(gl.ARRAY_BUFFER, HEAPU8.subarray(vertices, vertices + count * 20), gl.STREAM_DRAW);
@@ -408,7 +408,8 @@ mergeInto(LibraryManager.library, {
   plovrin_listen__deps: ['$PW'],
   plovrin_listen: function () {
     var c = PW.canvas;
-    var dpr = function () { return Math.min(window.devicePixelRatio || 1, 2); };
+    // Canvas pixels per CSS pixel, as the backing store was last sized.
+    var dpr = function () { return c.clientWidth > 0 ? c.width / c.clientWidth : 1; };
     function pointer(kind) {
       return function (e) {
         if (e.pointerType === 'mouse' && e.button !== 0 && kind !== 1) return;

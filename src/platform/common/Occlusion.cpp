@@ -1,0 +1,104 @@
+#include "Occlusion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plat {
+
+namespace {
+
+constexpr float kEdgeTexels = 1.5f;
+
+bool unturned(const eng::GameObject& o) { return std::fabs(std::fmod(o.angle(), 360.0f)) < 1e-3f; }
+
+// The world rectangle a sprite paints in, and its opaque block in the same units (empty when none).
+bool placeOf(const DrawItem& item, const eng::SpriteInfo& info, eng::Rect* image, eng::Rect* block) {
+    const eng::SpriteRenderer& sr = *item.sprite;
+    const eng::Vec3 scale = item.object->lossyScale();
+    const bool mirrorX = (scale.x < 0) != sr.flipX, mirrorY = (scale.y < 0) != sr.flipY;
+    const float w = info.size.x * std::fabs(scale.x), h = info.size.y * std::fabs(scale.y);
+    if (!(w > 0) || !(h > 0) || info.atlasW <= 0 || info.atlasH <= 0) return false;
+    const eng::Vec3 at = item.object->position();
+    const float left = at.x - (mirrorX ? 1 - info.pivot.x : info.pivot.x) * w;
+    const float bottom = at.y - (mirrorY ? 1 - info.pivot.y : info.pivot.y) * h;
+    *image = {left, bottom, left + w, bottom + h};
+    *block = {};
+    const eng::SpriteInfo::Block& o = info.opaque;
+    if (o.x1 <= o.x0 || o.y1 <= o.y0) return true;
+    // Fractions of the image from its top-left, mirrored as the sprite is drawn.
+    const float x0 = mirrorX ? 1 - o.x1 : o.x0, x1 = mirrorX ? 1 - o.x0 : o.x1;
+    const float y0 = mirrorY ? 1 - o.y1 : o.y0, y1 = mirrorY ? 1 - o.y0 : o.y1;
+    const float edgeX = kEdgeTexels * w / float(info.atlasW), edgeY = kEdgeTexels * h / float(info.atlasH);
+    *block = {left + x0 * w + edgeX, image->top - y1 * h + edgeY, left + x1 * w - edgeX, image->top - y0 * h - edgeY};
+    return true;
+}
+
+// `r` less `b`: up to four rectangles, added to `out` from `n` on; false when there is no room for them.
+// `overlapped` is set when `b` takes anything from `r`.
+bool subtract(const eng::Rect& r, const eng::Rect& b, eng::Rect* out, int& n, int most, bool& overlapped) {
+    if (b.left >= r.right || b.right <= r.left || b.bottom >= r.top || b.top <= r.bottom) {
+        if (n >= most) return false;
+        out[n++] = r;
+        return true;
+    }
+    eng::Rect pieces[4];
+    int count = 0;
+    const float midLeft = std::max(r.left, b.left), midRight = std::min(r.right, b.right);
+    if (b.left > r.left) pieces[count++] = {r.left, r.bottom, b.left, r.top};
+    if (b.right < r.right) pieces[count++] = {b.right, r.bottom, r.right, r.top};
+    if (b.bottom > r.bottom) pieces[count++] = {midLeft, r.bottom, midRight, b.bottom};
+    if (b.top < r.top) pieces[count++] = {midLeft, b.top, midRight, r.top};
+    if (n + count > most) return false;
+    overlapped = true;
+    for (int i = 0; i < count; ++i) out[n++] = pieces[i];
+    return true;
+}
+
+}  // namespace
+
+bool Occlusion::Part::whole() const {
+    const Piece& p = pieces[0];
+    return count == 1 && p.left <= 0 && p.top <= 0 && p.right >= 1 && p.bottom >= 1;
+}
+
+void Occlusion::find(const std::vector<DrawItem>& items, const eng::Resources& resources) {
+    constexpr int kMost = Part::kMostPieces;
+    parts_.assign(items.size(), Part{});
+    blocks_.clear();
+    for (size_t i = items.size(); i-- > 0;) {
+        const DrawItem& item = items[i];
+        if (!item.sprite || !unturned(*item.object)) continue;
+        const eng::SpriteInfo* info = resources.sprite(item.sprite->sprite);
+        eng::Rect image, block;
+        if (!info || !placeOf(item, *info, &image, &block)) continue;
+        const float w = image.right - image.left, h = image.top - image.bottom;
+        eng::Rect rects[kMost], next[kMost];
+        rects[0] = image;
+        int count = 1;
+        bool cut = false;
+        // Small blocks (a vehicle over the road) would cut a big sprite into many pieces for little: only blocks
+        // of at least a quarter of its area cut it.
+        const float area = w * h * 0.25f;
+        for (const eng::Rect& b : blocks_) {
+            if ((b.right - b.left) * (b.top - b.bottom) < area) continue;
+            int n = 0;
+            bool fits = true, overlapped = false;
+            for (int k = 0; k < count && fits; ++k) fits = subtract(rects[k], b, next, n, kMost, overlapped);
+            if (!fits) continue;  // too many pieces: this block is not cut out
+            std::copy(next, next + n, rects);
+            cut = cut || overlapped;
+            count = n;
+            if (count == 0) break;
+        }
+        Part& part = parts_[i];
+        if (cut) {
+            part.count = count;
+            for (int k = 0; k < count; ++k)
+                part.pieces[size_t(k)] = {(rects[k].left - image.left) / w, (image.top - rects[k].top) / h,
+                                          (rects[k].right - image.left) / w, (image.top - rects[k].bottom) / h};
+        }
+        if (item.sprite->color.a == 255 && !item.masked && !block.empty()) blocks_.push_back(block);
+    }
+}
+
+}  // namespace plat
