@@ -43,7 +43,9 @@ EMSCRIPTEN_KEEPALIVE void plovrin_debug_frame_stats(float* out) { game->platform
 EMSCRIPTEN_KEEPALIVE void plovrin_debug_hold(int hold) { game->platform.holdSteps(hold != 0); }
 EMSCRIPTEN_KEEPALIVE void plovrin_debug_draw_everything(int all) { game->platform.renderer().drawEverything(all != 0); }
 // The engine's steps so far: sixty a second whatever the page's frame rate.
-EMSCRIPTEN_KEEPALIVE double plovrin_debug_steps() { return game && game->engine ? double(game->engine->frameCount()) : 0; }
+EMSCRIPTEN_KEEPALIVE double plovrin_debug_steps() {
+    return game && game->engine ? double(game->engine->frameCount()) : 0;
+}
 // The code of the run played last, once it has ended (empty before): the native runner proves it.
 EMSCRIPTEN_KEEPALIVE const char* plovrin_debug_last_run_code() {
     static std::string code;

@@ -74,7 +74,8 @@ bool registerArt(eng::Resources& resources, const std::string& dir, std::string*
             info.pivot = {s.at("px").get<float>(), s.at("py").get<float>()};
             info.page = s.value("p", 0);
             if (auto o = s.find("o"); o != s.end())
-                info.opaque = {o->at(0).get<float>(), o->at(1).get<float>(), o->at(2).get<float>(), o->at(3).get<float>()};
+                info.opaque = {o->at(0).get<float>(), o->at(1).get<float>(), o->at(2).get<float>(),
+                               o->at(3).get<float>()};
             if (auto w = s.find("words"); w != s.end())
                 for (const auto& x : *w)
                     info.words.push_back({x.at(0).get<std::string>(), x.at(1).get<float>(), x.at(2).get<float>(),
@@ -100,7 +101,8 @@ bool registerArt(eng::Resources& resources, const std::string& dir, std::string*
         }
         std::vector<eng::AtlasPage> pages;
         for (const auto& p : m.value("pages", json::array()))
-            pages.push_back({p.at("file").get<std::string>(), p.at("y").get<int>(), m.at("width").get<int>(), p.at("h").get<int>()});
+            pages.push_back({p.at("file").get<std::string>(), p.at("y").get<int>(), m.at("width").get<int>(),
+                             p.at("h").get<int>()});
         resources.setAtlasPages(std::move(pages));
     } catch (const json::exception& e) {
         return fail(error, std::string("the manifest in ") + dir + " is broken: " + e.what());

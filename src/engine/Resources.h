@@ -19,10 +19,10 @@ struct SpriteInfo {
         float x0, y0, x1, y1;
     };
     std::string name;
-    Vec2 size{1, 1};          // world units at scale 1
-    Vec2 pivot{0.5f, 0.5f};   // fraction of the size
+    Vec2 size{1, 1};                                     // world units at scale 1
+    Vec2 pivot{0.5f, 0.5f};                              // fraction of the size
     int atlasX = 0, atlasY = 0, atlasW = 0, atlasH = 0;  // pixels in the atlas; 0 size: not in an atlas
-    int page = 0;  // the atlas page that holds those pixels (see AtlasPage)
+    int page = 0;                                        // the atlas page that holds those pixels (see AtlasPage)
     // A block of wholly opaque pixels, as fractions of the image from its top-left; empty (x1 <= x0) for none.
     struct Block {
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;

@@ -98,7 +98,8 @@ TEST_F(Art, EverySpriteLiesInsideTheAtlas) {
     ASSERT_GT(atlas->w, 0) << "atlas not readable: " << resources->atlasImage();
     for (const auto& [name, s] : resources->sprites()) {
         EXPECT_GT(s.atlasW, 0) << name;
-        EXPECT_TRUE(s.atlasX >= 0 && s.atlasY >= 0 && s.atlasX + s.atlasW <= atlas->w && s.atlasY + s.atlasH <= atlas->h)
+        EXPECT_TRUE(s.atlasX >= 0 && s.atlasY >= 0 && s.atlasX + s.atlasW <= atlas->w &&
+                    s.atlasY + s.atlasH <= atlas->h)
             << name;
     }
 }

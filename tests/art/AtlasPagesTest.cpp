@@ -32,7 +32,8 @@ TEST(AtlasPages, TheSplashAndTheMenuDrawFromTheFirstPage) {
             for (const plat::DrawItem& item : list.items(view)) {
                 if (!item.sprite) continue;
                 const eng::SpriteInfo* info = session.engine().resources().sprite(item.sprite->sprite);
-                if (info && info->page != 0) elsewhere.insert(item.sprite->sprite + " (page " + std::to_string(info->page) + ")");
+                if (info && info->page != 0)
+                    elsewhere.insert(item.sprite->sprite + " (page " + std::to_string(info->page) + ")");
             }
     }
     EXPECT_EQ(menuFrames, 60 * 5) << "the splash hands over to the menu";

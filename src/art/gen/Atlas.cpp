@@ -37,8 +37,16 @@ std::array<int, 4> opaqueBlock(const Image& img) {
     int left = kBorder, top = kBorder, right = img.w - kBorder, bottom = img.h - kBorder;
     for (bool moved = true; moved && left < right && top < bottom;) {
         moved = false;
-        const auto rowClear = [&](int y) { for (int x = left; x < right; ++x) if (clear(x, y)) return true; return false; };
-        const auto columnClear = [&](int x) { for (int y = top; y < bottom; ++y) if (clear(x, y)) return true; return false; };
+        const auto rowClear = [&](int y) {
+            for (int x = left; x < right; ++x)
+                if (clear(x, y)) return true;
+            return false;
+        };
+        const auto columnClear = [&](int x) {
+            for (int y = top; y < bottom; ++y)
+                if (clear(x, y)) return true;
+            return false;
+        };
         if (rowClear(top)) ++top, moved = true;
         if (top < bottom && rowClear(bottom - 1)) --bottom, moved = true;
         if (columnClear(left)) ++left, moved = true;

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     atlas.setPage(1);
     gen::addWorld(atlas);
     for (std::string_view name : art::names::kFirstScreens)
-        if (!atlas.moveToPage(std::string(name), 0)) std::fprintf(stderr, "artgen: no sprite %.*s\n", int(name.size()), name.data());
+        if (!atlas.moveToPage(std::string(name), 0))
+            std::fprintf(stderr, "artgen: no sprite %.*s\n", int(name.size()), name.data());
     for (art::Pose p : art::kPoses)
         for (int f = 0; f < art::framesOf(p); ++f) atlas.moveToPage(art::frameSprite("Sheep", p, f), 0);
     const std::string audioIndex = gen::writeSounds(dir + "/audio.pcm");

@@ -47,8 +47,9 @@ void WebRenderer::draw(eng::Engine& engine) {
     clip_ = Clip{};
     if (ads_ && ads_->overlay().visible) drawAd(engine.resources(), ads_->overlay());
     if (waiting_) drawWaiting();
-    plovrin_gl_draw(width_, height_, clearColour_.r, clearColour_.g, clearColour_.b, vertices_.data(), int(vertices_.size()),
-                    runs_.empty() ? nullptr : reinterpret_cast<const int*>(runs_.data()), int(runs_.size()));
+    plovrin_gl_draw(width_, height_, clearColour_.r, clearColour_.g, clearColour_.b, vertices_.data(),
+                    int(vertices_.size()), runs_.empty() ? nullptr : reinterpret_cast<const int*>(runs_.data()),
+                    int(runs_.size()));
     forgetOldTexts();
     if (!firstFrameTold_) {
         firstFrameTold_ = true;
@@ -60,10 +61,8 @@ void WebRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam) {
     if (cam.orthographicSize <= 0) return;
     clip_ = viewClip_;
     // An opaque clear before anything is drawn is the canvas's own clear colour, which fills nothing.
-    if (cam.clears && vertices_.empty() && cam.background.a == 255 && !everything_)
-        clearColour_ = cam.background;
-    else if (cam.clears)
-        fill(viewClip_.x, viewClip_.y, viewClip_.w, viewClip_.h, cam.background);
+    if (cam.clears && vertices_.empty() && cam.background.a == 255 && !everything_) clearColour_ = cam.background;
+    else if (cam.clears) fill(viewClip_.x, viewClip_.y, viewClip_.w, viewClip_.h, cam.background);
     eng::Vec3 at = cam.gameObject().position();
     Projection p{box_.x + box_.width() * 0.5f, box_.y + box_.height() * 0.5f,
                  box_.scale * box_.frame.y / (2 * cam.orthographicSize), at.xy()};
@@ -75,10 +74,8 @@ void WebRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam) {
         if (part.hidden() && !everything_) continue;
         clip_ = viewClip_;
         if (item.masked && !maskClip(item.mask, p, &clip_)) continue;
-        if (item.sprite)
-            drawSprite(engine.resources(), item, everything_ || part.whole() ? nullptr : &part, p);
-        else
-            drawText(item, p);
+        if (item.sprite) drawSprite(engine.resources(), item, everything_ || part.whole() ? nullptr : &part, p);
+        else drawText(item, p);
     }
 }
 
@@ -106,17 +103,19 @@ void WebRenderer::drawSprite(const eng::Resources& resources, const DrawItem& it
     float h = info->size.y * std::fabs(sy) * p.pixelsPerUnit;
     if (w < 0.5f || h < 0.5f) return;
     eng::Vec3 at = item.object->position();
-    const float ox = p.centreX + (at.x - p.camera.x) * p.pixelsPerUnit, oy = p.centreY - (at.y - p.camera.y) * p.pixelsPerUnit;
+    const float ox = p.centreX + (at.x - p.camera.x) * p.pixelsPerUnit,
+                oy = p.centreY - (at.y - p.camera.y) * p.pixelsPerUnit;
     if (!part) {
         atlasQuad(*info, ox, oy, w, h, info->pivot, item.object->angle(), sx < 0, sy < 0, sr.color);
         return;
     }
     for (int i = 0; i < part->count; ++i)
-        atlasQuad(*info, ox, oy, w, h, info->pivot, item.object->angle(), sx < 0, sy < 0, sr.color, part->pieces[size_t(i)]);
+        atlasQuad(*info, ox, oy, w, h, info->pivot, item.object->angle(), sx < 0, sy < 0, sr.color,
+                  part->pieces[size_t(i)]);
 }
 
-bool WebRenderer::atlasQuad(const eng::SpriteInfo& info, float ox, float oy, float w, float h, eng::Vec2 pivot, float angle,
-                            bool mirrorX, bool mirrorY, eng::Color c, const Occlusion::Piece& piece) {
+bool WebRenderer::atlasQuad(const eng::SpriteInfo& info, float ox, float oy, float w, float h, eng::Vec2 pivot,
+                            float angle, bool mirrorX, bool mirrorY, eng::Color c, const Occlusion::Piece& piece) {
     if (info.page < 0 || size_t(info.page) >= pages_.size()) return false;
     Page& page = pages_[size_t(info.page)];
     if (!page.texture) page.texture = plovrin_page_texture(info.page);
@@ -160,13 +159,14 @@ void WebRenderer::drawText(const DrawItem& item, const Projection& p) {
     float w = t->w * stretch;
     float pivotX = tm.anchor == eng::TextAnchor::Left ? 0.0f : tm.anchor == eng::TextAnchor::Right ? 1.0f : 0.5f;
     eng::Vec3 at = item.object->position();
-    quad(t->texture, p.centreX + (at.x - p.camera.x) * p.pixelsPerUnit, p.centreY - (at.y - p.camera.y) * p.pixelsPerUnit,
-         w, float(t->h), {pivotX, 0.5f}, item.object->angle(), scale.x < 0, scale.y < 0, 0, 0, 1, 1,
-         {255, 255, 255, tm.color.a});
+    quad(t->texture, p.centreX + (at.x - p.camera.x) * p.pixelsPerUnit,
+         p.centreY - (at.y - p.camera.y) * p.pixelsPerUnit, w, float(t->h), {pivotX, 0.5f}, item.object->angle(),
+         scale.x < 0, scale.y < 0, 0, 0, 1, 1, {255, 255, 255, tm.color.a});
 }
 
 void WebRenderer::quad(int texture, float ox, float oy, float w, float h, eng::Vec2 pivot, float angle, bool mirrorX,
-                       bool mirrorY, float u0, float v0, float u1, float v1, eng::Color c, const Occlusion::Piece& piece) {
+                       bool mirrorY, float u0, float v0, float u1, float v1, eng::Color c,
+                       const Occlusion::Piece& piece) {
     // Mirroring happens about the pivot, so a mirrored quad has its pivot on the other side.
     const float cx = (mirrorX ? 1 - pivot.x : pivot.x) * w, cy = (mirrorY ? pivot.y : 1 - pivot.y) * h;
     angle = std::fmod(angle, 360.0f);
@@ -183,10 +183,12 @@ void WebRenderer::quad(int texture, float ox, float oy, float w, float h, eng::V
     }
     const float left = reach ? ox - reach : ox + x0, top = reach ? oy - reach : oy + y0;
     const float right = reach ? ox + reach : ox + x1, bottom = reach ? oy + reach : oy + y1;
-    if (clip_.w >= 0 && (left > clip_.x + clip_.w || top > clip_.y + clip_.h || right < clip_.x || bottom < clip_.y)) return;
+    if (clip_.w >= 0 && (left > clip_.x + clip_.w || top > clip_.y + clip_.h || right < clip_.x || bottom < clip_.y))
+        return;
     // What the quad fills, as far as its box inside the clip tells (a turned quad's box is more than it fills).
     const float cl = clip_.w >= 0 ? clip_.x : 0, ct = clip_.w >= 0 ? clip_.y : 0;
-    const float cr = clip_.w >= 0 ? clip_.x + clip_.w : float(width_), cb = clip_.w >= 0 ? clip_.y + clip_.h : float(height_);
+    const float cr = clip_.w >= 0 ? clip_.x + clip_.w : float(width_),
+                cb = clip_.w >= 0 ? clip_.y + clip_.h : float(height_);
     const float fillW = std::min(right, cr) - std::max(left, cl), fillH = std::min(bottom, cb) - std::max(top, ct);
     if (fillW > 0 && fillH > 0) covered_ += reach ? std::min(fillW * fillH, w * h) : fillW * fillH;
     // The game's angles turn anticlockwise with y up; on the y-down canvas that is a turn by -angle.
@@ -194,7 +196,8 @@ void WebRenderer::quad(int texture, float ox, float oy, float w, float h, eng::V
     auto corner = [&](float lx, float ly, float u, float v) {
         return Vertex{ox + lx * cs - ly * sn, oy + lx * sn + ly * cs, u, v, c.r, c.g, c.b, c.a};
     };
-    const Vertex a = corner(x0, y0, u0, v0), b = corner(x1, y0, u1, v0), d = corner(x0, y1, u0, v1), e = corner(x1, y1, u1, v1);
+    const Vertex a = corner(x0, y0, u0, v0), b = corner(x1, y0, u1, v0), d = corner(x0, y1, u0, v1),
+                 e = corner(x1, y1, u1, v1);
     const int first = int(vertices_.size());
     vertices_.insert(vertices_.end(), {a, b, d, b, e, d});
     const Run run{texture, first, 6, int(clip_.x), int(clip_.y), int(clip_.w), int(clip_.h)};
@@ -202,8 +205,7 @@ void WebRenderer::quad(int texture, float ox, float oy, float w, float h, eng::V
     if (last && last->texture == texture && last->clipX == run.clipX && last->clipY == run.clipY &&
         last->clipW == run.clipW && last->clipH == run.clipH)
         last->count += 6;
-    else
-        runs_.push_back(run);
+    else runs_.push_back(run);
 }
 
 void WebRenderer::fill(float x, float y, float w, float h, eng::Color c) {
@@ -240,7 +242,8 @@ void WebRenderer::textAt(const std::string& s, float cx, float cy, float linePx,
     const Text* t = text(s, std::max(1, int(linePx * box_.scale)), eng::TextAnchor::Center, c);
     if (!t) return;
     eng::Vec2 at = box_.toOutput({cx, cy});
-    quad(t->texture, at.x, at.y, float(t->w), float(t->h), {0.5f, 0.5f}, 0, false, false, 0, 0, 1, 1, {255, 255, 255, c.a});
+    quad(t->texture, at.x, at.y, float(t->w), float(t->h), {0.5f, 0.5f}, 0, false, false, 0, 0, 1, 1,
+         {255, 255, 255, c.a});
 }
 
 // The line that says progress is not being saved, on its strip along the top of the frame, as the window draws it.
@@ -252,7 +255,8 @@ void WebRenderer::drawNotice(const std::string& notice) {
     if (!t || t->w <= 0) return;
     const float fit = std::min(1.0f, n.w * box_.scale * 0.96f / float(t->w));
     eng::Vec2 at = box_.toOutput({n.x + n.w / 2, n.y + n.h / 2});
-    quad(t->texture, at.x, at.y, t->w * fit, t->h * fit, {0.5f, 0.5f}, 0, false, false, 0, 0, 1, 1, {255, 255, 255, 255});
+    quad(t->texture, at.x, at.y, t->w * fit, t->h * fit, {0.5f, 0.5f}, 0, false, false, 0, 0, 1, 1,
+         {255, 255, 255, 255});
 }
 
 void WebRenderer::fillFrame(const LocalAdNetwork::Rect& r, eng::Color c) {
@@ -285,7 +289,8 @@ void WebRenderer::drawAd(const eng::Resources& resources, const LocalAdNetwork::
         LocalAdNetwork::Rect done = c.bar;
         done.w = c.bar.w * (ad.rewardEarned ? 1.0f : std::clamp(ad.watched, 0.0f, 1.0f));
         fillFrame(done, {60, 170, 90, 255});
-        textAt(ad.rewardEarned ? "Reward earned! Close to collect" : "Reward in " + std::to_string(ad.secondsLeft) + " s",
+        textAt(ad.rewardEarned ? "Reward earned! Close to collect"
+                               : "Reward in " + std::to_string(ad.secondsLeft) + " s",
                c.bar.x + c.bar.w / 2, c.countdownY, c.line * 0.6f, {40, 120, 60, 255});
     }
     fillFrame(c.close, {60, 60, 70, 255});

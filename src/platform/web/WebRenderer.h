@@ -68,7 +68,8 @@ private:
     void drawCamera(eng::Engine& engine, const eng::Camera& cam);
     // The pixels a masked item may draw in: its mask's world area within the frame; false when none.
     bool maskClip(const eng::Rect& area, const Projection& p, Clip* out) const;
-    void drawSprite(const eng::Resources& resources, const DrawItem& item, const Occlusion::Part* part, const Projection& p);
+    void drawSprite(const eng::Resources& resources, const DrawItem& item, const Occlusion::Part* part,
+                    const Projection& p);
     // A sprite's picture, centred on (cx, cy) in canvas pixels, w×h, turned and mirrored; false (and the frame
     // waits) while its page is not in.
     bool atlasQuad(const eng::SpriteInfo& info, float ox, float oy, float w, float h, eng::Vec2 pivot, float angle,
@@ -82,8 +83,8 @@ private:
     // A quad of w×h pixels whose point `pivot` (fraction, y up) lands at (ox, oy), turned `angle` degrees
     // anticlockwise and mirrored, clipped to `clip_`; left out when it lies wholly outside that. An unturned
     // quad draws only `piece` of itself.
-    void quad(int texture, float ox, float oy, float w, float h, eng::Vec2 pivot, float angle, bool mirrorX, bool mirrorY,
-              float u0, float v0, float u1, float v1, eng::Color c, const Occlusion::Piece& piece = {});
+    void quad(int texture, float ox, float oy, float w, float h, eng::Vec2 pivot, float angle, bool mirrorX,
+              bool mirrorY, float u0, float v0, float u1, float v1, eng::Color c, const Occlusion::Piece& piece = {});
     void fill(float x, float y, float w, float h, eng::Color c);
     const Text* text(const std::string& s, int linePx, eng::TextAnchor anchor, eng::Color c);
     void forgetOldTexts();
