@@ -73,6 +73,11 @@ EMSCRIPTEN_KEEPALIVE double plovrin_debug_replay_ms() {
     const double ms = emscripten_get_now() - start;
     return r.frames >= run.endFrame ? ms : -ms;
 }
+EMSCRIPTEN_KEEPALIVE const char* plovrin_debug_store_string(const char* key) {
+    static std::string value;
+    value = game && game->engine ? game->engine->store().getString(key, "") : "";
+    return value.c_str();
+}
 EMSCRIPTEN_KEEPALIVE int plovrin_debug_store_int(const char* key) {
     return game && game->engine ? game->engine->store().getInt(key, 0) : 0;
 }
