@@ -21,11 +21,11 @@ public:
     static constexpr std::string_view kNoName = "Player";
     static constexpr double kFirstWait = 2, kLongestWait = 60;
 
-    int Pending = 0;       // runs waiting in the save's queue
-    int Delivered = 0;     // runs the board took (or already had) this launch
-    int Dropped = 0;       // runs it refused for good this launch
-    bool Answered = false; // the standing asked for last has been answered
-    int Answers = 0;       // counts every answer that changed what the leaderboard shows
+    int Pending = 0;        // runs waiting in the save's queue
+    int Delivered = 0;      // runs the board took (or already had) this launch
+    int Dropped = 0;        // runs it refused for good this launch
+    bool Answered = false;  // the standing asked for last has been answered
+    int Answers = 0;        // counts every answer that changed what the leaderboard shows
 
     void start() override;
     void update() override;

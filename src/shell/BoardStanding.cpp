@@ -40,7 +40,8 @@ std::string BoardStanding::Ordinal(int n) {
 
 std::string BoardStanding::TodayText(const BoardSave::Standing& s, bool earlier, bool narrow) {
     if (s.rank <= 0) return {};
-    return "Today: " + Ordinal(s.rank) + " of " + std::to_string(s.of) + (earlier ? narrow ? "\n(earlier)" : " (earlier)" : "");
+    return "Today: " + Ordinal(s.rank) + " of " + std::to_string(s.of) +
+           (earlier ? narrow ? "\n(earlier)" : " (earlier)" : "");
 }
 
 std::string BoardStanding::FriendText(const BoardSave::Row& row) {
@@ -70,8 +71,10 @@ void BoardStanding::Show() {
     if (s.day != today) s = {};
     const float width = shownLandscape_ ? LandscapeWidth : PortraitWidth;
     put(Today, client ? TodayText(s, !client->Answered, shownLandscape_) : std::string(), width);
-    const std::vector<BoardSave::Row> rows = client ? BoardSave::KeptFriends(e.store(), today) : std::vector<BoardSave::Row>{};
+    const std::vector<BoardSave::Row> rows = client ? BoardSave::KeptFriends(e.store(), today)
+                                                    : std::vector<BoardSave::Row>{};
     put(Friends, rows.empty() ? std::string() : "Friends today", width);
     const size_t shown = shownLandscape_ ? kLandscapeFriends : kPortraitFriends;
-    for (size_t i = 0; i < std::size(FriendRows); ++i) put(FriendRows[i], i < rows.size() && i < shown ? FriendText(rows[i]) : std::string(), width);
+    for (size_t i = 0; i < std::size(FriendRows); ++i)
+        put(FriendRows[i], i < rows.size() && i < shown ? FriendText(rows[i]) : std::string(), width);
 }

@@ -16,10 +16,10 @@ public:
     // Friends' rows shown in each layout: portrait has room under the runs for three.
     static constexpr size_t kLandscapeFriends = 8, kPortraitFriends = 3;
 
-    eng::ObjectRef Today;    // a text
-    eng::ObjectRef Friends;  // a text: the friends' heading
+    eng::ObjectRef Today;                          // a text
+    eng::ObjectRef Friends;                        // a text: the friends' heading
     eng::ObjectRef FriendRows[kLandscapeFriends];  // a text each: rank, name and score of one friend
-    eng::ObjectRef Layout;   // the panel's LayoutSwitch, whose layout decides how many friends fit
+    eng::ObjectRef Layout;                        // the panel's LayoutSwitch, whose layout decides how many friends fit
     float LandscapeWidth = 0, PortraitWidth = 0;  // widest a line may be in each layout
 
     void start() override;

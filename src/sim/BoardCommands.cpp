@@ -17,7 +17,8 @@ std::string checkBoard(const Args& a) {
     const size_t want = a[0] == "refuse" ? 2 : a[0] == "standing" ? 3 : a[0] == "friend" ? 5 : 1;
     if (a.size() != want) return "board " + a[0] + " takes " + std::to_string(want - 1) + " argument(s)";
     if (a[0] == "refuse" && ScriptedBoard::refusalStatus(a[1]) == 0)
-        return "unknown refusal \"" + a[1] + "\" (json, name, size, code, version, unseeded, road, score, day, "
+        return "unknown refusal \"" + a[1] +
+               "\" (json, name, size, code, version, unseeded, road, score, day, "
                "duplicate, key, rate, busy)";
     if (a[0] == "standing") return needNumbers(a, 1, 3, true);
     if (a[0] == "friend") {
@@ -30,7 +31,9 @@ std::string checkBoard(const Args& a) {
 Outcome runBoard(Session& s, const Args& a) {
     auto& p = s.platform();
     if (!p.boardConfigured) {
-        if (s.launched()) return Outcome::error("the first board line must come before the game starts (before launch or the first scene)");
+        if (s.launched())
+            return Outcome::error(
+                "the first board line must come before the game starts (before launch or the first scene)");
         p.boardConfigured = true;
         s.engine().services().board = &p.board;
     }
@@ -38,7 +41,9 @@ Outcome runBoard(Session& s, const Args& a) {
     else if (a[0] == "down") p.board.setMode(ScriptedBoard::Mode::Down);
     else if (a[0] == "refuse") p.board.setMode(ScriptedBoard::Mode::Refuse, a[1]);
     else if (a[0] == "standing") p.board.setStanding(static_cast<int>(num(a[1])), static_cast<int>(num(a[2])));
-    else p.board.addFriend(static_cast<uint32_t>(num(a[1])), a[2], static_cast<int>(num(a[3])), static_cast<int>(num(a[4])));
+    else
+        p.board.addFriend(static_cast<uint32_t>(num(a[1])), a[2], static_cast<int>(num(a[3])),
+                          static_cast<int>(num(a[4])));
     return Outcome::ok();
 }
 
@@ -64,16 +69,25 @@ Outcome testBoard(Session& s, const Args& a, Check& out) {
 
 std::vector<Verb> boardCommands() {
     return {
-        {.name = "board", .min = 1, .max = 5, .usage = "up|down|refuse REASON|standing RANK OF|friend ID NAME SCORE RANK",
+        {.name = "board",
+         .min = 1,
+         .max = 5,
+         .usage = "up|down|refuse REASON|standing RANK OF|friend ID NAME SCORE RANK",
          .help = "the scripted board: takes every run (up, the default), is out of reach (down), refuses every run for "
                  "REASON with the board's status for it; answers the player's rank of the day as RANK of OF once a "
                  "run of theirs was taken; answers a friends' list that names ID with that friend's best of the day. "
                  "The first board line configures a board, so it comes before the game starts",
-         .check = checkBoard, .run = runBoard},
-        {.name = "board", .kind = C, .min = 2, .max = 2, .usage = "pending|sent|refused N | name NAME",
+         .check = checkBoard,
+         .run = runBoard},
+        {.name = "board",
+         .kind = C,
+         .min = 2,
+         .max = 2,
+         .usage = "pending|sent|refused N | name NAME",
          .help = "N runs wait in the save's queue for the board / the scripted board took N runs / refused N; the "
                  "last run it took went under NAME",
-         .check = checkBoardCondition, .test = testBoard},
+         .check = checkBoardCondition,
+         .test = testBoard},
     };
 }
 

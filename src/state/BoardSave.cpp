@@ -60,8 +60,9 @@ bool Enqueue(eng::Store& store, const RecordedRun& run) {
     codes.push_back(std::move(code));
     if (codes.size() > keys::BoardQueue.size()) {
         // min_element finds the first of equal lows: the oldest of them goes.
-        auto lowest = std::min_element(codes.begin(), codes.end(),
-                                       [](const std::string& a, const std::string& b) { return scoreOf(a) < scoreOf(b); });
+        auto lowest = std::min_element(codes.begin(), codes.end(), [](const std::string& a, const std::string& b) {
+            return scoreOf(a) < scoreOf(b);
+        });
         const bool newest = lowest + 1 == codes.end();
         codes.erase(lowest);
         if (newest) return false;
@@ -78,8 +79,9 @@ void Dequeue(eng::Store& store, std::string_view code) {
 
 std::string Key(eng::Store& store, eng::BoardLink& link) {
     std::string key = keys::BoardKey.get(store);
-    const bool good = key.size() == 32 &&
-                      std::all_of(key.begin(), key.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    const bool good = key.size() == 32 && std::all_of(key.begin(), key.end(), [](char c) {
+                          return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                      });
     if (good) return key;
     uint8_t bytes[16];
     link.secret(bytes, sizeof bytes);

@@ -31,7 +31,7 @@ struct Row {
     int score = 0;
 };
 struct Standing {
-    int32_t day = -1;  // -1: nothing known
+    int32_t day = -1;      // -1: nothing known
     int rank = 0, of = 0;  // rank 0: the player has no run that day
 };
 inline constexpr size_t kFriendRows = 10;

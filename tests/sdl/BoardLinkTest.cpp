@@ -83,8 +83,11 @@ std::string utcClockLine() {
 
 // A returning player plays the day's road: three hops from the multiplayer screen to the game over.
 std::string dayRun(const std::string& name) {
-    return utcClockLine() + "runseeds 7\nstore int baby_steps 1\nstore int Tutorial2 1\nstore int Tutorial3 1\n"
-           "store string PlayerName \"" + name + "\"\nads interstitial nofill\nads rewarded nofill\n"
+    return utcClockLine() +
+           "runseeds 7\nstore int baby_steps 1\nstore int Tutorial2 1\nstore int Tutorial3 1\n"
+           "store string PlayerName \"" +
+           name +
+           "\"\nads interstitial nofill\nads rewarded nofill\n"
            "scene Multiplayer\nframes 2\ntouch RoadOfTheDay\nuntil scene Plovrin max 2\nframes 20\ntap 0 0\n"
            "frames 30\ntap 0 0\nframes 30\ntap 0 0\nuntil scene gameover max 60\nframes 2\n";
 }
@@ -134,10 +137,14 @@ TEST_F(BoardLinkTest, DayRunIsRankedAndTheLeaderboardSaysSo) {
     runScript(*s, dayRun("Ana"));
     BoardClient* client = BoardClient::Find(s->engine());
     ASSERT_NE(client, nullptr);
-    EXPECT_TRUE(waitFor(*s, [&] { return client->Delivered == 1; }, 20)) << "pending " << client->Pending;
+    EXPECT_TRUE(waitFor(
+        *s, [&] { return client->Delivered == 1; }, 20))
+        << "pending " << client->Pending;
     EXPECT_EQ(keys::BoardQueue[0].get(s->store()), "");
     runScript(*s, "scene LeaderBoard\nframes 1\n");
-    EXPECT_TRUE(waitFor(*s, [&] { return shown(*s, "BoardToday") == "Today: 1st of 1"; }, 10)) << shown(*s, "BoardToday");
+    EXPECT_TRUE(waitFor(
+        *s, [&] { return shown(*s, "BoardToday") == "Today: 1st of 1"; }, 10))
+        << shown(*s, "BoardToday");
 }
 
 TEST_F(BoardLinkTest, RunWaitsWhileTheBoardIsGoneAndGoesWhenItIsBack) {
@@ -155,14 +162,18 @@ TEST_F(BoardLinkTest, RunWaitsWhileTheBoardIsGoneAndGoesWhenItIsBack) {
     BoardClient* client = BoardClient::Find(s->engine());
     ASSERT_NE(client, nullptr);
     // Nothing listens: the tries fail at once and the run stays in the save.
-    waitFor(*s, [] { return false; }, 1.5);
+    waitFor(
+        *s, [] { return false; }, 1.5);
     EXPECT_EQ(client->Pending, 1);
     EXPECT_EQ(client->Delivered, 0);
     Server back(dir / "board.db", port);
     ASSERT_EQ(back.port(), port);
     runScript(*s, "scene LeaderBoard\nframes 1\n");
-    EXPECT_TRUE(waitFor(*s, [&] { return client->Delivered == 1 && client->Pending == 0; }, 20));
-    EXPECT_TRUE(waitFor(*s, [&] { return shown(*s, "BoardToday") == "Today: 1st of 1"; }, 10)) << shown(*s, "BoardToday");
+    EXPECT_TRUE(waitFor(
+        *s, [&] { return client->Delivered == 1 && client->Pending == 0; }, 20));
+    EXPECT_TRUE(waitFor(
+        *s, [&] { return shown(*s, "BoardToday") == "Today: 1st of 1"; }, 10))
+        << shown(*s, "BoardToday");
 }
 
 TEST_F(BoardLinkTest, AnotherKeyForTheSameIdIsRefusedForGood) {
@@ -174,12 +185,14 @@ TEST_F(BoardLinkTest, AnotherKeyForTheSameIdIsRefusedForGood) {
     auto a = device(first);
     runScript(*a, "store int PlayerId 4242\n" + dayRun("Cy"));
     BoardClient* ca = BoardClient::Find(a->engine());
-    ASSERT_TRUE(waitFor(*a, [&] { return ca->Delivered == 1; }, 20));
+    ASSERT_TRUE(waitFor(
+        *a, [&] { return ca->Delivered == 1; }, 20));
     // Another device that claims the same id, with a key of its own, plays the day's road under another name.
     auto b = device(second);
     runScript(*b, "store int PlayerId 4242\nstore string BoardKey 00112233445566778899aabbccddeeff\n" + dayRun("Dee"));
     BoardClient* cb = BoardClient::Find(b->engine());
-    EXPECT_TRUE(waitFor(*b, [&] { return cb->Dropped >= 1; }, 20));
+    EXPECT_TRUE(waitFor(
+        *b, [&] { return cb->Dropped >= 1; }, 20));
     const auto& logs = b->platform().recorder.logLines;
     const std::string key = keys::BoardKey.get(b->store());
     ASSERT_EQ(key.size(), 32u);

@@ -9,7 +9,8 @@ namespace {
 bool hostChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-'; }
 bool ipv6Char(char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; }
 bool pathChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("-._~/%!$&'()*+,;=:@").find(c) != std::string_view::npos;
+    return std::isalnum(static_cast<unsigned char>(c)) ||
+           std::string_view("-._~/%!$&'()*+,;=:@").find(c) != std::string_view::npos;
 }
 }  // namespace
 
@@ -23,11 +24,13 @@ std::string parseBoardUrl(std::string_view text, BoardUrl& out) {
     rest.remove_prefix(scheme.size());
     const size_t slash = std::min(rest.find('/'), rest.size());
     std::string_view authority = rest.substr(0, slash), path = rest.substr(slash);
-    if (authority.find('@') != std::string_view::npos) return "the board's address " + shown + " may not hold a user name";
+    if (authority.find('@') != std::string_view::npos)
+        return "the board's address " + shown + " may not hold a user name";
     std::string_view host = authority, port;
     if (!authority.empty() && authority.front() == '[') {
         const size_t close = authority.find(']');
-        if (close == std::string_view::npos || close == 1 || !std::all_of(authority.begin() + 1, authority.begin() + close, ipv6Char))
+        if (close == std::string_view::npos || close == 1 ||
+            !std::all_of(authority.begin() + 1, authority.begin() + close, ipv6Char))
             return "the board's address " + shown + " has a broken IPv6 host";
         host = authority.substr(0, close + 1);
         std::string_view after = authority.substr(close + 1);
@@ -39,11 +42,13 @@ std::string parseBoardUrl(std::string_view text, BoardUrl& out) {
             host = authority.substr(0, colon);
             port = authority.substr(colon + 1);
         }
-        if (host.empty() || !std::all_of(host.begin(), host.end(), hostChar) || host.front() == '-' || host.front() == '.')
+        if (host.empty() || !std::all_of(host.begin(), host.end(), hostChar) || host.front() == '-' ||
+            host.front() == '.')
             return "the board's address " + shown + " has no host, or a host that is not a name or an address";
     }
     if (authority.size() > host.size()) {
-        if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+        if (port.empty() || port.size() > 5 ||
+            !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
             std::stoi(std::string(port)) < 1 || std::stoi(std::string(port)) > 65535)
             return "the board's address " + shown + " has a port that is not a number from 1 to 65535";
     }

@@ -22,8 +22,8 @@ struct HeadlessPlatform {
     bool boardConfigured = false;  // a script's first board line configures it
 
     eng::Services services(eng::Store& store) {
-        return {&store, &clock, &random, &input, &screen, &recorder, &recorder, &recorder, &ads,
-                boardConfigured ? &board : nullptr};
+        return {&store,    &clock,    &random,   &input, &screen,
+                &recorder, &recorder, &recorder, &ads,   boardConfigured ? &board : nullptr};
     }
     // Runs one frame of `dt` seconds and lets time and the platform move on.
     void frame(eng::Engine& engine, float dt) {

@@ -16,13 +16,15 @@ eng::BoardAnswer reply(int status, const Json& body, int retryAfter = -1) {
 }
 
 eng::BoardAnswer refusal(int status, std::string_view reason) {
-    return reply(status, {{"error", "The scripted board refuses this run."}, {"reason", reason}}, reason == "rate" ? 5 : -1);
+    return reply(status, {{"error", "The scripted board refuses this run."}, {"reason", reason}},
+                 reason == "rate" ? 5 : -1);
 }
 
 bool isKey(const Json& key) {
     if (!key.is_string()) return false;
     const auto& s = key.get_ref<const std::string&>();
-    return s.size() == 32 && std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return s.size() == 32 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 // The day a "/days/D/…" path names, or -1.
@@ -36,9 +38,9 @@ int dayOf(std::string_view path) {
 
 int ScriptedBoard::refusalStatus(std::string_view reason) {
     static const std::pair<std::string_view, int> kReasons[] = {
-        {"json", 400},    {"name", 400},     {"size", 413},  {"code", 422},      {"version", 422}, {"unseeded", 422},
-        {"road", 422},    {"score", 422},    {"day", 422},   {"duplicate", 409}, {"key", 403},     {"rate", 429},
-        {"busy", 503},
+        {"json", 400},     {"name", 400}, {"size", 413},  {"code", 422}, {"version", 422},
+        {"unseeded", 422}, {"road", 422}, {"score", 422}, {"day", 422},  {"duplicate", 409},
+        {"key", 403},      {"rate", 429}, {"busy", 503},
     };
     for (const auto& [word, status] : kReasons)
         if (word == reason) return status;
@@ -125,7 +127,8 @@ std::string ScriptedBoard::friends(std::string_view path, int day) const {
     Json runs = Json::array();
     for (const Friend& f : friends_)
         if (ids.count(f.player))
-            runs.push_back({{"rank", f.rank}, {"player", f.player}, {"name", f.name}, {"score", f.score}, {"code", ""}});
+            runs.push_back(
+                {{"rank", f.rank}, {"player", f.player}, {"name", f.name}, {"score", f.score}, {"code", ""}});
     return Json{{"day", day}, {"runs", runs}}.dump();
 }
 

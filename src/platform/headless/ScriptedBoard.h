@@ -38,9 +38,9 @@ public:
     // Called after every frame: what was sent during it is answered.
     void endFrame();
 
-    int taken() const { return taken_; }          // runs the board stored (201)
-    int refused() const { return refused_; }      // runs it refused, for good or for later
-    int requests() const { return requests_; }    // requests that reached it, or tried to
+    int taken() const { return taken_; }        // runs the board stored (201)
+    int refused() const { return refused_; }    // runs it refused, for good or for later
+    int requests() const { return requests_; }  // requests that reached it, or tried to
     const std::string& lastName() const { return lastName_; }
     const std::string& lastKey() const { return lastKey_; }
 

@@ -31,7 +31,7 @@ int WebBoardLink::send(eng::BoardRequest r) {
     const std::string url = url_.origin + url_.base + r.path;
     const char* method = r.method == eng::BoardRequest::Method::Post     ? "POST"
                          : r.method == eng::BoardRequest::Method::Delete ? "DELETE"
-                                                                          : "GET";
+                                                                         : "GET";
     plovrin_board_fetch(ticket, method, url.c_str(), r.body.c_str(), r.bearer.c_str());
     return ticket;
 }

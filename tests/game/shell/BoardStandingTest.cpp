@@ -7,8 +7,8 @@ namespace {
 
 TEST(BoardStanding, EnglishOrdinals) {
     const std::pair<int, const char*> cases[] = {
-        {1, "1st"},     {2, "2nd"},     {3, "3rd"},     {4, "4th"},     {10, "10th"},   {11, "11th"},
-        {12, "12th"},   {13, "13th"},   {14, "14th"},   {21, "21st"},   {22, "22nd"},   {23, "23rd"},
+        {1, "1st"},     {2, "2nd"},     {3, "3rd"},     {4, "4th"},     {10, "10th"},     {11, "11th"},
+        {12, "12th"},   {13, "13th"},   {14, "14th"},   {21, "21st"},   {22, "22nd"},     {23, "23rd"},
         {101, "101st"}, {111, "111th"}, {112, "112th"}, {113, "113th"}, {1001, "1001st"}, {1011, "1011th"},
     };
     for (const auto& [n, want] : cases) EXPECT_EQ(BoardStanding::Ordinal(n), want) << n;
