@@ -29,9 +29,13 @@ struct Backend {
 };
 const std::vector<Backend>& backends() {
     static const std::vector<Backend> all{
-        {"SDL", std::regex(R"(^(SDL2/)?SDL[A-Za-z0-9_]*\.h$)")},       {"SQLite", std::regex(R"(^sqlite3(ext)?\.h$)")},
-        {"cairo", std::regex(R"(^(cairo/)?cairo[A-Za-z0-9_-]*\.h$)")}, {"libpng", std::regex(R"(^png\.h$)")},
+        {"SDL", std::regex(R"(^(SDL2/)?SDL[A-Za-z0-9_]*\.h$)")},
+        {"SQLite", std::regex(R"(^sqlite3(ext)?\.h$)")},
+        {"cairo", std::regex(R"(^(cairo/)?cairo[A-Za-z0-9_-]*\.h$)")},
+        {"libpng", std::regex(R"(^png\.h$)")},
         {"emscripten", std::regex(R"(^emscripten(\.h|/.*)$)")},
+        {"cpp-httplib", std::regex(R"(^httplib\.h$)")},
+        {"libpqxx", std::regex(R"(^pqxx/.*$)")},
     };
     return all;
 }
@@ -57,7 +61,7 @@ std::optional<Wall> wallOf(const std::string& folder) {
     if (folder == "platform/common") return Wall{{"engine"}, {}};
     if (folder == "platform/headless") return Wall{{"engine", "platform/common"}, {}};
     if (folder == "platform/store") return Wall{{"engine", "platform/common"}, {"SQLite"}};
-    if (folder == "platform/sdl") return Wall{{"engine", "platform/common"}, {"SDL", "libpng"}};
+    if (folder == "platform/sdl") return Wall{{"engine", "platform/common"}, {"SDL", "libpng", "cpp-httplib"}};
     if (folder == "platform/web") return Wall{{"engine", "platform/common"}, {"emscripten"}};
     // The art is made from the character table and handed to the engine as resources.
     if (folder == "art") return Wall{{"engine", "state"}, {}};
@@ -78,7 +82,7 @@ std::optional<Wall> wallOf(const std::string& folder) {
     }
     // The board server proves runs with the replay and keeps them in SQLite or PostgreSQL; no game folder
     // includes it.
-    if (folder == "board") return Wall{{"engine", "state", "replay"}, {"SQLite"}};
+    if (folder == "board") return Wall{{"engine", "state", "replay"}, {"SQLite", "cpp-httplib", "libpqxx"}};
     // The programs only wire a platform to the engine and start the game: no game folder but the scene list.
     if (folder == "app")
         return Wall{{"engine", "scenes", "art", "sim", "replay", "board", "platform/common", "platform/headless",

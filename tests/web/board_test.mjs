@@ -9,7 +9,7 @@ import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, blankness, gameHooks } from './browser.mjs';
+import { launch, blankness, gameHooks, putSave, tally } from './browser.mjs';
 
 const site = path.resolve(process.argv[2] || 'build-web/site');
 const boardBin = path.resolve(process.argv[3] || 'build/src/plovrin-board');
@@ -18,11 +18,7 @@ const art = path.resolve(process.argv[5] || 'build/src/art');
 const shots = path.resolve(process.argv[6] || path.join(os.tmpdir(), 'plovrin-web-shots'));
 fs.mkdirSync(shots, { recursive: true });
 
-let failures = 0;
-function check(ok, what) {
-  console.log((ok ? 'ok   ' : 'FAIL ') + what);
-  if (!ok) failures++;
-}
+const { check, report } = tally();
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'plovrin-board-web-'));
 const utc = new Date();
@@ -134,9 +130,9 @@ try {
   await page.goto(url);
   await game.loaded();
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.evaluate(() => localStorage.setItem('plovrin-save', JSON.stringify({
+  await putSave(page, JSON.stringify({
     'plovrin-save': 1, entries: [['baby_steps', 'i', 1], ['Tutorial2', 'i', 1], ['Tutorial3', 'i', 1],
-                                 ['PlayerName', 's', 'Phone']] })));
+                                 ['PlayerName', 's', 'Phone']] }));
   await page.goto('about:blank');
   await page.goto(url);
   await game.loaded();
@@ -202,4 +198,4 @@ try {
   board.kill('SIGTERM');
   fs.rmSync(work, { recursive: true, force: true });
 }
-process.exit(failures ? 1 : 0);
+process.exit(report());

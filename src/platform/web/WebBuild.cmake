@@ -24,12 +24,23 @@ target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${PLOVRIN_HOST_INCLUDE}
 set(PLOVRIN_NATIVE_DIR ${CMAKE_SOURCE_DIR}/build CACHE PATH "native build that makes the art for the web build")
 set(PLOVRIN_ART_DIR ${PLOVRIN_NATIVE_DIR}/src/art CACHE INTERNAL "Where the generated art lies")
 set(PLOVRIN_NATIVE_SIM ${PLOVRIN_NATIVE_DIR}/src/plovrin-sim)
+# The board server comes from the native build too, where that build has it (a build only to play has not):
+# the browser test of the game and the board needs it.
+set(PLOVRIN_NATIVE_TARGETS plovrin_art_files plovrin-sim)
+set(PLOVRIN_NATIVE_BOARD "")
+if(EXISTS ${PLOVRIN_NATIVE_DIR}/CMakeCache.txt)
+  load_cache(${PLOVRIN_NATIVE_DIR} READ_WITH_PREFIX NATIVE_ PLOVRIN_BOARD)
+endif()
+if(NATIVE_PLOVRIN_BOARD)
+  list(APPEND PLOVRIN_NATIVE_TARGETS plovrin-board)
+  set(PLOVRIN_NATIVE_BOARD ${PLOVRIN_NATIVE_DIR}/src/plovrin-board)
+endif()
 # The native build runs as a make of its own, not a part of this one's job server.
 cmake_host_system_information(RESULT PLOVRIN_CORES QUERY NUMBER_OF_LOGICAL_CORES)
 add_custom_target(plovrin_art_files
                   COMMAND ${CMAKE_COMMAND} -S ${CMAKE_SOURCE_DIR} -B ${PLOVRIN_NATIVE_DIR} > /dev/null
                   COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MAKELEVEL --unset=MFLAGS
                           ${CMAKE_COMMAND} --build ${PLOVRIN_NATIVE_DIR} --parallel ${PLOVRIN_CORES}
-                          --target plovrin_art_files plovrin-sim
+                          --target ${PLOVRIN_NATIVE_TARGETS}
                   COMMENT "Building the native art generator and scenario runner in ${PLOVRIN_NATIVE_DIR}"
                   VERBATIM)
