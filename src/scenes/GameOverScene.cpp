@@ -32,9 +32,10 @@ eng::TextMesh* line(eng::Engine& e, const char* name, eng::Vec3 at, float size, 
 
 constexpr eng::Color kInk{70, 45, 20, 255};
 
-// A tutorial board: dark words on the cream board, each kept within it.
+// A tutorial board: dark words on the cream board, each kept within it, the board wide enough for its longest
+// line at the least size a narrow window draws.
 eng::GameObject& tutorialStep(eng::Engine& e, const char* name, const char* title, const char* say) {
-    constexpr float kWidth = 3.5f;
+    constexpr float kWidth = 4.9f;
     eng::GameObject& t = e.createTemplate(name);
     t.add<eng::SpriteRenderer>().sprite = "TutorialGameOver";
     t.get<eng::SpriteRenderer>()->view = eng::View::Hud;

@@ -152,14 +152,14 @@ HUDManager& addHud(eng::Engine& e) {
     music.loop = true;
     // The run tutorial: road taps wait until the character button is touched, so it says so. Its board sits
     // right of the pop-up's place, clear of the figure waiting at the start line, so it stays on the narrow
-    // portrait screen.
+    // portrait screen, and is wide enough there for its lines at the least size a narrow window draws.
     eng::GameObject& tutorial = e.createTemplate("TutorialPlovrin");
-    eng::GameObject& board = kit::sprite(e, "TutorialPlovrinBoard", "TutorialPlovrin", {1.95f, 0, 0}, View::Hud, &tutorial);
+    eng::GameObject& board = kit::sprite(e, "TutorialPlovrinBoard", "TutorialPlovrin", {2.65f, 0, 0}, View::Hud, &tutorial);
     constexpr eng::Color kInk{70, 45, 20, 255};
     auto words = [&](const char* name, const char* value, float y, float size) {
         eng::TextMesh* t = kit::text(e, name, value, {0, y, -0.1f}, size, &board).get<eng::TextMesh>();
         t->color = kInk;
-        t->maxWidth = 3.6f;
+        t->maxWidth = 5.0f;
     };
     words("TutorialPlovrinTitle", "PICK A CHARACTER", 0.5f, 0.42f);
     words("TutorialPlovrinText", "Touch the sheep button\nto choose who runs", -0.3f, 0.34f);

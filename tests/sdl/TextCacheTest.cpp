@@ -129,7 +129,8 @@ TEST_F(TextCacheTest, WrappedLinesKeepWithinTheWidth) {
             const auto own = split(c.text);
             if (i + 1 < lines.size() && std::find(own.begin(), own.end(), lines[i]) == own.end()) {
                 const std::string next = lines[i + 1].substr(0, lines[i + 1].find(' '));
-                EXPECT_GT(width(lines[i] + " " + next), widest) << lines[i] << " could take " << next;
+                // The font's measure is kept two pixels short of the width, as rendered lines may come out wider.
+                EXPECT_GT(width(lines[i] + " " + next), widest - 2) << lines[i] << " could take " << next;
             }
         }
     }

@@ -210,7 +210,7 @@ void addInterface(Atlas& atlas) {
         {"PlacaFrutas", 4.4f, 0.9f, 0xc88a4a, ""}, {"PauseBoard", 5, 4, 0x2a8ad8, ""},
         {"QuitBoard", 5, 3.6f, 0xd05040, ""}, {"ContinueBoard", 6, 4, 0x7a5ad0, ""},
         {"AchievementBoard", 6, 1.4f, 0x2a2a40, ""}, {"YouLose", 5, 1.6f, 0xd03030, "YOU LOSE"},
-        {"TutorialPlovrin", 4, 2.2f, 0xfff0c0, ""}, {"TutorialGameOver", 4, 2.2f, 0xfff0c0, ""}, {"MachineHint", 4.6f, 1.1f, 0xfff0c0, ""},
+        {"TutorialPlovrin", 5.4f, 2.2f, 0xfff0c0, ""}, {"TutorialGameOver", 5.4f, 2.2f, 0xfff0c0, ""}, {"MachineHint", 4.6f, 1.1f, 0xfff0c0, ""},
         {"TrophyRow", 8, 1.2f, 0x6a6a78, ""}, {"PlacaTraseiraTrofeu", 8, 1.2f, 0xf0c040, ""},
         {"DailyPanel", 9, 5.5f, 0x3a9a50, "DAILY BONUS"}, {"TabuaDaily", 2.4f, 3, 0x9a8a7a, ""},
         {"TabuaDailyLit", 2.4f, 3, 0xf0c040, ""}, {"Laranja", 6.2f, 6.2f, 0xff9a30, ""}, {"Cizento", 6.2f, 6.2f, 0x8a8a90, ""},

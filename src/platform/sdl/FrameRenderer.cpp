@@ -213,15 +213,14 @@ void FrameRenderer::drawText(const DrawItem& item, const Projection& p) {
     if (e && tm.maxWidth > 0 && e->w * stretch > widest + 0.5f) {
         auto fitPx = static_cast<int>(std::floor(linePx * widest / (e->w * stretch)));
         if (legibleFloor_ && fitPx < legibleLinePx(fitPx)) {
+            // At the least size it may fit as it is (the font does not narrow in proportion), or broken.
             const int least = legibleLinePx(fitPx);
-            wrapped = text_->wrapped(tm.text, least, widest / stretch);
-            if (wrapped == tm.text) wrapped.clear();
-            const TextCache::Entry* lines = wrapped.empty() ? nullptr : text_->get(wrapped, least, tm.anchor, tm.color);
-            if (lines && lines->w * stretch <= widest + 0.5f) {
-                e = lines;
+            std::string lines = text_->wrapped(tm.text, least, widest / stretch);
+            const TextCache::Entry* atLeast = lines.empty() ? nullptr : text_->get(lines, least, tm.anchor, tm.color);
+            if (atLeast && atLeast->w * stretch <= widest + 0.5f) {
+                e = atLeast;
                 fitPx = linePx = least;
-            } else {
-                wrapped.clear();
+                if (lines != tm.text) wrapped = std::move(lines);
             }
         }
         if (fitPx < 1) return;

@@ -65,7 +65,8 @@ std::string TextCache::wrapped(std::string_view text, int linePx, float widest) 
         const size_t end = std::min(text.find_first_of(" \n", at), text.size());
         const std::string word(text.substr(at, end - at));
         const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && width(longer) > widest) {
+        // A line as rendered may come out a pixel or two wider than the font measures it.
+        if (!line.empty() && width(longer) > widest - 2) {
             out += line + "\n";
             line = word;
         } else {
