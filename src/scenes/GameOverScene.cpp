@@ -95,7 +95,8 @@ void buildGameOver(eng::Engine& e) {
 
     eng::GameObject& board = kit::sprite(e, "PlacaPlay", "PlacaPlay", {0, -2.9f, -1});
     // The round play button sits at the board's right end, clear of its title; the whole board takes the touch.
-    kit::button(e, "Play", "Play", {0.95f, 0, -0.1f}, kMenuLayer, {3, 1.2f}, &board).get<eng::BoxCollider>()->offset = {-0.95f, 0};
+    kit::button(e, "Play", "Play", {0.95f, 0, -0.1f}, kMenuLayer, {3, 1.2f}, &board).get<eng::BoxCollider>()->offset = {
+        -0.95f, 0};
     kit::button(e, "Share", "Share", {2.6f, 0, -0.1f}, kMenuLayer, {1.2f, 1.2f}, &board);
     hud.PlacaPlay = &board;
 
@@ -107,8 +108,8 @@ void buildGameOver(eng::Engine& e) {
     hud.PublicidadeB->setActive(false);
 
     // Shown only with 100 coins or more, so what it says holds for any such wallet.
-    hud.TutorialGameOver =
-        &tutorialStep(e, "TutorialGameOver", "TRY THE CLAW", "A play costs 100 coins:\ntouch CLAW below!");
+    hud.TutorialGameOver = &tutorialStep(e, "TutorialGameOver", "TRY THE CLAW",
+                                         "A play costs 100 coins:\ntouch CLAW below!");
     click.FirstMaquinaTutorial = &machineHint(e, "FirstMaquinaTutorial", "Put a coin in the slot");
     click.SecondMaquinaTutorial = &machineHint(e, "SecondMaquinaTutorial", "Steer, then press the button");
 

@@ -60,8 +60,8 @@ void addTraffic(eng::Engine& e, CarManagerScript& cars) {
                 auto kind = M::Kind(k);
                 std::string look = M::TemplateField(skin, kind, false);
                 look.resize(look.size() - 2);  // the kind's sprite, whichever the direction
-                eng::GameObject& t =
-                    vehicleTemplate(e, M::TemplateName(skin, kind, down), look, down, kind >= M::Bus ? 3.2f : 1.6f, fire, true);
+                eng::GameObject& t = vehicleTemplate(e, M::TemplateName(skin, kind, down), look, down,
+                                                     kind >= M::Bus ? 3.2f : 1.6f, fire, true);
                 t.get<CarScript>()->Carro = &t.add<eng::Animator>();
                 t.get<eng::Animator>()->controller = e.resources().controller("VehicleBody");
                 cars.Vehicles[M::VehicleIndex(skin, kind, down)] = &t;
@@ -79,7 +79,8 @@ void addTraffic(eng::Engine& e, CarManagerScript& cars) {
                           {"Car16Bit", &cars.Car16BitUp, &cars.Car16BitDown, false}};
     for (const Pair& p : pairs)
         for (bool down : {false, true}) {
-            eng::GameObject& t = vehicleTemplate(e, std::string(p.look) + (down ? "_Down" : "_Up"), p.look, down, 1.6f, fire, !p.sheep);
+            eng::GameObject& t = vehicleTemplate(e, std::string(p.look) + (down ? "_Down" : "_Up"), p.look, down, 1.6f,
+                                                 fire, !p.sheep);
             auto& a = t.add<eng::Animator>();
             a.controller = e.resources().controller(p.sheep ? "SheepTraffic" : "VehicleBody");
             if (!p.sheep) t.get<CarScript>()->Carro = &a;
@@ -133,7 +134,8 @@ eng::GameObject& continuePopUp(eng::Engine& e) {
     box(right, kHalfW, bottom, kUpper);
     box(-kHalfW, kHalfW, -kHalfH, bottom);
     box(kNoAt.x - kNo.x / 2, kNoAt.x + kNo.x / 2, kNoAt.y - kNo.y / 2, -kHalfH);
-    eng::GameObject& video = kit::sprite(e, "VideoResurect", "VideoResurect", {kVideoAt.x, kVideoAt.y, -0.1f}, View::Hud, &t);
+    eng::GameObject& video = kit::sprite(e, "VideoResurect", "VideoResurect", {kVideoAt.x, kVideoAt.y, -0.1f},
+                                         View::Hud, &t);
     video.setLayer(kPopUpLayer);
     video.add<eng::BoxCollider>(kVideo);
     kit::text(e, "ContinueText", "Continue?", {0, 1, -0.1f}, 0.6f, &t);
@@ -154,7 +156,8 @@ HUDManager& addHud(eng::Engine& e) {
     // right of the pop-up's place, clear of the figure waiting at the start line, so it stays on the narrow
     // portrait screen, and is wide enough there for its lines at the least size a narrow window draws.
     eng::GameObject& tutorial = e.createTemplate("TutorialPlovrin");
-    eng::GameObject& board = kit::sprite(e, "TutorialPlovrinBoard", "TutorialPlovrin", {2.65f, 0, 0}, View::Hud, &tutorial);
+    eng::GameObject& board = kit::sprite(e, "TutorialPlovrinBoard", "TutorialPlovrin", {2.65f, 0, 0}, View::Hud,
+                                         &tutorial);
     constexpr eng::Color kInk{70, 45, 20, 255};
     auto words = [&](const char* name, const char* value, float y, float size) {
         eng::TextMesh* t = kit::text(e, name, value, {0, y, -0.1f}, size, &board).get<eng::TextMesh>();
@@ -226,12 +229,16 @@ void buildPlovrin(eng::Engine& e) {
     // Under the score, riding with its board in either layout: a replay says it is one.
     eng::GameObject& replay = kit::text(e, "ReplayLabel", "Replay", {0, -2.0f, 0}, 0.55f, hud.PlacaFrutas.get());
     replay.get<eng::TextMesh>()->color = {255, 214, 90, 255};
-    kit::text(e, "ReplayLabel1", "Replay", {0.04f, -0.04f, 0.1f}, 0.55f, &replay).get<eng::TextMesh>()->color = {40, 40, 40, 255};
+    kit::text(e, "ReplayLabel1", "Replay", {0.04f, -0.04f, 0.1f}, 0.55f, &replay).get<eng::TextMesh>()->color = {40, 40,
+                                                                                                                 40,
+                                                                                                                 255};
     // On a dark plate of its own, so it reads over any road.
-    kit::sprite(e, "ReplayPlate", "AchievementBoard", {0, 0.02f, 0.2f}, View::Hud, &replay).setLocalScale({0.42f, 0.5f, 1});
+    kit::sprite(e, "ReplayPlate", "AchievementBoard", {0, 0.02f, 0.2f}, View::Hud, &replay)
+        .setLocalScale({0.42f, 0.5f, 1});
     replay.add<ReplayLabel>();
     // The run being watched can go to a friend from here, as the game over's run does.
-    kit::button(e, "ShareReplay", "Share", {1.9f, 0.02f, 0}, kMenuLayer, {0.9f, 0.9f}, &replay).setLocalScale({0.7f, 0.7f, 1});
+    kit::button(e, "ShareReplay", "Share", {1.9f, 0.02f, 0}, kMenuLayer, {0.9f, 0.9f}, &replay)
+        .setLocalScale({0.7f, 0.7f, 1});
 
     // The road's tap area covers the screen in either orientation, in HUD space.
     eng::GameObject& tap = e.create("TapArea");
@@ -241,11 +248,12 @@ void buildPlovrin(eng::Engine& e) {
     // The character button rides with the coin counter, which keeps it on screen when the device turns; its
     // touch area ends inside the narrow portrait screen.
     eng::GameObject& coins = *hud.LugarCoins.get();
-    eng::GameObject& charButton =
-        kit::sprite(e, "CharacterButton", "CharacterButton", Vec3{6.2f, -3.8f, -1} - coins.position(), View::Hud, &coins);
+    eng::GameObject& charButton = kit::sprite(e, "CharacterButton", "CharacterButton",
+                                              Vec3{6.2f, -3.8f, -1} - coins.position(), View::Hud, &coins);
     charButton.setLayer(kMachineLayer);
     charButton.add<eng::BoxCollider>(eng::Vec2{1.4f, 1.4f});
-    eng::GameObject& arrow = kit::sprite(e, "TutorialPlovrinSeta", "TutorialArrow", {-1.2f, 0, -0.1f}, View::Hud, &charButton);
+    eng::GameObject& arrow = kit::sprite(e, "TutorialPlovrinSeta", "TutorialArrow", {-1.2f, 0, -0.1f}, View::Hud,
+                                         &charButton);
     arrow.setActive(false);
     hud.TutorialPlovrinSeta = &arrow;
 
@@ -293,7 +301,8 @@ void buildPlovrin(eng::Engine& e) {
     // lane, where the narrow portrait screen shows it whole too.
     eng::GameObject& hint = kit::text(e, "text1", "Tap to hop", {-1.8f, -2, -1}, 0.5f);
     // Its dark copy under it, so it reads over the lane arrows; a child, so it goes when the hint does.
-    kit::text(e, "text11", "Tap to hop", {0.04f, -0.04f, 0.1f}, 0.5f, &hint).get<eng::TextMesh>()->color = {0, 0, 0, 255};
+    kit::text(e, "text11", "Tap to hop", {0.04f, -0.04f, 0.1f}, 0.5f, &hint).get<eng::TextMesh>()->color = {0, 0, 0,
+                                                                                                            255};
     cars.text1 = &hint;
     addSceneries(e, *cams.rig);
     fadeOverPlayer(e, hud, player, charButton, hint);

@@ -99,10 +99,8 @@ TEST_F(TextCacheTest, WrappedLinesKeepWithinTheWidth) {
     auto split = [](const std::string& s) {
         std::vector<std::string> lines(1);
         for (char ch : s) {
-            if (ch == '\n')
-                lines.emplace_back();
-            else
-                lines.back().push_back(ch);
+            if (ch == '\n') lines.emplace_back();
+            else lines.back().push_back(ch);
         }
         return lines;
     };
@@ -114,9 +112,9 @@ TEST_F(TextCacheTest, WrappedLinesKeepWithinTheWidth) {
         const char* text;
         size_t lines;
     };
-    for (const Case c : {Case{"Get run over by pickups 10 times", 3}, Case{"Get run over", 1},
-                         Case{"Get run over\nwithout crossing a lane", 3}, Case{"WWWWWWWWWWWWWWWWWWWW on", 2},
-                         Case{"", 1}}) {
+    for (const Case c :
+         {Case{"Get run over by pickups 10 times", 3}, Case{"Get run over", 1},
+          Case{"Get run over\nwithout crossing a lane", 3}, Case{"WWWWWWWWWWWWWWWWWWWW on", 2}, Case{"", 1}}) {
         SCOPED_TRACE(c.text);
         const std::string wrapped = cache.wrapped(c.text, linePx, widest);
         EXPECT_EQ(blanks(wrapped), blanks(c.text));

@@ -109,17 +109,19 @@ void FrameRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam, cons
             SDL_RenderSetClipRect(renderer_, &clip);
             clipped = item.masked;
         }
-        if (item.sprite)
-            drawSprite(engine.resources(), item, p);
-        else
-            drawText(item, p);
+        if (item.sprite) drawSprite(engine.resources(), item, p);
+        else drawText(item, p);
     }
     if (clipped) SDL_RenderSetClipRect(renderer_, &viewRect_);
 }
 
 bool FrameRenderer::maskClip(const eng::Rect& area, const Projection& p, SDL_Rect* out) const {
-    const auto px = [&](float x) { return static_cast<int>(std::lround(p.centreX + (x - p.camera.x) * p.pixelsPerUnit)); };
-    const auto py = [&](float y) { return static_cast<int>(std::lround(p.centreY - (y - p.camera.y) * p.pixelsPerUnit)); };
+    const auto px = [&](float x) {
+        return static_cast<int>(std::lround(p.centreX + (x - p.camera.x) * p.pixelsPerUnit));
+    };
+    const auto py = [&](float y) {
+        return static_cast<int>(std::lround(p.centreY - (y - p.camera.y) * p.pixelsPerUnit));
+    };
     const SDL_Rect r{px(area.left), py(area.top), px(area.right) - px(area.left), py(area.bottom) - py(area.top)};
     return !area.empty() && SDL_IntersectRect(&r, &viewRect_, out) == SDL_TRUE;
 }
@@ -251,7 +253,9 @@ bool FrameRenderer::place(const eng::GameObject& obj, float w, float h, eng::Vec
     float angle = std::fmod(obj.angle(), 360.0f);
     if (std::fabs(angle) < 1e-3f) angle = 0;
     // SDL turns clockwise on a y-down screen; the game's angles turn anticlockwise with y up.
-    *out = {{ox - centre.x, oy - centre.y, w, h}, centre, -angle,
+    *out = {{ox - centre.x, oy - centre.y, w, h},
+            centre,
+            -angle,
             static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0))};
     if (angle == 0) return !outside(out->dst, viewRect_);
     float reach = std::hypot(w, h);
@@ -278,10 +282,8 @@ void FrameRenderer::copyBaked(const TextureCache::Entry& e, const Placement& at,
 
 void FrameRenderer::copy(SDL_Texture* texture, const SDL_Rect& src, const Placement& at) {
     if (copies_) copies_->push_back({texture, src, at.dst, at.angle, at.centre, at.flip});
-    if (at.angle == 0 && at.flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(renderer_, texture, &src, &at.dst);
-    else
-        SDL_RenderCopyExF(renderer_, texture, &src, &at.dst, at.angle, &at.centre, at.flip);
+    if (at.angle == 0 && at.flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, texture, &src, &at.dst);
+    else SDL_RenderCopyExF(renderer_, texture, &src, &at.dst, at.angle, &at.centre, at.flip);
 }
 
 void FrameRenderer::noteOverlayText(std::string_view text, const SDL_FRect& dst, int linePx) {
@@ -292,8 +294,8 @@ void FrameRenderer::note(const DrawItem& item, const Placement& at, int linePx, 
     if (!record_) return;
     SDL_Rect clip{};
     if (item.masked) SDL_RenderGetClipRect(renderer_, &clip);
-    record_->push_back({item.object, item.sprite, item.text, at.dst, at.angle, linePx, item.masked, clip, {},
-                        std::move(wrapped)});
+    record_->push_back(
+        {item.object, item.sprite, item.text, at.dst, at.angle, linePx, item.masked, clip, {}, std::move(wrapped)});
 }
 
 }  // namespace plat

@@ -16,10 +16,8 @@ constexpr uint32_t kInkAlpha = 64;
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
     : renderer_(renderer), fontPath_(std::move(fontPath)) {
-    if (TTF_Init() == 0)
-        ttfStarted_ = true;
-    else
-        error_ = std::string("SDL_ttf: ") + TTF_GetError();
+    if (TTF_Init() == 0) ttfStarted_ = true;
+    else error_ = std::string("SDL_ttf: ") + TTF_GetError();
 }
 
 TextCache::~TextCache() {
@@ -96,7 +94,7 @@ SDL_Surface* TextCache::renderSurface(std::string_view text, int linePx, eng::Te
 }
 
 SDL_Texture* TextCache::render(std::string_view text, int linePx, eng::TextAnchor align, eng::Color color, int* w,
-                              int* h) {
+                               int* h) {
     SDL_Surface* s = renderSurface(text, linePx, align, color);
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
@@ -116,7 +114,8 @@ const TextCache::Entry* TextCache::get(std::string_view text, int linePx, eng::T
     linePx = std::clamp(linePx, 1, kMaxLinePx);
     // A translucent text is kept apart from the opaque one: see primeCopies.
     const bool faded = color.a != 255;
-    TextureCache::Numbers key{linePx, static_cast<int>(align), (color.r << 16) | (color.g << 8) | color.b, faded ? 1 : 0};
+    TextureCache::Numbers key{linePx, static_cast<int>(align), (color.r << 16) | (color.g << 8) | color.b,
+                              faded ? 1 : 0};
     if (const Entry* e = textures_.find(text, key)) return e;
     int w = 0, h = 0;
     SDL_Texture* t = render(text, linePx, align, color, &w, &h);
