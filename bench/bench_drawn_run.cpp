@@ -109,10 +109,8 @@ void BM_SdlSameCopiesAsRun(benchmark::State& state) {
         SDL_SetRenderDrawColor(r, 0x56, 0xAA, 0x5C, 0xFF);
         SDL_RenderClear(r);
         for (const auto& c : run.copies) {
-            if (c.angle == 0 && c.flip == SDL_FLIP_NONE)
-                SDL_RenderCopyF(r, c.texture, &c.src, &c.dst);
-            else
-                SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.angle, &c.centre, c.flip);
+            if (c.angle == 0 && c.flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, c.texture, &c.src, &c.dst);
+            else SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.angle, &c.centre, c.flip);
         }
         SDL_RenderFlush(r);
     }

@@ -71,7 +71,8 @@ std::vector<Write> deathFrameWrites() {
     {
         sim::Session s({}, log);
         buildDenseRun(s);
-        if (eng::GameObject* player = s.engine().find("PLAYER")) player->setPosition({-4 + 1.75f * 12, 0, player->position().z});
+        if (eng::GameObject* player = s.engine().find("PLAYER"))
+            player->setPosition({-4 + 1.75f * 12, 0, player->position().z});
         std::ifstream in;
         for (int f = 0; f < 3600 && !shared().PlayerScript.Dead; ++f) {
             const auto before = std::filesystem::exists(log) ? std::filesystem::file_size(log) : 0;

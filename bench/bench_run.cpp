@@ -41,7 +41,8 @@ void BM_BareLoopSameWork(benchmark::State& state) {
         float x, y, hw, hh, speed;
     };
     std::vector<Body> bodies;
-    for (int i = 0; i < n; ++i) bodies.push_back({-2.25f + 1.75f * (i % 18), -14.4f + 1.6f * (i % 18), 0.4f, 0.8f, (i % 2) ? 2.0f : -2.0f});
+    for (int i = 0; i < n; ++i)
+        bodies.push_back({-2.25f + 1.75f * (i % 18), -14.4f + 1.6f * (i % 18), 0.4f, 0.8f, (i % 2) ? 2.0f : -2.0f});
     const float px = -4, py = 0, r = 0.3f;
     int hits = 0;
     for (auto _ : state) {

@@ -14,8 +14,8 @@
 namespace {
 
 constexpr int kW = 1280, kH = 720;
-constexpr int kSprite = 32;        // SDL's test sprite is a 32x32 icon
-constexpr float kUnitPx = 72.0f;   // orthographic size 5 at 720 pixels high
+constexpr int kSprite = 32;       // SDL's test sprite is a 32x32 icon
+constexpr float kUnitPx = 72.0f;  // orthographic size 5 at 720 pixels high
 
 // Bouncing positions, as SDL's sprite test moves its sprites.
 struct Mover {

@@ -47,9 +47,7 @@ void CharSwipe::ContaChars() {
     if (auto* t = NumeroDeChar1.get()) t->text = shown;
 }
 
-void CharSwipe::onDisable() {
-    keys::LastGameCharacter.set(engine().store(), shared().PlayerScript.Personagem);
-}
+void CharSwipe::onDisable() { keys::LastGameCharacter.set(engine().store(), shared().PlayerScript.Personagem); }
 
 float CharSwipe::FingerX() const {
     eng::Engine& e = engine();

@@ -62,8 +62,7 @@ std::string FormatCharacterCount(int count) {
     return buf;
 }
 
-int CountCharactersAndFire(eng::Engine& engine, eng::ObjectRef& AchievementPopUp,
-                           AchievementSlots& AchievementObject) {
+int CountCharactersAndFire(eng::Engine& engine, eng::ObjectRef& AchievementPopUp, AchievementSlots& AchievementObject) {
     auto& store = engine.store();
     const int count = CountOwnedCharacters(store);
     struct Milestone {
@@ -73,10 +72,8 @@ int CountCharactersAndFire(eng::Engine& engine, eng::ObjectRef& AchievementPopUp
     static constexpr Milestone kMilestones[] = {{keys::celebrate_diversity, 10}, {keys::gotta_catch_em_all, 50}};
     for (const auto& m : kMilestones) {
         if (m.key.get(store) == 1) continue;
-        if (count >= m.needed)
-            FireAchievement(engine, AchievementPopUp, AchievementObject, m.key.name());
-        else
-            keys::Character_Unlock.set(store, count);
+        if (count >= m.needed) FireAchievement(engine, AchievementPopUp, AchievementObject, m.key.name());
+        else keys::Character_Unlock.set(store, count);
     }
     return count;
 }

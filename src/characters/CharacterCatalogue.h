@@ -16,7 +16,7 @@ class Store;
 namespace CharacterCatalogue {
 
 inline constexpr int kCharacters = CharacterTable::kCharacters;
-inline constexpr int kFirstObtainable = 1;   // the machine's draws and the daily bonus's gifts
+inline constexpr int kFirstObtainable = 1;  // the machine's draws and the daily bonus's gifts
 inline constexpr int kLastObtainable = 49;
 inline constexpr std::string_view kRandom = CharacterTable::kRows.back().name;
 
@@ -56,8 +56,7 @@ std::string FormatCharacterCount(int count);
 // The collection count behind the `ContaChars` operation of the carousel, the machine and the daily bonus: counts the owned
 // characters, fires "celebrate_diversity" and "gotta_catch_em_all" through the caller's pop-up slots, and
 // keeps "Character_Unlock" following the count while either is locked. Returns the count.
-int CountCharactersAndFire(eng::Engine& engine, eng::ObjectRef& AchievementPopUp,
-                           AchievementSlots& AchievementObject);
+int CountCharactersAndFire(eng::Engine& engine, eng::ObjectRef& AchievementPopUp, AchievementSlots& AchievementObject);
 
 template <class Firing>
 int CountCharactersAndFire(Firing& self) {

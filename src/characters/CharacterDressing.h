@@ -10,9 +10,9 @@
 // sounds, and what it brings.
 struct DressingRow {
     std::string_view character;
-    AnimSet PlayerCharacterData::*look;          // null: the controller's own clips
-    std::string PlayerCharacterData::*shout;     // null: the walking shout keeps its scene value
-    std::string PlayerCharacterData::*second;    // null: the second sound keeps its scene value
+    AnimSet PlayerCharacterData::*look;        // null: the controller's own clips
+    std::string PlayerCharacterData::*shout;   // null: the walking shout keeps its scene value
+    std::string PlayerCharacterData::*second;  // null: the second sound keeps its scene value
     RunExtra extra;
 };
 

@@ -6,9 +6,9 @@
 #include "CharacterCatalogue.h"
 
 namespace {
-constexpr std::string_view kNokiaCars[] = {"Carro_Up(Clone)",     "Carro_Down(Clone)",  "Carrinha_Down(Clone)",
-                                           "Carrinha_Up(Clone)",  "Pickup_Down(Clone)", "Pickup_Up(Clone)",
-                                           "Jeep_Down(Clone)",    "Jeep_Up(Clone)"};
+constexpr std::string_view kNokiaCars[] = {"Carro_Up(Clone)",    "Carro_Down(Clone)",  "Carrinha_Down(Clone)",
+                                           "Carrinha_Up(Clone)", "Pickup_Down(Clone)", "Pickup_Up(Clone)",
+                                           "Jeep_Down(Clone)",   "Jeep_Up(Clone)"};
 bool isSmallCar(std::string_view touched) {
     return std::find(std::begin(kNokiaCars), std::end(kNokiaCars), touched) != std::end(kNokiaCars);
 }

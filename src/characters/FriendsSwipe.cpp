@@ -56,8 +56,7 @@ void FriendsSwipe::Touches() {
             DistanciaYInicio = 0;
             DistanciaYFim = 0;
             break;
-        case eng::TouchPhase::Stationary:
-            break;
+        case eng::TouchPhase::Stationary: break;
     }
 }
 

@@ -37,8 +37,18 @@ constexpr eng::Vec3 kConfettiScale{2.5f, 2.5f, 1};
 constexpr eng::Vec3 kConfettiBottom{0, -25, -1};
 constexpr float kHiddenScale = 0.03f;
 
-enum Stage { Idle = -2, ArmToStart = -1, ClawGoesDown = 0, ClawGoesUp, ArmGoesHome, PrizeFalls, PrizeGrows,
-             BackdropGrowing, ConfettiRising, ConfettiFalling };
+enum Stage {
+    Idle = -2,
+    ArmToStart = -1,
+    ClawGoesDown = 0,
+    ClawGoesUp,
+    ArmGoesHome,
+    PrizeFalls,
+    PrizeGrows,
+    BackdropGrowing,
+    ConfettiRising,
+    ConfettiFalling
+};
 
 int& stage() { return shared().MaquinaDePersonagens.NumeroDaTarefa; }
 

@@ -15,27 +15,25 @@ using AnimSet = std::array<std::string, 4>;
 // objects the dressing and the hooks create. All of it is scene data; the player only picks from it.
 struct PlayerCharacterData {
     // Animation sets, one per look.
-    AnimSet PinkSheep, DrunkSheep, GhostSheep, HelloSheepy, IcedSheep, JellySheep, NakedSheep, ZombieSheep,
-        GokuSheep, SpaceSheep, BabySheep, BlackSheep, CowboySheep, ElvisSheep, FatSheep, MotoSheep, PikaSheep,
-        RoboSheep, SuperSheep, SheepInACup, TeddySheep, WallySheep, NinjaSheep, NyahSheep, SheepCraft, Sheep16Bit,
-        PaperSheep, RandomSheep, GoldenSheep, Blind, Butterfly, Dinosaur, Dragon, Fairy, Frankeistein,
-        MoneyLeecher, Snowman, PaperPlane, BarcelosCock, OfficeClip, Car, EGGame, PenguinJim, MJ, Stickman,
-        RedWood, ChessHorse, Nokia, Wolf, TheDeath, Kirpuf, UniClown;
+    AnimSet PinkSheep, DrunkSheep, GhostSheep, HelloSheepy, IcedSheep, JellySheep, NakedSheep, ZombieSheep, GokuSheep,
+        SpaceSheep, BabySheep, BlackSheep, CowboySheep, ElvisSheep, FatSheep, MotoSheep, PikaSheep, RoboSheep,
+        SuperSheep, SheepInACup, TeddySheep, WallySheep, NinjaSheep, NyahSheep, SheepCraft, Sheep16Bit, PaperSheep,
+        RandomSheep, GoldenSheep, Blind, Butterfly, Dinosaur, Dragon, Fairy, Frankeistein, MoneyLeecher, Snowman,
+        PaperPlane, BarcelosCock, OfficeClip, Car, EGGame, PenguinJim, MJ, Stickman, RedWood, ChessHorse, Nokia, Wolf,
+        TheDeath, Kirpuf, UniClown;
 
     // Sound clips by resource name.
     std::string NormalSheepShout, PinkSheepShot, DrunkSheepShot, GhostSheepShot, IcedSheepShot, JellySheepShot,
         ZombieSheepShot, GokuSheepShot, SpaceSheepShot, BabySheepShot, ElvisSheepShot, PikaSheepShot, RoboSheepShot,
         SuperSheepShot, NinjaSheepPuffShot, ButterflyShot, DinosaurShot, FairyShot1, FairyShot2, FrankeisteinShot,
-        MoneyLeecherShot, BarcelosCockShot, MJShot, MJShot2, OfficeClipShot, EGGameShot1, EGGameShot2,
-        PenguinJimShot1, PenguinJimShot2, RedWoodShot, ChessHorseShot, NokiaShot, WolfShot, WolfShot2,
-        TheDeathShot, KirpufShot, ElectrickSound, GokuAuraShoot, DragonFireSound, ElvisAcodeShot,
-        MinecraftObjectShout;
+        MoneyLeecherShot, BarcelosCockShot, MJShot, MJShot2, OfficeClipShot, EGGameShot1, EGGameShot2, PenguinJimShot1,
+        PenguinJimShot2, RedWoodShot, ChessHorseShot, NokiaShot, WolfShot, WolfShot2, TheDeathShot, KirpufShot,
+        ElectrickSound, GokuAuraShoot, DragonFireSound, ElvisAcodeShot, MinecraftObjectShout;
 
     // Effect templates and the death wings.
-    eng::ObjectRef GOKU, Rosa, Hearts, Ice, Rainbow, RainbowGroth, ReverseRainbowGroth, NightGradient, Shine,
-        GokuAura, ThunderPika, ThunderFrank, Fire, ButterflyLeftWing, ButterflyRightWing, FairyLeftWing,
-        FairyRightWing, Shadow, NinjaPuff, NinjaWoodorFood, Rollout, BolaAreia, MusicNotes, MinecraftBox,
-        ClipBalon, AsaDireita, AsaEsquerda;
+    eng::ObjectRef GOKU, Rosa, Hearts, Ice, Rainbow, RainbowGroth, ReverseRainbowGroth, NightGradient, Shine, GokuAura,
+        ThunderPika, ThunderFrank, Fire, ButterflyLeftWing, ButterflyRightWing, FairyLeftWing, FairyRightWing, Shadow,
+        NinjaPuff, NinjaWoodorFood, Rollout, BolaAreia, MusicNotes, MinecraftBox, ClipBalon, AsaDireita, AsaEsquerda;
 
     // The ninja's leftovers.
     std::string Wood, Sushi, Rize;

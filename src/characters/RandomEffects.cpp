@@ -10,8 +10,8 @@ std::vector<RandomEffectRow> effects() {
     std::vector<RandomEffectRow> rows;
     for (const CharacterEntry& c : CharacterCatalogue::all())
         if (c.powers.effect != RandomEffect::None)
-            rows.push_back({c.name, c.powers.chance, c.powers.effect, SoundField(c.powers.effectSound),
-                            c.powers.coolDown});
+            rows.push_back(
+                {c.name, c.powers.chance, c.powers.effect, SoundField(c.powers.effectSound), c.powers.coolDown});
     return rows;
 }
 }  // namespace

@@ -42,10 +42,8 @@ int Animator::getInteger(const std::string& param) const {
 }
 
 void Animator::overrideClip(const std::string& original, const std::string& replacement) {
-    if (replacement.empty() || replacement == original)
-        overrides_.erase(original);
-    else
-        overrides_[original] = replacement;
+    if (replacement.empty() || replacement == original) overrides_.erase(original);
+    else overrides_[original] = replacement;
     resolvedFor_.reset();
 }
 
@@ -129,7 +127,8 @@ void Animator::advance(float dt) {
             to = to < 2 * len ? to - len : std::fmod(to, len);
         }
         time_ = to;
-        for (size_t i = 0; i < clip->tracks.size(); ++i) *bound_.targets[i].value = sample(clip->tracks[i].keys, to, bound_.keys[i]);
+        for (size_t i = 0; i < clip->tracks.size(); ++i)
+            *bound_.targets[i].value = sample(clip->tracks[i].keys, to, bound_.keys[i]);
         ++gameObject().transformVersion_;
         return;
     }
@@ -211,8 +210,7 @@ void Animator::apply(const AnimationClip& clip, float t) {
         if (b && b->value) {
             *b->value = v;
             ++self.transformVersion_;
-        }
-        else if (b && b->channel) *b->channel = toByte(v);
+        } else if (b && b->channel) *b->channel = toByte(v);
         else applyTrack(tr, v);
     }
 }

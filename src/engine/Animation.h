@@ -20,7 +20,7 @@ struct AnimKey {
 
 struct AnimTrack {
     AnimProperty property;
-    std::string child;  // path below the animated object; empty: the object itself
+    std::string child;          // path below the animated object; empty: the object itself
     std::vector<AnimKey> keys;  // sorted by time; values between keys are interpolated linearly
 };
 

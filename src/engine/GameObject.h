@@ -69,7 +69,8 @@ public:
     Vec3 position() const {
         if (!parent_.valid()) return localPosition_;
         // The common case kept inline: one parent, neither changed since the position was worked out.
-        if (world_.depth == 1 && world_.version == transformVersion_ && world_.ancestors[0]->transformVersion_ == world_.versions[0])
+        if (world_.depth == 1 && world_.version == transformVersion_ &&
+            world_.ancestors[0]->transformVersion_ == world_.versions[0])
             return world_.position;
         return worldPosition();
     }

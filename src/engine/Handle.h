@@ -11,7 +11,9 @@ struct ObjectId {
     uint32_t generation = 0;  // 0 never names a live object
     constexpr bool valid() const { return generation != 0; }
     constexpr bool operator==(const ObjectId&) const = default;
-    constexpr bool operator<(const ObjectId& o) const { return index != o.index ? index < o.index : generation < o.generation; }
+    constexpr bool operator<(const ObjectId& o) const {
+        return index != o.index ? index < o.index : generation < o.generation;
+    }
 };
 
 }  // namespace eng

@@ -21,7 +21,9 @@ public:
         uint32_t generation = 1;
         uint32_t nameHash = 0;  // of the object's name: a search by name looks only at objects it matches
     };
-    static uint32_t hashName(std::string_view name) { return static_cast<uint32_t>(std::hash<std::string_view>{}(name)); }
+    static uint32_t hashName(std::string_view name) {
+        return static_cast<uint32_t>(std::hash<std::string_view>{}(name));
+    }
     GameObject* resolve(ObjectId id) const {
         if (!id.valid() || id.index >= slots.size()) return nullptr;
         const Slot& s = slots[id.index];

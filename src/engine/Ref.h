@@ -41,7 +41,10 @@ class Ref : public RefBase {
 public:
     Ref() = default;
     Ref(T* c) { setComponent(c); }  // NOLINT(google-explicit-constructor)
-    Ref& operator=(T* c) { setComponent(c); return *this; }
+    Ref& operator=(T* c) {
+        setComponent(c);
+        return *this;
+    }
     // The slot was a T when the reference was made, and components never leave their object, so a live object
     // still holds a T there.
     T* get() const { return static_cast<T*>(componentAt()); }
@@ -54,7 +57,10 @@ class Ref<GameObject> : public RefBase {
 public:
     Ref() = default;
     Ref(GameObject* o) : RefBase(o) {}  // NOLINT(google-explicit-constructor)
-    Ref& operator=(GameObject* o) { setObject(o); return *this; }
+    Ref& operator=(GameObject* o) {
+        setObject(o);
+        return *this;
+    }
     GameObject* get() const { return object(); }
     GameObject* operator->() const { return object(); }
     explicit operator bool() const { return object() != nullptr; }

@@ -11,6 +11,8 @@ constexpr int addSat(int a, int b) {
     return static_cast<int>(sum < lo ? lo : sum > hi ? hi : sum);
 }
 
-constexpr int subSat(int a, int b) { return b == std::numeric_limits<int>::min() ? addSat(addSat(a, 1), std::numeric_limits<int>::max()) : addSat(a, -b); }
+constexpr int subSat(int a, int b) {
+    return b == std::numeric_limits<int>::min() ? addSat(addSat(a, 1), std::numeric_limits<int>::max()) : addSat(a, -b);
+}
 
 }  // namespace eng

@@ -25,7 +25,8 @@ public:
         if (component_->requiresRef(name)) FieldVisitor::optionalRef(name, ref);
     }
     void sprite(std::string_view name, std::string& value) override {
-        if (names_ && !value.empty() && !r_.sprite(value)) out_.push_back(where_ + std::string(name) + ": no sprite \"" + value + "\"");
+        if (names_ && !value.empty() && !r_.sprite(value))
+            out_.push_back(where_ + std::string(name) + ": no sprite \"" + value + "\"");
     }
     void sound(std::string_view name, std::string& value) override {
         if (names_ && !value.empty() && !r_.audioClip(value))
@@ -63,7 +64,8 @@ void checkAnimator(const GameObject& obj, Animator& a, const Resources& r, bool 
             continue;
         }
         for (const SpriteKey& key : clip->sprites)
-            if (names && !r.sprite(key.sprite)) out.push_back(where + " clip " + name + ": no sprite \"" + key.sprite + "\"");
+            if (names && !r.sprite(key.sprite))
+                out.push_back(where + " clip " + name + ": no sprite \"" + key.sprite + "\"");
         for (const AnimEvent& ev : clip->events)
             if (!ops.names.count(ev.operation))
                 out.push_back(where + " clip " + name + ": nothing answers \"" + ev.operation + "\"");

@@ -5,7 +5,7 @@
 namespace eng {
 
 std::string_view weekdayName(int weekday) {
-    static constexpr std::array<std::string_view, 7> names{"Sunday", "Monday", "Tuesday", "Wednesday",
+    static constexpr std::array<std::string_view, 7> names{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                            "Thursday", "Friday", "Saturday"};
     return names[static_cast<size_t>(((weekday % 7) + 7) % 7)];
 }

@@ -43,9 +43,9 @@ public:
 struct DateTime {
     int year = 2026, month = 1, day = 1;
     int hour = 0, minute = 0, second = 0;
-    int weekday = 4;     // 0 Sunday … 6 Saturday
-    int dayOfYear = 1;   // 1 … 366
-    double fraction = 0; // fraction of the current second
+    int weekday = 4;      // 0 Sunday … 6 Saturday
+    int dayOfYear = 1;    // 1 … 366
+    double fraction = 0;  // fraction of the current second
     int secondOfDay() const { return hour * 3600 + minute * 60 + second; }
 };
 std::string_view weekdayName(int weekday);  // "Sunday" … "Saturday"
@@ -99,11 +99,11 @@ public:
     virtual ~Input() = default;
     virtual const std::vector<Touch>& touches() const = 0;
     // The primary pointer: touch 0 or mouse button 0.
-    virtual bool pointerDown() const = 0;     // went down this frame
-    virtual bool pointerHeld() const = 0;     // is down
-    virtual bool pointerUp() const = 0;       // went up this frame
-    virtual Vec2 pointerPosition() const = 0; // screen pixels
-    virtual bool backPressed() const = 0;     // the Back key went down this frame
+    virtual bool pointerDown() const = 0;        // went down this frame
+    virtual bool pointerHeld() const = 0;        // is down
+    virtual bool pointerUp() const = 0;          // went up this frame
+    virtual Vec2 pointerPosition() const = 0;    // screen pixels
+    virtual bool backPressed() const = 0;        // the Back key went down this frame
     virtual bool keyPressed(Key key) const = 0;  // went down this frame (held keys do not repeat)
     virtual bool keyHeld(Key key) const = 0;     // is down, the frame it went down included
     // Mouse-wheel steps turned this frame: x to the right, y away from the user.

@@ -25,4 +25,6 @@ eng::GameObject* FireAchievement(eng::Engine& engine, eng::ObjectRef& Achievemen
     return &engine.instantiate(*popUp, {0, 0, 0}, 0);
 }
 
-bool AchievementUnlocked(eng::Engine& engine, std::string_view key) { return keys::Achievement(key).get(engine.store()) == 1; }
+bool AchievementUnlocked(eng::Engine& engine, std::string_view key) {
+    return keys::Achievement(key).get(engine.store()) == 1;
+}

@@ -8,7 +8,7 @@ std::string_view medalName(Medal m);
 
 // One achievement. `value` is what the unlock passes to ChangePopUp; the pop-up shows and pays ten times it.
 struct AchievementEntry {
-    std::string_view key;        // store key: 0 locked, 1 unlocked
+    std::string_view key;  // store key: 0 locked, 1 unlocked
     std::string_view title;
     Medal medal;
     int value;

@@ -9,10 +9,10 @@
 namespace {
 
 constexpr float kDepth = -29.2f;
-constexpr float kSlide = 3.0f;       // how far the pop-up comes down into view
-constexpr float kSpeed = 4.0f;       // units per second, both ways
+constexpr float kSlide = 3.0f;  // how far the pop-up comes down into view
+constexpr float kSpeed = 4.0f;  // units per second, both ways
 constexpr float kHold = 1.5f;
-constexpr float kTurnShift = 6.0f;   // start heights differ by this between portrait and landscape
+constexpr float kTurnShift = 6.0f;  // start heights differ by this between portrait and landscape
 
 bool isLandscape(std::string_view o) { return o == "landscape-left" || o == "landscape-right"; }
 
@@ -59,10 +59,8 @@ void POPUPAchievement::start() {
     auto& queue = shared().DontDestroyVariables;
     const std::string_view orientation = eng::orientationName(engine().screen().orientation());
     eng::Vec3 p = gameObject().position();
-    if (orientation == "portrait")
-        gameObject().setPosition({p.x, 10.0f, kDepth});
-    else if (isLandscape(orientation))
-        gameObject().setPosition({p.x, 7.0f, kDepth});
+    if (orientation == "portrait") gameObject().setPosition({p.x, 10.0f, kDepth});
+    else if (isLandscape(orientation)) gameObject().setPosition({p.x, 7.0f, kDepth});
     LugarNaPilha = queue.ContadorDeAchievements++;
     OrientacaoEcran = std::string(orientation);
     MoveAchievmentDown = true;
@@ -122,8 +120,7 @@ void POPUPAchievement::update() {
 void POPUPAchievement::followOrientation() {
     const std::string_view now = eng::orientationName(engine().screen().orientation());
     if (now == OrientacaoEcran) return;
-    const bool shift = now == "portrait" ||
-                       (now == "landscape-right" && OrientacaoEcran != "landscape-left") ||
+    const bool shift = now == "portrait" || (now == "landscape-right" && OrientacaoEcran != "landscape-left") ||
                        (now == "landscape-left" && OrientacaoEcran != "landscape-right");
     if (shift) {
         const float dy = now == "portrait" ? kTurnShift : -kTurnShift;

@@ -16,7 +16,7 @@ using C = TabelaTrofeus::Counter;
 constexpr float kRayLength = 100;
 constexpr float kDeadZone = 0.2f;  // finger moves this small per frame do not scroll
 constexpr float kStep = 0.6f;
-constexpr float kFling = 0.9f;     // share of the finger's move taken as speed, and the glide's slow-down
+constexpr float kFling = 0.9f;  // share of the finger's move taken as speed, and the glide's slow-down
 constexpr float kTop = 102;
 constexpr float kBottom = 0;
 
@@ -100,7 +100,8 @@ int TabelaTrofeus::CounterValue(const Row& row, eng::Store& store) {
             if (auto* k = std::get_if<keys::IntKey>(&row.counterKey)) return k->get(store);
             break;
         case Counter::Seconds:
-            if (auto* k = std::get_if<keys::FloatKey>(&row.counterKey)) return static_cast<int>(std::lround(k->get(store)));
+            if (auto* k = std::get_if<keys::FloatKey>(&row.counterKey))
+                return static_cast<int>(std::lround(k->get(store)));
             break;
         case Counter::WeekdayMarks: return ContaDailyQuest();
         case Counter::None: break;

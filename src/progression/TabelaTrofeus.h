@@ -20,14 +20,14 @@ public:
     // How a row's progress counter is read and written.
     enum class Counter { None, Int, Seconds, WeekdayMarks };
     struct Row {
-        std::string_view key;     // the achievement's store key
-        std::string_view name;    // the row's field
-        std::string_view medal;   // the medal field shown once unlocked
+        std::string_view key;    // the achievement's store key
+        std::string_view name;   // the row's field
+        std::string_view medal;  // the medal field shown once unlocked
         Counter counter;
         std::variant<std::monostate, keys::IntKey, keys::FloatKey> counterKey;  // Int and Seconds rows
-        int digits;               // at least this many, leading zeros; 0 = plain
+        int digits;  // at least this many, leading zeros; 0 = plain
         std::string_view limit;
-        bool lineBreak;           // "/" then a line break
+        bool lineBreak;  // "/" then a line break
         std::string_view description;
     };
     static const std::array<Row, kRows>& Table();
@@ -35,8 +35,8 @@ public:
     // The rows, in table order; each is described under its row name.
     std::array<eng::ObjectRef, kRows> Rows;
     std::string PlacaTraseiraTrofeu = "PlacaTraseiraTrofeu";
-    std::string LogoBurro = "LogoBurro", LogoBronze = "LogoBronze", LogoPrata = "LogoPrata",
-                LogoGold = "LogoGold", LogoPlatina = "LogoPlatina";
+    std::string LogoBurro = "LogoBurro", LogoBronze = "LogoBronze", LogoPrata = "LogoPrata", LogoGold = "LogoGold",
+                LogoPlatina = "LogoPlatina";
     std::string GoldCoin = "GoldCoin";
     bool Press = false;
     float DistanciaYInicio = 0, DistanciaYFim = 0;

@@ -7,8 +7,7 @@
 #include "world/CarScript.h"
 #include "state/Layers.h"
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void CharObjs::describe(eng::FieldVisitor& v) {
     v.field("DontDoItAgain", DontDoItAgain);

@@ -22,9 +22,7 @@ bool rewardedAdHeld(eng::Engine& e) {
     return ads && ads->CheckRewardedAd();
 }
 
-bool isEarlyDeath(eng::Store& store) {
-    return shared().HUDManager.Points <= 4 && keys::baby_steps.get(store) != 1;
-}
+bool isEarlyDeath(eng::Store& store) { return shared().HUDManager.Points <= 4 && keys::baby_steps.get(store) != 1; }
 }  // namespace
 
 void PlayerScript::DeathFeedback() {
@@ -66,8 +64,8 @@ void PlayerScript::PoeAsasChar(eng::GameObject& col) {
             if (right) e.instantiate(*right, at + w.right);
             if (left) e.instantiate(*left, at + w.left);
         }
-        for (eng::ObjectRef* wing : {&CreatedButterflyLeftWing, &CreatedButterflyRightWing, &CreatedFairyLeftWing,
-                                     &CreatedFairyRightWing})
+        for (eng::ObjectRef* wing :
+             {&CreatedButterflyLeftWing, &CreatedButterflyRightWing, &CreatedFairyLeftWing, &CreatedFairyRightWing})
             if (eng::GameObject* o = wing->get()) e.destroy(*o);
     }
     AngelUp = at.y + 0.05f;

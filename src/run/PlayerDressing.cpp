@@ -94,12 +94,9 @@ void PlayerScript::BringRunObjects(RunExtra extra) {
             CreatedFairyRightWing = Spawn(FairyRightWing, {0, 0, 0.1f}, true);
             if (eng::GameObject* left = CreatedFairyLeftWing.get()) left->translate({0, 0, -1});
             break;
-        case RunExtra::BlindShadow:
-            TempShadow = Spawn(Shadow, {0, 0, -0.1f}, true);
-            break;
+        case RunExtra::BlindShadow: TempShadow = Spawn(Shadow, {0, 0, -0.1f}, true); break;
         case RunExtra::NyanRainbow:
-        case RunExtra::None:
-            break;
+        case RunExtra::None: break;
     }
 }
 

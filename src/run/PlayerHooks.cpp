@@ -197,51 +197,34 @@ bool PlayerScript::DoRandomEffect(RandomEffect effect) {
         case RandomEffect::Roses:
             for (float dx : {0.2f, 0.2f, -0.2f}) SpawnUnder("Rosas", Rosa, at + eng::Vec3{dx, 0.1f, -0.1f});
             return true;
-        case RandomEffect::Hearts:
-            SpawnUnder("Hearts", Hearts, at + eng::Vec3{0, 0, -0.1f});
-            return true;
+        case RandomEffect::Hearts: SpawnUnder("Hearts", Hearts, at + eng::Vec3{0, 0, -0.1f}); return true;
         case RandomEffect::Ice: {
             eng::Animator* a = anim.get();
             if (!a || !isPose(a->currentState())) return false;
             Spawn(Ice, {0, 0, 1.1f});
             return true;
         }
-        case RandomEffect::CameraShake:
-            RestartCameraShake();
-            return true;
-        case RandomEffect::ThunderPika:
-            Spawn(ThunderPika, {0, 0, -0.1f}, true);
-            return true;
+        case RandomEffect::CameraShake: RestartCameraShake(); return true;
+        case RandomEffect::ThunderPika: Spawn(ThunderPika, {0, 0, -0.1f}, true); return true;
         case RandomEffect::ThunderFrank:
             Spawn(ThunderFrank, {-0.21f, 0.66f, -0.1f}, true);
             Spawn(ThunderFrank, {0.21f, 0.66f, -0.1f}, true);
             return true;
-        case RandomEffect::ClipBalon:
-            Spawn(ClipBalon, {-0.16f, 0.28f, -0.1f}, true);
-            return true;
-        case RandomEffect::GokuAura:
-            Spawn(GokuAura, {-0.05f, 0.22f, -0.1f}, true);
-            return true;
+        case RandomEffect::ClipBalon: Spawn(ClipBalon, {-0.16f, 0.28f, -0.1f}, true); return true;
+        case RandomEffect::GokuAura: Spawn(GokuAura, {-0.05f, 0.22f, -0.1f}, true); return true;
         case RandomEffect::DragonFire:
             if (eng::GameObject* fire = Spawn(Fire, {0, DirectionDown ? -1.0f : 1.0f, 1}); fire && DirectionDown) {
                 eng::Vec3 s = fire->localScale();
                 fire->setLocalScale({s.x, -s.y, s.z});
             }
             return true;
-        case RandomEffect::Rainbow:
-            RainbowSegment();
-            return true;
+        case RandomEffect::Rainbow: RainbowSegment(); return true;
         case RandomEffect::BolaAreia:
             SpawnUnder("BolaAreia", BolaAreia, {at.x + 10, engine().random().rangeFloat(-4, 4), at.z - 0.1f});
             return true;
-        case RandomEffect::MusicNotes:
-            SpawnUnder("MusicNotes", MusicNotes, at + eng::Vec3{0, 0, -0.1f});
-            return true;
-        case RandomEffect::MinecraftBox:
-            Spawn(MinecraftBox, {0, 0, 1.1f});
-            return true;
-        case RandomEffect::None:
-            break;
+        case RandomEffect::MusicNotes: SpawnUnder("MusicNotes", MusicNotes, at + eng::Vec3{0, 0, -0.1f}); return true;
+        case RandomEffect::MinecraftBox: Spawn(MinecraftBox, {0, 0, 1.1f}); return true;
+        case RandomEffect::None: break;
     }
     return false;
 }

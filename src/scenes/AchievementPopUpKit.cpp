@@ -47,8 +47,10 @@ eng::GameObject& achievementPopUp(eng::Engine& e) {
     eng::GameObject& logo = sprite(e, "AchievementLogo", popUp.Burro, {-2.6f, -kDrop, -0.01f}, eng::View::Hud, &root);
     logo.get<eng::SpriteRenderer>()->sortingOrder = 1;
     parts.LogoTitulo = logo.get<eng::SpriteRenderer>();
-    parts.TituloTexto = shadowedText(e, "AchievementTitulo", {0.4f, 0.25f - kDrop, -0.01f}, 0.45f, root, parts.TituloTexto1);
-    parts.ValorMoeda = shadowedText(e, "AchievementValor", {0.4f, -0.3f - kDrop, -0.01f}, 0.4f, root, parts.ValorMoeda1);
+    parts.TituloTexto = shadowedText(e, "AchievementTitulo", {0.4f, 0.25f - kDrop, -0.01f}, 0.45f, root,
+                                     parts.TituloTexto1);
+    parts.ValorMoeda = shadowedText(e, "AchievementValor", {0.4f, -0.3f - kDrop, -0.01f}, 0.4f, root,
+                                    parts.ValorMoeda1);
     return root;
 }
 

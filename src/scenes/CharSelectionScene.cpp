@@ -44,8 +44,8 @@ CentreParts centreParts(eng::Engine& e) {
     play.add<eng::BoxCollider>(eng::Vec2{2.2f, 1.1f});
 
     CentreParts parts{play.get<eng::SpriteRenderer>(), {}, {}, {}};
-    static constexpr std::array<eng::Vec2, 5> offsets{{{0, 0}, {0.02f, 0.02f}, {-0.02f, 0.02f}, {0.02f, -0.02f},
-                                                      {-0.02f, -0.02f}}};
+    static constexpr std::array<eng::Vec2, 5> offsets{
+        {{0, 0}, {0.02f, 0.02f}, {-0.02f, 0.02f}, {0.02f, -0.02f}, {-0.02f, -0.02f}}};
     for (size_t i = 0; i < offsets.size(); ++i) {
         const eng::Color colour = i == 0 ? eng::Color{255, 255, 255, 255} : eng::Color{30, 30, 30, 255};
         parts.lockLabels[i] = label(e, i == 0 ? "Lock" : "Lock" + std::to_string(i),

@@ -67,20 +67,35 @@ void characterPoses(std::vector<AnimationClip>& out) {
 
 void effects(std::vector<AnimationClip>& out) {
     const Clip all[] = {
-        Clip("Rosa", 1.5f, false).frame(0, "Rosa").track(P::PosY, {{0, 0}, {1.5f, 0.8f}})
-            .track(P::ColorA, {{0, 255}, {1.5f, 0}}).ends(),
-        Clip("Hearts", 1.5f, false).frame(0, "Hearts").track(P::PosY, {{0, 0}, {1.5f, 1.0f}})
-            .track(P::ColorA, {{0, 255}, {1.5f, 0}}).ends(),
+        Clip("Rosa", 1.5f, false)
+            .frame(0, "Rosa")
+            .track(P::PosY, {{0, 0}, {1.5f, 0.8f}})
+            .track(P::ColorA, {{0, 255}, {1.5f, 0}})
+            .ends(),
+        Clip("Hearts", 1.5f, false)
+            .frame(0, "Hearts")
+            .track(P::PosY, {{0, 0}, {1.5f, 1.0f}})
+            .track(P::ColorA, {{0, 255}, {1.5f, 0}})
+            .ends(),
         Clip("Ice", 1.2f, false).frame(0, "Ice").track(P::ColorA, {{0, 255}, {1.2f, 0}}).ends(),
         // A segment asks for the next one a moment after it is laid, so the trail grows behind the walk.
         Clip("Rainbow", 2.5f, false).frame(0, "Rainbow").event(0.1f, "NEXTRAINBOW").ends(),
         Clip("RainbowGroth", 2.5f, false).frame(0, "RainbowGroth").track(P::ScaleX, {{0, 0.05f}, {0.4f, 1}}).ends(),
-        Clip("ReverseRainbowGroth", 2.5f, false).frame(0, "ReverseRainbowGroth")
-            .track(P::ScaleX, {{0, 0.05f}, {0.4f, 1}}).ends(),
+        Clip("ReverseRainbowGroth", 2.5f, false)
+            .frame(0, "ReverseRainbowGroth")
+            .track(P::ScaleX, {{0, 0.05f}, {0.4f, 1}})
+            .ends(),
         // The countdown before the run: the shout, three numbers, go.
-        Clip("GOKU", 1.6f, false).frame(0, "GOKU").frame(0.5f, "GOKU1").frame(1.0f, "GOKU2")
-            .event(0, "SomKame").event(0.3f, "SomNumbers").event(0.6f, "SomNumbers").event(0.9f, "SomNumbers")
-            .event(1.2f, "SomGo").event(1.6f, "DESTROYandSTARTGAME"),
+        Clip("GOKU", 1.6f, false)
+            .frame(0, "GOKU")
+            .frame(0.5f, "GOKU1")
+            .frame(1.0f, "GOKU2")
+            .event(0, "SomKame")
+            .event(0.3f, "SomNumbers")
+            .event(0.6f, "SomNumbers")
+            .event(0.9f, "SomNumbers")
+            .event(1.2f, "SomGo")
+            .event(1.6f, "DESTROYandSTARTGAME"),
         Clip("Shine", 0.5f, false).cycle("Shine", 2, 8).track(P::ColorA, {{0, 255}, {0.5f, 0}}).ends(),
         Clip("GokuAura", 1.0f, false).cycle("GokuAura", 2, 10).ends(),
         Clip("ThunderPika", 0.6f, false).cycle("ThunderPika", 2, 14).ends(),
@@ -89,7 +104,9 @@ void effects(std::vector<AnimationClip>& out) {
         Clip("NinjaPuff", 0.4f, false).frames("NinjaPuff", 3, 12).track(P::ColorA, {{0, 255}, {0.4f, 0}}).ends(),
         Clip("BolaAreia", 4.0f, false).cycle("BolaAreia", 2, 8).track(P::PosX, {{0, 0}, {4.0f, -20}}).ends(),
         Clip("MusicNotes", 1.2f, false).cycle("MusicNotes", 2, 4).track(P::PosY, {{0, 0}, {1.2f, 0.8f}}).ends(),
-        Clip("MinecraftBox", 2.0f, false).frame(0, "MinecraftBox").track(P::ColorA, {{0, 255}, {1.6f, 255}, {2, 0}})
+        Clip("MinecraftBox", 2.0f, false)
+            .frame(0, "MinecraftBox")
+            .track(P::ColorA, {{0, 255}, {1.6f, 255}, {2, 0}})
             .ends(),
         Clip("ClipBalon", 2.0f, false).frame(0, "ClipBalon").ends(),
     };
@@ -98,19 +115,28 @@ void effects(std::vector<AnimationClip>& out) {
 
 // Wings beat by narrowing and keep their own picture: fast while hopping, slow at rest and on the dead.
 void motions(std::vector<AnimationClip>& out) {
-    for (auto [name, half] : {std::pair{"RightLeftWing", 0.1f}, {"RightRightWing", 0.1f},
-                              {"ButterflyLeftWing", 0.25f}, {"ButterflyRightWing", 0.25f}, {"AsaFlap", 0.25f}})
+    for (auto [name, half] : {std::pair{"RightLeftWing", 0.1f},
+                              {"RightRightWing", 0.1f},
+                              {"ButterflyLeftWing", 0.25f},
+                              {"ButterflyRightWing", 0.25f},
+                              {"AsaFlap", 0.25f}})
         out.push_back(Clip(name, 2 * half, true).track(P::ScaleX, {{0, 1}, {half, 0.7f}, {2 * half, 1}}).c);
     out.push_back(Clip("RollRight", 0.33f, true)
-                      .frame(0, "Rollout").frame(0.08f, "Rollout1").frame(0.16f, "Rollout2").frame(0.25f, "Rollout3").c);
+                      .frame(0, "Rollout")
+                      .frame(0.08f, "Rollout1")
+                      .frame(0.16f, "Rollout2")
+                      .frame(0.25f, "Rollout3")
+                      .c);
     out.push_back(Clip("RollUporDown", 0.66f, true).frame(0, "Rollout").frame(0.33f, "Rollout2").c);
     out.push_back(Clip("CameraShake", 0.4f, false)
                       .track(P::PosX, {{0, 0}, {0.05f, 0.12f}, {0.1f, -0.1f}, {0.2f, 0.08f}, {0.3f, -0.04f}, {0.4f, 0}})
-                      .track(P::PosY, {{0, 0}, {0.07f, -0.08f}, {0.15f, 0.06f}, {0.25f, -0.03f}, {0.4f, 0}}).c);
+                      .track(P::PosY, {{0, 0}, {0.07f, -0.08f}, {0.15f, 0.06f}, {0.25f, -0.03f}, {0.4f, 0}})
+                      .c);
     // Driving rocks the body on its springs; a vehicle set on fire chars black with a jolt along its way.
     out.push_back(Clip("VehicleDrive", 0.3f, true)
                       .track(P::ScaleX, {{0, 1}, {0.15f, 1.02f}, {0.3f, 1}})
-                      .track(P::ScaleY, {{0, 1}, {0.15f, 0.985f}, {0.3f, 1}}).c);
+                      .track(P::ScaleY, {{0, 1}, {0.15f, 0.985f}, {0.3f, 1}})
+                      .c);
     for (auto [name, dir] : {std::pair{"VehicleBlowUp", 1.0f}, {"VehicleBlowDown", -1.0f}}) {
         Clip c(name, 0.6f, false);
         for (P channel : {P::ColorR, P::ColorG, P::ColorB}) c.track(channel, {{0, 255}, {0.3f, 70}, {0.6f, 55}});
@@ -127,20 +153,31 @@ void screens(std::vector<AnimationClip>& out) {
     out.push_back(Clip("TrevoRoda", 0.8f, true).frame(0, "Trevo").track(P::Angle, {{0, 0}, {0.8f, 360}}).c);
     out.push_back(Clip("PremioDaily3", 0.8f, true)
                       .track(P::ScaleX, {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}})
-                      .track(P::ScaleY, {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}}).c);
+                      .track(P::ScaleY, {{0, 1}, {0.4f, 1.15f}, {0.8f, 1}})
+                      .c);
     // The machine: the coin drops from where it hovers into the slot and is put away at the end; spinning, it
     // is whole again after a play, whatever the drop left of it; the gears turn.
-    out.push_back(Clip("InsertCoin", 0.6f, false).frame(0, "Moeda")
-                      .track(P::PosY, {{0, 11}, {0.6f, 0}}).track(P::ScaleX, {{0, 1.8f}})
+    out.push_back(Clip("InsertCoin", 0.6f, false)
+                      .frame(0, "Moeda")
+                      .track(P::PosY, {{0, 11}, {0.6f, 0}})
+                      .track(P::ScaleX, {{0, 1.8f}})
                       .track(P::ColorA, {{0, 255}, {0.5f, 255}, {0.6f, 0}})
-                      .event(0.6f, "AnimacaoDaMoeda").c);
-    out.push_back(Clip("Moeda Roda", 0.6f, true).frame(0, "Moeda")
-                      .track(P::ScaleX, {{0, 1.8f}, {0.3f, -1.8f}, {0.6f, 1.8f}}).track(P::ColorA, {{0, 255}}).c);
+                      .event(0.6f, "AnimacaoDaMoeda")
+                      .c);
+    out.push_back(Clip("Moeda Roda", 0.6f, true)
+                      .frame(0, "Moeda")
+                      .track(P::ScaleX, {{0, 1.8f}, {0.3f, -1.8f}, {0.6f, 1.8f}})
+                      .track(P::ColorA, {{0, 255}})
+                      .c);
     out.push_back(Clip("Roda A Roda", 1.0f, true).frame(0, "RodaDentada").track(P::Angle, {{0, 0}, {1, -360}}).c);
     out.push_back(Clip("Roda Inverso", 1.0f, true).frame(0, "RodaDentada").track(P::Angle, {{0, 0}, {1, 360}}).c);
     // The splash's timelines: their events call the splash's steps in order.
     out.push_back(Clip("ZantorqIntro", 2.5f, false)
-                      .event(0.2f, "SetSom").event(0.6f, "DestroiD").event(1.8f, "ApareceZantorq").event(2.0f, "PassaMenu").c);
+                      .event(0.2f, "SetSom")
+                      .event(0.6f, "DestroiD")
+                      .event(1.8f, "ApareceZantorq")
+                      .event(2.0f, "PassaMenu")
+                      .c);
     out.push_back(Clip("ZantorqChew", 2.5f, false).event(1.4f, "DestroiDentes").c);
 }
 
@@ -167,23 +204,31 @@ std::vector<AnimatorController> allControllers() {
     // plays through first.
     AnimatorController player;
     player.name = "PlayerSheep";
-    player.states = {{"Right", "SheepRight"}, {"Down", "SheepDown"}, {"Up", "SheepUp"}, {"roadkill", "roadkill"},
+    player.states = {{"Right", "SheepRight"},
+                     {"Down", "SheepDown"},
+                     {"Up", "SheepUp"},
+                     {"roadkill", "roadkill"},
                      {"GOKU Early Transform", "GOKU Early Transform"}};
     const std::pair<const char*, int> poses[] = {{"Down", 0}, {"Up", 1}, {"Right", 2}, {"roadkill", 3}};
     for (const auto& from : poses)
         for (const auto& [to, value] : poses)
             if (std::string_view(from.first) != to) player.transitions.push_back({from.first, to, "Animation", value});
-    for (auto [to, value] : poses) player.transitions.push_back({"GOKU Early Transform", to, "Animation", value, value != 3});
+    for (auto [to, value] : poses)
+        player.transitions.push_back({"GOKU Early Transform", to, "Animation", value, value != 3});
     player.parameters = {{"Animation", 2}};
     out.push_back(player);
 
     // Sheep traffic walks with the same four states.
     AnimatorController sheep;
     sheep.name = "SheepTraffic";
-    sheep.states = {{"SheepRight", "SheepRight"}, {"SheepDown", "SheepDown"}, {"SheepUp", "SheepUp"},
+    sheep.states = {{"SheepRight", "SheepRight"},
+                    {"SheepDown", "SheepDown"},
+                    {"SheepUp", "SheepUp"},
                     {"roadkill", "roadkill"}};
-    sheep.transitions = {{"", "SheepDown", "Animation", 0}, {"", "SheepUp", "Animation", 1},
-                         {"", "SheepRight", "Animation", 2}, {"", "roadkill", "Animation", 3}};
+    sheep.transitions = {{"", "SheepDown", "Animation", 0},
+                         {"", "SheepUp", "Animation", 1},
+                         {"", "SheepRight", "Animation", 2},
+                         {"", "roadkill", "Animation", 3}};
     sheep.parameters = {{"Animation", 2}};
     out.push_back(sheep);
 
@@ -195,8 +240,11 @@ std::vector<AnimatorController> allControllers() {
     // The carousel's preview plays the player's four poses; "Up" is the pose the butterfly shows at the centre.
     AnimatorController preview;
     preview.name = "CharMenuPreview";
-    preview.states = {{"SheepRight", "SheepRight"}, {"SheepDown", "SheepDown"}, {"SheepUp", "SheepUp"},
-                      {"roadkill", "roadkill"}, {"Up", "SheepUp"}};
+    preview.states = {{"SheepRight", "SheepRight"},
+                      {"SheepDown", "SheepDown"},
+                      {"SheepUp", "SheepUp"},
+                      {"roadkill", "roadkill"},
+                      {"Up", "SheepUp"}};
     preview.parameters = {{"Animation", 2}};
     out.push_back(preview);
     AnimatorController menuWings;
@@ -204,9 +252,9 @@ std::vector<AnimatorController> allControllers() {
     menuWings.states = {{"Flap", "AsaFlap"}};
     out.push_back(menuWings);
 
-    for (const char* fx : {"Rosa", "Hearts", "Ice", "Rainbow", "RainbowGroth", "ReverseRainbowGroth", "GOKU", "Shine",
-                           "GokuAura", "ThunderPika", "ThunderFrank", "Fire", "NinjaPuff", "BolaAreia", "MusicNotes",
-                           "MinecraftBox", "ClipBalon"})
+    for (const char* fx :
+         {"Rosa", "Hearts", "Ice", "Rainbow", "RainbowGroth", "ReverseRainbowGroth", "GOKU", "Shine", "GokuAura",
+          "ThunderPika", "ThunderFrank", "Fire", "NinjaPuff", "BolaAreia", "MusicNotes", "MinecraftBox", "ClipBalon"})
         out.push_back(plain(fx, {fx}));
     out.push_back(plain("LeftWing", {"ButterflyLeftWing", "RightLeftWing"}));
     out.push_back(plain("RightWing", {"ButterflyRightWing", "RightRightWing"}));

@@ -25,9 +25,8 @@ constexpr float kPanelY = -1.9f, kPanelScale = 0.8f;
 eng::SpriteRenderer* spriteOf(eng::GameObject& o) { return o.get<eng::SpriteRenderer>(); }
 
 // A label and its shadow copy just behind it, in their unlit colours.
-void label(eng::Engine& e, const std::string& name, const std::string& shadowName, const std::string& value,
-           Vec3 pos, float size, eng::GameObject& parent, eng::Ref<eng::TextMesh>& front,
-           eng::Ref<eng::TextMesh>& back) {
+void label(eng::Engine& e, const std::string& name, const std::string& shadowName, const std::string& value, Vec3 pos,
+           float size, eng::GameObject& parent, eng::Ref<eng::TextMesh>& front, eng::Ref<eng::TextMesh>& back) {
     eng::GameObject& b = text(e, shadowName, value, pos + kShadowOffset, size, &parent);
     b.get<eng::TextMesh>()->color = kUnlitShadow;
     back = b.get<eng::TextMesh>();
@@ -75,7 +74,8 @@ DailyQuests& dailyBonusPanel(eng::Engine& e, HUDManager& hud, eng::GameObject* p
     std::array<eng::GameObject*, 3> boards{};
     for (size_t i = 0; i < boards.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        eng::GameObject& board = sprite(e, "TabuaDaily" + n, "TabuaDaily", {kBoardX[i], kBoardY, -0.1f}, View::Hud, &panel);
+        eng::GameObject& board = sprite(e, "TabuaDaily" + n, "TabuaDaily", {kBoardX[i], kBoardY, -0.1f}, View::Hud,
+                                        &panel);
         board.setLocalScale({kBoardScale, kBoardScale, 1});
         spriteOf(board)->color = kUnlitBoard;
         daily.TabuaDaily[i] = spriteOf(board);
@@ -120,15 +120,16 @@ eng::GameObject& dailyFruitBoard(eng::Engine& e, HUDManager& hud) {
     std::array<eng::ObjectRef*, 5> icons{&hud.Daily1, &hud.Daily2, &hud.Daily3, &hud.Daily4, &hud.Daily5};
     for (size_t i = 0; i < icons.size(); ++i) {
         // Evenly spaced, so the inner icons reach the middle with the outer ones at half their speed.
-        eng::GameObject& icon = sprite(e, "Daily" + std::to_string(i + 1), "", {(static_cast<float>(i) - 2) * 0.9f, 0, -0.1f},
-                                       View::Hud, &board);
+        eng::GameObject& icon = sprite(e, "Daily" + std::to_string(i + 1), "",
+                                       {(static_cast<float>(i) - 2) * 0.9f, 0, -0.1f}, View::Hud, &board);
         spriteOf(icon)->color = kUnlitFruit;
         *icons[i] = &icon;
     }
     eng::GameObject& done = sprite(e, "Feito", "Feito", {0, 0, -0.2f}, View::Hud, &board);
     done.setActive(false);
     hud.Feito = &done;
-    eng::GameObject& shadow = text(e, "DailyQuestTXT1", "Daily Quest", Vec3{0, 0.66f, -0.1f} + kShadowOffset, 0.3f, &board);
+    eng::GameObject& shadow = text(e, "DailyQuestTXT1", "Daily Quest", Vec3{0, 0.66f, -0.1f} + kShadowOffset, 0.3f,
+                                   &board);
     shadow.get<eng::TextMesh>()->color = {0, 0, 0, 255};
     hud.DailyQuestTXT1 = shadow.get<eng::TextMesh>();
     hud.DailyQuestTXT = text(e, "DailyQuestTXT", "Daily Quest", {0, 0.66f, -0.1f}, 0.3f, &board).get<eng::TextMesh>();

@@ -20,7 +20,7 @@ using eng::Vec3;
 
 constexpr float kCabinetScale = 0.3f;  // the arm's and claw's travel, in the machine's own units, fits the screen
 constexpr float kHiddenScale = 0.03f;
-constexpr float kPortraitShift = 1;     // see machine()
+constexpr float kPortraitShift = 1;  // see machine()
 constexpr float kPortraitDrop = -0.35f;
 
 eng::GameObject& touchTarget(eng::Engine& e, const char* name, const char* look, Vec3 at, eng::Vec2 size,
@@ -34,8 +34,8 @@ eng::GameObject& touchTarget(eng::Engine& e, const char* name, const char* look,
 // A text and its four outline copies, all filled alike by the machine and laid out together.
 std::array<eng::TextMesh*, 5> outlinedText(eng::Engine& e, LayoutSwitch& layout, const std::string& name,
                                            eng::Vec2 landscape, eng::Vec2 portrait, eng::GameObject& parent) {
-    static constexpr std::array<eng::Vec2, 5> offsets{{{0, 0}, {0.01f, 0.01f}, {-0.01f, 0.01f}, {0.01f, -0.01f},
-                                                      {-0.01f, -0.01f}}};
+    static constexpr std::array<eng::Vec2, 5> offsets{
+        {{0, 0}, {0.01f, 0.01f}, {-0.01f, 0.01f}, {0.01f, -0.01f}, {-0.01f, -0.01f}}};
     std::array<eng::TextMesh*, 5> out{};
     for (size_t i = 0; i < offsets.size(); ++i) {
         std::string n = i == 0 ? name : name + std::to_string(i);
@@ -101,7 +101,8 @@ void cabinetParts(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& body
 void steeringSide(eng::Engine& e, const char* name, float arrowX, float x0, float x1, bool left,
                   eng::GameObject& body) {
     constexpr float kY = -4.05f, kZ = -0.9f, kHeight = 1.4f;
-    eng::GameObject& arrow = kit::sprite(e, std::string(name) + "Look", "TutorialArrow", {arrowX, kY, kZ}, eng::View::Hud, &body);
+    eng::GameObject& arrow = kit::sprite(e, std::string(name) + "Look", "TutorialArrow", {arrowX, kY, kZ},
+                                         eng::View::Hud, &body);
     arrow.setLocalScale({0.36f, 0.36f, 1});
     arrow.get<eng::SpriteRenderer>()->flipX = left;
     eng::GameObject& side = e.create(name, &body);
@@ -117,11 +118,16 @@ void prizeHeap(eng::Engine& e, eng::GameObject& body) {
         Vec3 at;
         float angle;
     };
-    static constexpr std::array<Heaped, 11> heap{{{7, {-2.2f, -2.05f, 0.08f}, 12}, {19, {-0.6f, -2.0f, 0.08f}, -8},
-                                                  {31, {1.0f, -2.05f, 0.08f}, 6}, {42, {2.5f, -2.0f, 0.08f}, -14},
-                                                  {3, {-2.9f, -2.55f, 0.05f}, -6}, {12, {-1.45f, -2.5f, 0.05f}, 10},
-                                                  {25, {0.1f, -2.55f, 0.05f}, -4}, {36, {1.7f, -2.5f, 0.05f}, 9},
-                                                  {47, {2.95f, -2.55f, 0.05f}, -10}, {15, {-0.75f, -2.75f, 0.04f}, 4},
+    static constexpr std::array<Heaped, 11> heap{{{7, {-2.2f, -2.05f, 0.08f}, 12},
+                                                  {19, {-0.6f, -2.0f, 0.08f}, -8},
+                                                  {31, {1.0f, -2.05f, 0.08f}, 6},
+                                                  {42, {2.5f, -2.0f, 0.08f}, -14},
+                                                  {3, {-2.9f, -2.55f, 0.05f}, -6},
+                                                  {12, {-1.45f, -2.5f, 0.05f}, 10},
+                                                  {25, {0.1f, -2.55f, 0.05f}, -4},
+                                                  {36, {1.7f, -2.5f, 0.05f}, 9},
+                                                  {47, {2.95f, -2.55f, 0.05f}, -10},
+                                                  {15, {-0.75f, -2.75f, 0.04f}, 4},
                                                   {28, {0.95f, -2.75f, 0.04f}, -7}}};
     eng::GameObject& pile = e.create("PremiosNoVidro", &body);
     for (const Heaped& h : heap) {
@@ -153,7 +159,7 @@ void cabinet(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& body) {
         float width, top, bottom;
     };
     static constexpr std::array<Slab, 2> stand{{{"MaquinaBaseContorno", {90, 16, 48, 255}, 6.56f, -4.5f, -5.68f},
-                                               {"MaquinaBase", {176, 32, 96, 255}, 6.4f, -4.5f, -5.6f}}};
+                                                {"MaquinaBase", {176, 32, 96, 255}, 6.4f, -4.5f, -5.6f}}};
     const eng::SpriteInfo* white = e.resources().sprite("White");
     const eng::Vec2 side = white ? white->size : eng::Vec2{1, 1};
     for (size_t i = 0; i < stand.size(); ++i) {
@@ -190,7 +196,8 @@ void cabinet(eng::Engine& e, MaquinaDePersonagens& m, eng::GameObject& body) {
     // A finger on either side of the stick holds it too, and steers to that side: from the chute to the
     // stick, and from the stick to the button, whose box is its look's.
     steeringSide(e, "JoyStickLeft", kStickX - kArrowFromStick, kChuteEdge, kStickX - kStickHalf, true, body);
-    steeringSide(e, "JoyStickRight", kStickX + kArrowFromStick, kStickX + kStickHalf, kButtonX - kButtonHalf, false, body);
+    steeringSide(e, "JoyStickRight", kStickX + kArrowFromStick, kStickX + kStickHalf, kButtonX - kButtonHalf, false,
+                 body);
     eng::GameObject& button = touchTarget(e, "Botoes", "BotaoAzul", {kButtonX, -4.1f, -0.9f}, {0.8f, 0.8f}, body);
     button.setLocalScale({1.3f, 1.3f, 1});
     m.BotaoPress = button.get<eng::SpriteRenderer>();
@@ -215,8 +222,8 @@ void result(eng::Engine& e, MaquinaDePersonagens& m, LayoutSwitch& layout, eng::
     m.Nuvem->setActive(false);
     const std::array<eng::Ref<eng::TextMesh>*, 5> nameRefs{&m.NomeDaChar, &m.NomeDaChar1, &m.NomeDaChar2,
                                                            &m.NomeDaChar3, &m.NomeDaChar4};
-    const std::array<eng::Ref<eng::TextMesh>*, 5> messageRefs{&m.GodOrBad, &m.GodOrBad1, &m.GodOrBad2,
-                                                              &m.GodOrBad3, &m.GodOrBad4};
+    const std::array<eng::Ref<eng::TextMesh>*, 5> messageRefs{&m.GodOrBad, &m.GodOrBad1, &m.GodOrBad2, &m.GodOrBad3,
+                                                              &m.GodOrBad4};
     auto names = outlinedText(e, layout, "NomeDaChar", {-1.3f, 0.1f}, {0.333f, -1.05f}, backdrop);
     auto messages = outlinedText(e, layout, "GodOrBad", {-1.3f, 1.0f}, {0.333f, 1.65f}, backdrop);
     for (size_t i = 0; i < names.size(); ++i) {

@@ -70,7 +70,8 @@ void buildMultiplayer(eng::Engine& e) {
         row.setLayer(kit::kMenuLayer);
         row.add<eng::BoxCollider>(eng::Vec2{kRowW, kRowH});
         // The plate is drawn 1.2 high; the rows are lower, so that ten of them fit.
-        kit::sprite(e, "ChallengePlate", "TrophyRow", {0, 0, 0}, eng::View::Hud, &row).setLocalScale({1, kRowH / 1.2f, 1});
+        kit::sprite(e, "ChallengePlate", "TrophyRow", {0, 0, 0}, eng::View::Hud, &row)
+            .setLocalScale({1, kRowH / 1.2f, 1});
         eng::TextMesh& name = words(e, "RowName", "", {-kRowW / 2 + 0.3f, 0, -0.1f}, 0.36f, 3.3f, &row);
         name.anchor = eng::TextAnchor::Left;
         screen.RowName[i] = &name;

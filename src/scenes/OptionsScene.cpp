@@ -17,11 +17,13 @@ void buildOptions(eng::Engine& e) {
     // a line under the pill says how to finish.
     eng::GameObject& namePlace = e.create("NamePlace");
     namePlace.setPosition({0, 2.45f, -1});
-    eng::GameObject& nameButton = kit::button(e, "Name", "NamePill", {0, 0, -0.1f}, kit::kMenuLayer, {6.0f, 0.9f}, &namePlace);
+    eng::GameObject& nameButton = kit::button(e, "Name", "NamePill", {0, 0, -0.1f}, kit::kMenuLayer, {6.0f, 0.9f},
+                                              &namePlace);
     auto* nameLabel = kit::text(e, "NameLabel", "", {-2.15f, 0, -0.1f}, 0.4f, &nameButton).get<eng::TextMesh>();
     nameLabel->anchor = eng::TextAnchor::Left;
     nameLabel->maxWidth = 4.9f;
-    eng::GameObject& nameHint = kit::text(e, "NameHint", "Type a name: Enter keeps it, Esc cancels", {0, -0.72f, -0.1f}, 0.3f, &namePlace);
+    eng::GameObject& nameHint = kit::text(e, "NameHint", "Type a name: Enter keeps it, Esc cancels", {0, -0.72f, -0.1f},
+                                          0.3f, &namePlace);
     nameHint.setActive(false);
     auto& entry = nameButton.add<NameEntry>();
     entry.Label = nameLabel;
@@ -52,9 +54,11 @@ void buildOptions(eng::Engine& e) {
     eng::GameObject& prefs = e.create("PreferencePlace");
     prefs.setPosition({0, -1.95f, -1});
     for (const Toggle& t : toggles) {
-        eng::GameObject& b = kit::button(e, t.name, "MarkOff", {kBoxX, t.y, -0.1f}, kit::kMenuLayer, {kRowWidth, 0.75f}, &prefs);
+        eng::GameObject& b = kit::button(e, t.name, "MarkOff", {kBoxX, t.y, -0.1f}, kit::kMenuLayer, {kRowWidth, 0.75f},
+                                         &prefs);
         b.get<eng::BoxCollider>()->offset = {kRowWidth / 2 - 0.4f, 0};
-        eng::TextMesh* label = kit::text(e, std::string(t.name) + " Label", t.label, {0.5f, 0, -0.1f}, 0.42f, &b).get<eng::TextMesh>();
+        eng::TextMesh* label =
+            kit::text(e, std::string(t.name) + " Label", t.label, {0.5f, 0, -0.1f}, 0.42f, &b).get<eng::TextMesh>();
         label->anchor = eng::TextAnchor::Left;
         label->maxWidth = kRowWidth - 0.9f;
         eng::GameObject& mark = kit::sprite(e, t.markName, "MarkOn", {0, 0, -0.05f}, eng::View::Hud, &b);

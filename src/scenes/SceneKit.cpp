@@ -15,8 +15,8 @@ constexpr eng::Color kShadow{0, 0, 0, 255};
 constexpr eng::Vec3 kShadowOffset{0.04f, -0.04f, 0.01f};
 
 // A text and its shadow copy (named with a trailing "1"), both children of `parent`.
-std::pair<eng::TextMesh*, eng::TextMesh*> shadowed(eng::Engine& e, const std::string& name, eng::Vec3 pos,
-                                                   float size, eng::GameObject* parent) {
+std::pair<eng::TextMesh*, eng::TextMesh*> shadowed(eng::Engine& e, const std::string& name, eng::Vec3 pos, float size,
+                                                   eng::GameObject* parent) {
     eng::GameObject& back = text(e, name + "1", "", pos + kShadowOffset, size, parent);
     auto* b = back.get<eng::TextMesh>();
     b->color = kShadow;

@@ -20,9 +20,9 @@ using ::kPopUpLayer;
 using ::kTapLayer;
 
 struct Cameras {
-    eng::GameObject* rig;      // the run camera's rig, moved to follow the player
-    eng::Camera* world;        // the run camera
-    eng::Camera* hud;          // the HUD camera: draws the interface and turns touches into points
+    eng::GameObject* rig;              // the run camera's rig, moved to follow the player
+    eng::Camera* world;                // the run camera
+    eng::Camera* hud;                  // the HUD camera: draws the interface and turns touches into points
     eng::GameObject* shake = nullptr;  // between the rig and the run camera, when the scene shakes
 };
 
@@ -64,8 +64,7 @@ enum class BackButton { Home, Pause };
 // `Moeda`/`Moeda1`/`VariacaoMoeda`/`VariacaoMoeda1`, and the quit or pause pop-up template.
 HUDManager& screenManager(eng::Engine& e, const Cameras& cams, eng::GameObject& achievementPopUp, BackButton back);
 // The same furniture for a screen manager made elsewhere (it must already carry the music source).
-void furnish(eng::Engine& e, HUDManager& hud, const Cameras& cams, eng::GameObject& achievementPopUp,
-             BackButton back);
+void furnish(eng::Engine& e, HUDManager& hud, const Cameras& cams, eng::GameObject& achievementPopUp, BackButton back);
 
 // The touch dispatcher on the object "oClick", wired to the screen manager, the loading screen and the
 // achievement pop-up template.

@@ -11,8 +11,8 @@ using Names = std::vector<std::string_view>;
 
 // Every scene with a screen manager: the cameras, the fade, the sound button, the wallet, the quit or
 // pause pop-up and the achievement pop-ups.
-const Names kHud{"AchievementPopUp", "MovCamera", "HUDCamera", "BlackScreen", "Sound", "QuitPopup",
-                     "LugarCoins", "Moeda", "Moeda1", "VariacaoMoeda", "VariacaoMoeda1"};
+const Names kHud{"AchievementPopUp", "MovCamera", "HUDCamera", "BlackScreen",   "Sound",         "QuitPopup",
+                 "LugarCoins",       "Moeda",     "Moeda1",    "VariacaoMoeda", "VariacaoMoeda1"};
 const Names kHomeButtons{"Back", "HomeB"};
 const Names kClick{"TheGameHUDManager", "LoadingScreen", "AchievementPopUp"};
 const Names kDriver{"TransformMovCamera", "MovCamera", "HUDCamera"};
@@ -24,21 +24,31 @@ struct Needs {
 };
 
 const Needs kNeeds[] = {
-    {scene::Run, "HUDManager", {"PontosA", "PontosP1", "TutorialPlovrin", "PausePlay", "PlacaFrutas", "Daily1",
-                                "Daily2", "Daily3", "Daily4", "Daily5", "Feito", "DailyQuestTXT", "DailyQuestTXT1"}},
+    {scene::Run,
+     "HUDManager",
+     {"PontosA", "PontosP1", "TutorialPlovrin", "PausePlay", "PlacaFrutas", "Daily1", "Daily2", "Daily3", "Daily4",
+      "Daily5", "Feito", "DailyQuestTXT", "DailyQuestTXT1"}},
     {scene::Run, "GameEngine", {"Player", "TheGameColisionBoxHelp"}},
-    {scene::Run, "PLAYER", {"TheHUDManager", "PlayerTransform", "anim", "AchievementPopUp", "Continue",
-                            "CharSelectButton", "YOULOSE", "CameraShake"}},
-    {scene::GameOver, "HUDManager", {"Ponto", "Ponto1", "Record", "Record1", "PublicidadeB", "BotaoMaquinaPersonagens",
-                                     "DailyQuestMenu", "PlacaPlay", "TutorialGameOver"}},
-    {scene::GameOver, "oClick", {"MaquinaCompletaDasPersonagens", "TheDailyQuests", "FirstMaquinaTutorial",
-                                 "SecondMaquinaTutorial", "ExplosaoMoedaPubDireita", "ExplosaoMoedaPubEsquerda"}},
+    {scene::Run,
+     "PLAYER",
+     {"TheHUDManager", "PlayerTransform", "anim", "AchievementPopUp", "Continue", "CharSelectButton", "YOULOSE",
+      "CameraShake"}},
+    {scene::GameOver,
+     "HUDManager",
+     {"Ponto", "Ponto1", "Record", "Record1", "PublicidadeB", "BotaoMaquinaPersonagens", "DailyQuestMenu", "PlacaPlay",
+      "TutorialGameOver"}},
+    {scene::GameOver,
+     "oClick",
+     {"MaquinaCompletaDasPersonagens", "TheDailyQuests", "FirstMaquinaTutorial", "SecondMaquinaTutorial",
+      "ExplosaoMoedaPubDireita", "ExplosaoMoedaPubEsquerda"}},
     {scene::MainMenu, "HUDManager", {"PlacaPlovrin", "PlacaMultiPlay", "DanceSheep", "PlacaPlay"}},
     {scene::MainMenu, "oClick", {"PlayFirstTheMultiplayerPopUp"}},
     {scene::CharSelection, "HUDManager", {"PausePlay"}},
     {scene::CharSelection, "PlayerScript", {"AchievementPopUp"}},
-    {scene::Options, "HUDManager", {"TituloTxt", "NamePlace", "SocialPlace", "PreferencePlace", "CreditsBoton", "ColliderMarked",
-                                    "AutoLockMarked", "NotificationMarked"}},
+    {scene::Options,
+     "HUDManager",
+     {"TituloTxt", "NamePlace", "SocialPlace", "PreferencePlace", "CreditsBoton", "ColliderMarked", "AutoLockMarked",
+      "NotificationMarked"}},
     {scene::Credits, "HUDManager", {"TituloTxt", "ImagemCreditos", "BotaoWeb", "BotaoEstrela"}},
     {scene::Trofeus, "HUDManager", {"TituloTxt"}},
     {scene::Trofeus, "GameEngine", {"DescriçaoJoiningTheHerd", "DescriçaoJoiningTheHerd1"}},

@@ -28,7 +28,8 @@ std::vector<eng::AdPromo> characterPromos() {
 
 std::vector<std::string> mendSave(eng::Store& store) {
     std::vector<std::string> mended;
-    if (MaquinaDePersonagens::ReturnUnplayedCoin(store)) mended.emplace_back("machine: the coin of an unfinished draw is back in the wallet");
+    if (MaquinaDePersonagens::ReturnUnplayedCoin(store))
+        mended.emplace_back("machine: the coin of an unfinished draw is back in the wallet");
     return mended;
 }
 
@@ -36,11 +37,16 @@ void registerScenes(eng::Engine& e) {
     e.setKeyTapPoint(keyTapPoint);
     if (e.services().ads) e.ads().setPromos(characterPromos());
     AddGameClips(e.resources());
-    const std::pair<std::string_view, void (*)(eng::Engine&)> builders[] = {
-        {scene::Splash, buildZantorq},   {scene::MainMenu, buildMainMenu},         {scene::Run, buildPlovrin},
-        {scene::GameOver, buildGameOver}, {scene::CharSelection, buildCharSelection}, {scene::Options, buildOptions},
-        {scene::Credits, buildCredits},   {scene::Trofeus, buildTrofeus},           {scene::LeaderBoard, buildLeaderBoard},
-        {scene::Multiplayer, buildMultiplayer}};
+    const std::pair<std::string_view, void (*)(eng::Engine&)> builders[] = {{scene::Splash, buildZantorq},
+                                                                            {scene::MainMenu, buildMainMenu},
+                                                                            {scene::Run, buildPlovrin},
+                                                                            {scene::GameOver, buildGameOver},
+                                                                            {scene::CharSelection, buildCharSelection},
+                                                                            {scene::Options, buildOptions},
+                                                                            {scene::Credits, buildCredits},
+                                                                            {scene::Trofeus, buildTrofeus},
+                                                                            {scene::LeaderBoard, buildLeaderBoard},
+                                                                            {scene::Multiplayer, buildMultiplayer}};
     for (const auto& [sceneName, builder] : builders)
         e.registerScene(std::string(sceneName), [name = sceneName, build = builder](eng::Engine& engine) {
             RunTape::BeginScene(engine, name);

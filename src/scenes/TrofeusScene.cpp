@@ -24,8 +24,8 @@ using eng::View;
 // The list travels 102 between its ends, so this spacing brings the last row to where the first row starts.
 constexpr float kRowHeight = 102.0f / (TabelaTrofeus::kRows - 1);
 constexpr float kFirstRowY = 2.45f;
-constexpr float kTitleY = 4.2f;        // the title's landscape place
-constexpr float kPanelGap = 0.8f;      // from the title down to the top of the list's panel
+constexpr float kTitleY = 4.2f;    // the title's landscape place
+constexpr float kPanelGap = 0.8f;  // from the title down to the top of the list's panel
 // The panel reaches down to a margin above the screen's bottom (5 and 8.9 below the middle in landscape and
 // portrait) and is as wide as the rows and their medals, so the panel, not the screen's edge, cuts the rows.
 constexpr float kPanelMargin = 0.3f;
@@ -37,7 +37,8 @@ constexpr eng::Color kShadow{0, 0, 0, 255};
 // A text and its black shadow copy, named Name and Name1, both kept within `width`.
 eng::TextMesh* shadowed(eng::Engine& e, const std::string& name, const std::string& value, Vec3 pos, float size,
                         eng::GameObject& parent, eng::TextMesh** shadow, float width) {
-    eng::TextMesh* back = kit::text(e, name + "1", value, pos + Vec3{0.03f, -0.03f, 0.01f}, size, &parent).get<eng::TextMesh>();
+    eng::TextMesh* back =
+        kit::text(e, name + "1", value, pos + Vec3{0.03f, -0.03f, 0.01f}, size, &parent).get<eng::TextMesh>();
     back->color = kShadow;
     back->maxWidth = width;
     if (shadow) *shadow = back;
@@ -68,13 +69,12 @@ eng::GameObject& row(eng::Engine& e, size_t i, eng::GameObject& list, GameEngine
     shadowed(e, "Titulo", a ? std::string(a->title) : std::string(), {kMiddleX, 0.4f, -0.1f}, 0.45f, obj, nullptr,
              kMiddleWidth);
     eng::TextMesh* descriptionShadow = nullptr;
-    eng::TextMesh* description = shadowed(e, "Descricao", std::string(r.description), {kMiddleX, -0.35f, -0.1f},
-                                          0.3f, obj, &descriptionShadow, kMiddleWidth);
+    eng::TextMesh* description = shadowed(e, "Descricao", std::string(r.description), {kMiddleX, -0.35f, -0.1f}, 0.3f,
+                                          obj, &descriptionShadow, kMiddleWidth);
     shadowed(e, "Valor", a ? std::to_string(a->value * 10) : std::string(), {kRightX, -0.4f, -0.1f}, 0.35f, obj,
              nullptr, kRightWidth);
     eng::TextMesh* progressShadow = nullptr;
-    parts.Progresso =
-        shadowed(e, "Progresso", "", {kRightX, 0.4f, -0.12f}, 0.3f, obj, &progressShadow, kRightWidth);
+    parts.Progresso = shadowed(e, "Progresso", "", {kRightX, 0.4f, -0.12f}, 0.3f, obj, &progressShadow, kRightWidth);
     parts.Progresso1 = progressShadow;
     if (r.name == "Joining_the_Herd") {
         driver.DescricaoJoiningTheHerd = description;

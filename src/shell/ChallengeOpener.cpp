@@ -10,7 +10,8 @@ std::string Check(std::string_view text, RecordedRun& run) {
     if (CodeError e = decodeRun(text, run); e != CodeError::Ok) return std::string(codeErrorText(e));
     if (run.unseeded) return "That run has no road seed, so it cannot be raced.";
     if (!shared().ReplayScore) return "This game cannot check challenges.";
-    if (shared().ReplayScore(run, nullptr) != run.score) return "The run in that code does not give its score: it was edited.";
+    if (shared().ReplayScore(run, nullptr) != run.score)
+        return "The run in that code does not give its score: it was edited.";
     return {};
 }
 
@@ -48,7 +49,8 @@ std::string Link(eng::Engine& e, RecordedRun run) {
     // The moment of the first share, to the millisecond, is as good as any draw and takes none from the road.
     const eng::DateTime now = e.clock().utcNow();
     const uint32_t moment = static_cast<uint32_t>(daysFromCivil(now.year, now.month, now.day)) * 86400000u +
-                            static_cast<uint32_t>(now.secondOfDay()) * 1000u + static_cast<uint32_t>(now.fraction * 1000);
+                            static_cast<uint32_t>(now.secondOfDay()) * 1000u +
+                            static_cast<uint32_t>(now.fraction * 1000);
     // During a replay the engine's save is the replay's own; the id belongs in the player's.
     eng::Store& save = shared().RunTape.RealStore ? *shared().RunTape.RealStore : e.store();
     run.player = RunBoard::PlayerId(save, daySeed(static_cast<int32_t>(moment)));

@@ -19,10 +19,10 @@ class FadeOverPlayer : public eng::Behaviour<FadeOverPlayer> {
 public:
     static constexpr std::string_view kTypeName = "FadeOverPlayer";
     eng::ObjectRef Player;
-    eng::Vec2 Size{1, 1};      // the board's area on screen, HUD units at scale 1
-    eng::Vec2 Offset{};        // from the object to the middle of that area, at scale 1
-    float FadedAlpha = 0.3f;   // share of its alpha the board keeps while the figure is under it
-    float Speed = 5;           // shares of alpha a second, both ways
+    eng::Vec2 Size{1, 1};     // the board's area on screen, HUD units at scale 1
+    eng::Vec2 Offset{};       // from the object to the middle of that area, at scale 1
+    float FadedAlpha = 0.3f;  // share of its alpha the board keeps while the figure is under it
+    float Speed = 5;          // shares of alpha a second, both ways
 
     void start() override;
     void update() override;

@@ -222,10 +222,8 @@ void HUDManager::UpdateInGameScore() {
     const int lanes = keys::Number_of_Lanes.get(store);
     const bool fiveHundred = keys::five_hundred_mile.get(store) == 1;
     const bool aroundWorld = keys::around_world.get(store) == 1;
-    if (!fiveHundred && lanes >= 5000)
-        FireAchievement(*this, "Five_Hundred_Mile");
-    else if (!aroundWorld && lanes >= 100000)
-        FireAchievement(*this, "Around_World");
+    if (!fiveHundred && lanes >= 5000) FireAchievement(*this, "Five_Hundred_Mile");
+    else if (!aroundWorld && lanes >= 100000) FireAchievement(*this, "Around_World");
     // A milestone fired just now has written its key already.
     if (!(keys::five_hundred_mile.get(store) == 1 && keys::around_world.get(store) == 1))
         keys::Number_of_Lanes.set(store, eng::addSat(lanes, 1));
@@ -357,25 +355,24 @@ void HUDManager::SetAutoLock() {
         return;
     }
     switch (e.screen().orientation()) {
-    case eng::Orientation::LandscapeLeft:
-        DataChange::LockLandScapeLeft(e);
-        keys::BlockedAtLandScapeLeft.set(store, 1);
-        keys::BlockedAtLandScape.set(store, 1);
-        keys::BlockedAtPortrait.set(store, 0);
-        break;
-    case eng::Orientation::LandscapeRight:
-        DataChange::LockLandScapeRigth(e);
-        keys::BlockedAtLandScapeLeft.set(store, 0);
-        keys::BlockedAtLandScape.set(store, 1);
-        keys::BlockedAtPortrait.set(store, 0);
-        break;
-    case eng::Orientation::Portrait:
-        keys::BlockedAtPortrait.set(store, 1);
-        keys::BlockedAtLandScape.set(store, 0);
-        DataChange::LockPortraitView(e);
-        break;
-    default:
-        break;
+        case eng::Orientation::LandscapeLeft:
+            DataChange::LockLandScapeLeft(e);
+            keys::BlockedAtLandScapeLeft.set(store, 1);
+            keys::BlockedAtLandScape.set(store, 1);
+            keys::BlockedAtPortrait.set(store, 0);
+            break;
+        case eng::Orientation::LandscapeRight:
+            DataChange::LockLandScapeRigth(e);
+            keys::BlockedAtLandScapeLeft.set(store, 0);
+            keys::BlockedAtLandScape.set(store, 1);
+            keys::BlockedAtPortrait.set(store, 0);
+            break;
+        case eng::Orientation::Portrait:
+            keys::BlockedAtPortrait.set(store, 1);
+            keys::BlockedAtLandScape.set(store, 0);
+            DataChange::LockPortraitView(e);
+            break;
+        default: break;
     }
     show(AutoLockMarked, false);
 }

@@ -20,8 +20,8 @@ public:
     eng::Ref<eng::TextMesh> Ponto, Ponto1;
     eng::Ref<eng::TextMesh> Record, Record1;
     eng::Ref<eng::TextMesh> NovoRecorde, NovoRecorde1;  // "New best!" when the last run beat the best score
-    eng::ObjectRef TutorialPlovrinSeta;                 // the arrow at the character button, shown with the run tutorial
-    std::string InGameBackgroundMusic;  // audio clip resource name; empty: silent
+    eng::ObjectRef TutorialPlovrinSeta;  // the arrow at the character button, shown with the run tutorial
+    std::string InGameBackgroundMusic;   // audio clip resource name; empty: silent
     eng::ObjectRef TutorialPlovrin;
     eng::ObjectRef AchievementPopUp;
     AchievementSlots AchievementObject;
@@ -39,12 +39,12 @@ public:
     eng::Ref<eng::Camera> MovCamera, HUDCamera;
     bool InLandscapeMode = true;
     bool ChangingMode = false;
-    eng::ObjectRef BlackScreen;        // template: the cover shown during a layout change
+    eng::ObjectRef BlackScreen;  // template: the cover shown during a layout change
     eng::ObjectRef ToEraseBlackScreen;
     eng::ObjectRef Sound;
     std::string SSoundOn = "SSoundOn", SSoundOff = "SSoundOff";
     eng::ObjectRef Back, PausePlay, HomeB;
-    eng::ObjectRef QuitPopup;          // template: "Pause" in the run, "ExitMenu" elsewhere
+    eng::ObjectRef QuitPopup;  // template: "Pause" in the run, "ExitMenu" elsewhere
     // What the quit board would cut if it showed through (boards and lines under its edges): hidden while it
     // is open, and only those that were showing come back when it closes.
     std::vector<eng::ObjectRef> UnderQuitPopup;
@@ -117,8 +117,8 @@ public:
     bool AnimacaoDaily = false;
     eng::ObjectRef Daily1, Daily2, Daily3, Daily4, Daily5;
     // Icon pictures, Monday to Sunday, and today's.
-    std::string Segunda = "FruitMonday", Terca = "FruitTuesday", Quarta = "FruitWednesday",
-                Quinta = "FruitThursday", Sexta = "FruitFriday", Sabado = "FruitSaturday", Domingo = "FruitSunday";
+    std::string Segunda = "FruitMonday", Terca = "FruitTuesday", Quarta = "FruitWednesday", Quinta = "FruitThursday",
+                Sexta = "FruitFriday", Sabado = "FruitSaturday", Domingo = "FruitSunday";
     std::string Dia;
     eng::ObjectRef Feito;
     eng::Ref<eng::TextMesh> DailyQuestTXT, DailyQuestTXT1;

@@ -41,9 +41,9 @@ struct Placement {
     Scenes scenes;
     eng::ObjectRef HUDManager::*object;
     XY portrait;
-    std::optional<XY> landscape;          // none: the object keeps its place in landscape
-    float HUDManager::*x = nullptr;       // x taken from this field in both modes
-    bool local = false;                   // placed by local position
+    std::optional<XY> landscape;     // none: the object keeps its place in landscape
+    float HUDManager::*x = nullptr;  // x taken from this field in both modes
+    bool local = false;              // placed by local position
 };
 
 const std::array<Placement, 23> kLayout{{
@@ -117,10 +117,8 @@ void HUDManager::OrientationWatch() {
     if (engine().activeScene() == scene::Splash) return;
     const eng::Orientation o = engine().screen().orientation();
     const bool landscape = o == eng::Orientation::LandscapeLeft || o == eng::Orientation::LandscapeRight;
-    if (InLandscapeMode && o == eng::Orientation::Portrait)
-        ChangeMode(false);
-    else if (!InLandscapeMode && landscape)
-        ChangeMode(true);
+    if (InLandscapeMode && o == eng::Orientation::Portrait) ChangeMode(false);
+    else if (!InLandscapeMode && landscape) ChangeMode(true);
     if (ChangingMode) FinishModeChange(false);
 }
 
@@ -156,9 +154,7 @@ void HUDManager::ApplyLayout() {
         if (p.x) at->x = this->*p.x;
         const eng::Vec3 old = p.local ? obj->localPosition() : obj->position();
         const eng::Vec3 to{at->x, at->y, old.z};
-        if (p.local)
-            obj->setLocalPosition(to);
-        else
-            obj->setPosition(to);
+        if (p.local) obj->setLocalPosition(to);
+        else obj->setPosition(to);
     }
 }

@@ -12,9 +12,9 @@
 namespace {
 
 constexpr float kTick = 0.05f;
-constexpr int kFirstCycles = 30;   // a fresh scene waits longer before the first count shows
+constexpr int kFirstCycles = 30;  // a fresh scene waits longer before the first count shows
 constexpr int kLaterCycles = 20;
-constexpr int kShownFrom = 10;     // steps are shown while the counter goes from here down to -1
+constexpr int kShownFrom = 10;  // steps are shown while the counter goes from here down to -1
 constexpr float kShrink = 0.9f;
 constexpr int kFade = 21;
 constexpr eng::Color kGain{0, 255, 0, 255};

@@ -9,8 +9,8 @@ void LayoutSwitch::place(eng::GameObject& object, eng::Vec2 landscape, eng::Vec2
     object.setLocalPosition({landscape.x, landscape.y, at.z});
 }
 
-void LayoutSwitch::clip(eng::RectMask& mask, eng::Vec2 landscapeSize, eng::Vec2 landscapeOffset,
-                        eng::Vec2 portraitSize, eng::Vec2 portraitOffset) {
+void LayoutSwitch::clip(eng::RectMask& mask, eng::Vec2 landscapeSize, eng::Vec2 landscapeOffset, eng::Vec2 portraitSize,
+                        eng::Vec2 portraitOffset) {
     Clips.push_back({&mask, landscapeSize, landscapeOffset, portraitSize, portraitOffset});
     mask.size = landscapeSize;
     mask.offset = landscapeOffset;

@@ -19,10 +19,8 @@ void LeaderBoardScriptPlovrin::Fill() {
         eng::GameObject* o = Linhas[i].get();
         LinhasPlovrin* row = o ? o->get<LinhasPlovrin>() : nullptr;
         if (!row) continue;
-        if (i < runs.size())
-            row->Show(static_cast<int>(i) + 1, runs[i]);
-        else
-            row->Disable();
+        if (i < runs.size()) row->Show(static_cast<int>(i) + 1, runs[i]);
+        else row->Disable();
     }
     if (auto* empty = Vazio.get()) empty->setActive(runs.empty());
 }

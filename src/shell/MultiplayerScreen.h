@@ -20,11 +20,11 @@ public:
 
     eng::Ref<HUDManager> TheGameHUDManager;
     eng::Ref<oClick> TheClick;
-    eng::ObjectRef PlayFirst;                  // the board a new player sees instead of the rest
-    eng::ObjectRef DayPlace, FriendPlace;      // each button with the lines under it
-    eng::Ref<eng::TextMesh> DayBestTxt;        // "Best today: N", when the save has one
-    eng::Ref<eng::TextMesh> MessageTxt;        // why a code was refused
-    eng::ObjectRef ListPlace;                  // the rows, and the line shown while there are none
+    eng::ObjectRef PlayFirst;              // the board a new player sees instead of the rest
+    eng::ObjectRef DayPlace, FriendPlace;  // each button with the lines under it
+    eng::Ref<eng::TextMesh> DayBestTxt;    // "Best today: N", when the save has one
+    eng::Ref<eng::TextMesh> MessageTxt;    // why a code was refused
+    eng::ObjectRef ListPlace;              // the rows, and the line shown while there are none
     eng::ObjectRef NoChallenges;
     std::array<eng::ObjectRef, kRows> Rows;
     std::array<eng::Ref<eng::TextMesh>, kRows> RowName, RowTheirs, RowMine;

@@ -114,12 +114,9 @@ void oClick::BackKey() {
     const std::string& here = e.activeScene();
     const bool playScene = here == scene::MainMenu || here == scene::GameOver || here == scene::Run;
     if (!playScene && !MachineActive() && !tutorialShowing()) {
-        if (here == scene::Credits)
-            e.loadScene(scene::Options);
-        else if (here == scene::CharSelection)
-            LoadWithLoadingScreen(scene::Run);
-        else
-            e.loadScene(scene::MainMenu);
+        if (here == scene::Credits) e.loadScene(scene::Options);
+        else if (here == scene::CharSelection) LoadWithLoadingScreen(scene::Run);
+        else e.loadScene(scene::MainMenu);
         return;
     }
     if (Paused() || tutorialShowing()) return;
@@ -172,16 +169,16 @@ void oClick::TouchBegin() {
         if (!hit) continue;
         eng::GameObject& obj = hit.collider->gameObject();
         switch (layer) {
-        case kMenuLayer: MenuButtons(obj); break;
-        case kNoticeLayer: ConnectionNotice(obj); break;
-        case kPopUpLayer: PopUp(obj); break;
-        case kMachineLayer: MachineParts(obj); break;
-        case kBonusLayer: DailyBonus(obj); break;
-        case kCarouselLayer: Carousel(obj); break;
-        case kTapLayer: TapArea(obj); break;
-        case kLinkLayer: Links(obj); break;
-        case kPlayAreaLayer: PlayArea(obj); break;
-        default: break;
+            case kMenuLayer: MenuButtons(obj); break;
+            case kNoticeLayer: ConnectionNotice(obj); break;
+            case kPopUpLayer: PopUp(obj); break;
+            case kMachineLayer: MachineParts(obj); break;
+            case kBonusLayer: DailyBonus(obj); break;
+            case kCarouselLayer: Carousel(obj); break;
+            case kTapLayer: TapArea(obj); break;
+            case kLinkLayer: Links(obj); break;
+            case kPlayAreaLayer: PlayArea(obj); break;
+            default: break;
         }
     }
 }
@@ -196,7 +193,8 @@ void oClick::ReplayTouch() {
 float oClick::TouchWorldX() const { return engine().screenToWorld(engine().input().pointerPosition()).x; }
 
 void oClick::Joystick() {
-    auto* machine = MaquinaCompletaDasPersonagens ? MaquinaCompletaDasPersonagens->get<MaquinaDePersonagens>() : nullptr;
+    auto* machine = MaquinaCompletaDasPersonagens ? MaquinaCompletaDasPersonagens->get<MaquinaDePersonagens>()
+                                                  : nullptr;
     if (!machine) return;
     if (!JoyStickPress) {
         ArrowKeys(*machine);
@@ -215,18 +213,16 @@ void oClick::ArrowKeys(MaquinaDePersonagens& machine) {
     const bool open = machine.gameObject().activeInHierarchy() && !Paused();
     const bool left = open && in.keyHeld(eng::Key::Left), right = open && in.keyHeld(eng::Key::Right);
     const int side = left == right ? 0 : right ? 1 : -1;
-    if (side != 0)
-        machine.PosicaoJoyStick(side);
-    else if (KeySteering != 0)
-        machine.PosicaoJoyStick(0);
+    if (side != 0) machine.PosicaoJoyStick(side);
+    else if (KeySteering != 0) machine.PosicaoJoyStick(0);
     KeySteering = side;
 }
 
 void oClick::TouchEnd() {
     DistanciaXInicio = 0;
     if (JoyStickPress)
-        if (auto* machine =
-                MaquinaCompletaDasPersonagens ? MaquinaCompletaDasPersonagens->get<MaquinaDePersonagens>() : nullptr)
+        if (auto* machine = MaquinaCompletaDasPersonagens ? MaquinaCompletaDasPersonagens->get<MaquinaDePersonagens>()
+                                                          : nullptr)
             machine->PosicaoJoyStick(0);
     JoyStickPress = false;
 }
@@ -345,8 +341,7 @@ void oClick::Share(eng::GameObject& hit) {
                    ? "Challenge link copied"
                    : "Could not copy the link";
     } else if (e.activeScene() == scene::GameOver) {
-        if (tape.LastScore < 0)
-            said = "No score yet: play a run first";
+        if (tape.LastScore < 0) said = "No score yet: play a run first";
         else
             said = e.device().shareLink(ChallengeOpener::Link(e, tape.Recording),
                                         "I scored " + std::to_string(tape.LastScore) + " in Plovrin. Race me!")
@@ -379,12 +374,10 @@ void oClick::Creditos(eng::GameObject& hit) {
 void oClick::Home(eng::GameObject& hit) {
     Press(hit);
     const std::string& here = engine().activeScene();
-    if (here == scene::CharSelection)
-        LoadWithLoadingScreen(scene::Run);
+    if (here == scene::CharSelection) LoadWithLoadingScreen(scene::Run);
     else if (here == scene::MainMenu) {
         if (auto* hud = TheGameHUDManager.get()) hud->SetQuit();
-    } else
-        LoadWithLoadingScreen(scene::MainMenu);
+    } else LoadWithLoadingScreen(scene::MainMenu);
 }
 
 void oClick::Option(eng::GameObject& hit) {
@@ -433,7 +426,8 @@ void oClick::Maquina(eng::GameObject& hit) {
         hud->DesativaPublicidade();
         hud->DesativaMaquina();
     }
-    if (auto* machine = MaquinaCompletaDasPersonagens ? MaquinaCompletaDasPersonagens->get<MaquinaDePersonagens>() : nullptr)
+    if (auto* machine = MaquinaCompletaDasPersonagens ? MaquinaCompletaDasPersonagens->get<MaquinaDePersonagens>()
+                                                      : nullptr)
         machine->DisablePlayNormal();
     if (keys::Tutorial2.get(e.store()) == 0) {
         if (auto* hud = TheGameHUDManager.get()) DestroyIfThere(hud->TutorialGameOver1);
@@ -530,7 +524,8 @@ void oClick::PublicidadeCarregada() {
     eng::Store& store = e.store();
     const int watched = keys::Ad_Friend_Clicks.get(store);
     if (watched <= 5) keys::Ad_Friend_Clicks.set(store, watched + 1);
-    if (keys::Ad_Friend_Clicks.get(store) >= 5 && keys::ad_friend.get(store) == 0) FireAchievement(*this, keys::ad_friend.name());
+    if (keys::Ad_Friend_Clicks.get(store) >= 5 && keys::ad_friend.get(store) == 0)
+        FireAchievement(*this, keys::ad_friend.name());
     NumeroDeRodasPublicidade = 1;
     if (Admobe* ads = adService(e)) ads->RequestAndLoadRewardedAd();
 }
@@ -541,7 +536,8 @@ void oClick::CloseMachine() {
         hud->SetMaquinaAndPub();
         hud->FullScreenDesactive();
     }
-    if (auto* m = MaquinaCompletaDasPersonagens ? MaquinaCompletaDasPersonagens->get<MaquinaDePersonagens>() : nullptr) {
+    if (auto* m = MaquinaCompletaDasPersonagens ? MaquinaCompletaDasPersonagens->get<MaquinaDePersonagens>()
+                                                : nullptr) {
         m->ResetMaquina();
         m->SetPlayNormal();
     }
@@ -555,7 +551,8 @@ void oClick::MachineParts(eng::GameObject& hit) {
     eng::Engine& e = engine();
     eng::Store& store = e.store();
     const std::string& name = hit.name();
-    auto* machine = MaquinaCompletaDasPersonagens ? MaquinaCompletaDasPersonagens->get<MaquinaDePersonagens>() : nullptr;
+    auto* machine = MaquinaCompletaDasPersonagens ? MaquinaCompletaDasPersonagens->get<MaquinaDePersonagens>()
+                                                  : nullptr;
     HUDManager* hud = TheGameHUDManager.get();
     const bool firstPlay = keys::Tutorial2.get(store) == 0;
 
@@ -574,7 +571,8 @@ void oClick::MachineParts(eng::GameObject& hit) {
         if (hud) hud->Moedas(100, false);
         if (firstPlay) {
             DestroyIfThere(FirstMaquinaTutorial1);
-            if (auto* step = SecondMaquinaTutorial.get()) SecondMaquinaTutorial1 = &e.instantiate(*step, kSecondTutorialAt);
+            if (auto* step = SecondMaquinaTutorial.get())
+                SecondMaquinaTutorial1 = &e.instantiate(*step, kSecondTutorialAt);
         }
     } else if (name == "Mais100") {
         if (hud) {
@@ -635,10 +633,8 @@ void oClick::Links(eng::GameObject& hit) {
         Press(hit);
         eng::Engine& e = engine();
         const std::string& name = hit.name();
-        if (name == "BSite")
-            e.device().openUrl(PLOVRIN_LINK_SITE);
-        else if (name == "Disclaimer")
-            e.device().openUrl(PLOVRIN_LINK_DISCLAIMER);
+        if (name == "BSite") e.device().openUrl(PLOVRIN_LINK_SITE);
+        else if (name == "Disclaimer") e.device().openUrl(PLOVRIN_LINK_DISCLAIMER);
         else if (name == "BFiveStar") {
             e.device().openUrl(PLOVRIN_LINK_STORE);
             if (keys::we_love_you.get(e.store()) != 1) FireAchievement(*this, "we_love_you");

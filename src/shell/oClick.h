@@ -27,11 +27,11 @@ public:
     eng::Ref<HUDManager> TheGameHUDManager;
     eng::ObjectRef MaquinaCompletaDasPersonagens;
     eng::Ref<DailyQuests> TheDailyQuests;
-    eng::ObjectRef LoadingScreen;                    // template
+    eng::ObjectRef LoadingScreen;  // template
     eng::ObjectRef PlayFirstTheMultiplayerPopUp;
     eng::ObjectRef FirstMaquinaTutorial, SecondMaquinaTutorial;    // templates
     eng::ObjectRef FirstMaquinaTutorial1, SecondMaquinaTutorial1;  // their instances on screen
-    eng::ObjectRef rewardAuxObject;  // the continue-video button touched last
+    eng::ObjectRef rewardAuxObject;                                // the continue-video button touched last
     int NumeroDeRodasPublicidade = 1;
     eng::ObjectRef ExplosaoMoedaPubDireita, ExplosaoMoedaPubEsquerda;  // templates
     bool JoyStickPress = false;

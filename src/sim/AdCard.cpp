@@ -14,7 +14,8 @@ std::optional<plat::LocalAdNetwork::Overlay> adCardOnScreen(const plat::Headless
     if (!ads.covering()) return std::nullopt;
     int shown = ads.shown(eng::AdKind::Interstitial) + ads.shown(eng::AdKind::Rewarded);
     const CharacterEntry& c = CharacterCatalogue::byNumber(
-        CharacterCatalogue::kFirstObtainable + shown % (CharacterCatalogue::kLastObtainable - CharacterCatalogue::kFirstObtainable + 1));
+        CharacterCatalogue::kFirstObtainable +
+        shown % (CharacterCatalogue::kLastObtainable - CharacterCatalogue::kFirstObtainable + 1));
     std::string name(c.menuName);
     std::replace(name.begin(), name.end(), '\n', ' ');
     return plat::LocalAdNetwork::card(ads.onScreenKind(), {name, std::string(c.prizeSprite)},

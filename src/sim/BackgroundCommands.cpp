@@ -14,7 +14,8 @@ Outcome runBackground(Session& s, const Args&) {
 
 std::vector<Verb> backgroundCommands() {
     return {
-        {.name = "background", .usage = "",
+        {.name = "background",
+         .usage = "",
          .help = "the game goes to the background and comes back: the next frame sees it come back (runs no frame)",
          .run = runBackground},
     };

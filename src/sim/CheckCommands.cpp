@@ -15,9 +15,7 @@ namespace sim {
 
 namespace {
 // "until CONDITION [max SECONDS]": where the condition ends.
-size_t untilEnd(const Args& a) {
-    return a.size() >= 2 && a[a.size() - 2] == "max" ? a.end - 2 : a.end;
-}
+size_t untilEnd(const Args& a) { return a.size() >= 2 && a[a.size() - 2] == "max" ? a.end - 2 : a.end; }
 
 Outcome test(Session& s, const Args& a, size_t end, const char* verb, Check& out) {
     ConditionAt c = conditionAt(a.line, a.at, end, verb);
@@ -60,7 +58,8 @@ Outcome runUntil(Session& s, const Args& a) {
         if (auto r = test(s, a, end, "until", check); r.code) return r;
         if (check.holds) return Outcome::ok();
         if (s.engine().time() >= deadline)
-            return Outcome::failed("expected " + check.expected + " within " + fmt(maxSeconds) + " s, got " + check.got);
+            return Outcome::failed("expected " + check.expected + " within " + fmt(maxSeconds) + " s, got " +
+                                   check.got);
         if (auto r = s.frames(1); r.code) return r;
     }
 }
@@ -101,17 +100,32 @@ Outcome runDump(Session& s, const Args&) {
 
 std::vector<Verb> checkCommands() {
     return {
-        {.name = "expect", .min = 0, .max = 1000, .usage = "[not] CONDITION",
+        {.name = "expect",
+         .min = 0,
+         .max = 1000,
+         .usage = "[not] CONDITION",
          .help = "the condition holds (after \"not\": it does not); else the scenario fails with exit 1",
-         .takesCondition = true, .check = checkExpect, .run = runExpect},
-        {.name = "until", .min = 0, .max = 1000, .usage = "[not] CONDITION [max SECONDS]",
-         .help = "run frames until the condition holds; fails after SECONDS (default 60)", .takesCondition = true,
+         .takesCondition = true,
+         .check = checkExpect,
+         .run = runExpect},
+        {.name = "until",
+         .min = 0,
+         .max = 1000,
+         .usage = "[not] CONDITION [max SECONDS]",
+         .help = "run frames until the condition holds; fails after SECONDS (default 60)",
+         .takesCondition = true,
          .check = checkUntil,
          .run = runUntil},
-        {.name = "screenshot", .min = 1, .max = 3, .usage = "FILE [W H]",
+        {.name = "screenshot",
+         .min = 1,
+         .max = 3,
+         .usage = "FILE [W H]",
          .help = "draw the current frame as the desktop game would into the PNG FILE (default 1280x720)",
-         .check = checkScreenshot, .run = runScreenshot},
-        {.name = "clear", .usage = "", .help = "forget what was recorded for played, vibrated, opened, quit, log and shown",
+         .check = checkScreenshot,
+         .run = runScreenshot},
+        {.name = "clear",
+         .usage = "",
+         .help = "forget what was recorded for played, vibrated, opened, quit, log and shown",
          .run = runClear},
         {.name = "dump", .usage = "", .help = "print the state as JSON", .run = runDump},
     };

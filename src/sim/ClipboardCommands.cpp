@@ -25,7 +25,8 @@ Outcome runClipboard(Session& s, const Args& a) {
     if (a[0] == "cut") {
         text.resize(text.size() > n ? text.size() - n : 0);
     } else if (a[0] == "flip") {
-        if (n > text.size()) return Outcome::error("the clipboard holds " + std::to_string(text.size()) + " characters");
+        if (n > text.size())
+            return Outcome::error("the clipboard holds " + std::to_string(text.size()) + " characters");
         char& c = text[text.size() - n];
         c = c == 'A' ? 'B' : 'A';
     } else {
@@ -44,11 +45,15 @@ Outcome runClipboard(Session& s, const Args& a) {
 
 std::vector<Verb> clipboardCommands() {
     return {
-        {.name = "clipboard", .min = 1, .max = 2, .usage = "TEXT | cut|flip|raise N",
+        {.name = "clipboard",
+         .min = 1,
+         .max = 2,
+         .usage = "TEXT | cut|flip|raise N",
          .help = "put TEXT on the device's clipboard, where a paste reads it (a copy puts its line there too); or "
                  "spoil what is there: cut its last N characters, change its Nth character from the end, or raise "
                  "the score the run in its code claims by N",
-         .check = checkClipboard, .run = runClipboard},
+         .check = checkClipboard,
+         .run = runClipboard},
     };
 }
 

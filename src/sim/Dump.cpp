@@ -44,12 +44,9 @@ void Session::dump(std::ostream& out) {
     for (eng::GameObject* o : engine_->objects()) {
         if (o->isTemplate()) continue;
         eng::Vec3 p = o->position(), s = o->lossyScale();
-        nlohmann::ordered_json row{{"name", o->name()},
-                                   {"active", o->activeInHierarchy()},
-                                   {"layer", o->layer()},
-                                   {"position", {p.x, p.y, p.z}},
-                                   {"scale", {s.x, s.y}},
-                                   {"angle", o->angle()}};
+        nlohmann::ordered_json row{{"name", o->name()},   {"active", o->activeInHierarchy()},
+                                   {"layer", o->layer()}, {"position", {p.x, p.y, p.z}},
+                                   {"scale", {s.x, s.y}}, {"angle", o->angle()}};
         if (auto* t = o->get<eng::TextMesh>()) row["text"] = t->text;
         eng::Color col{};
         bool coloured = false;

@@ -27,10 +27,20 @@ Outcome runKeyUp(Session& s, const Args& a) {
 
 std::vector<Verb> keyCommands() {
     return {
-        {.name = "keydown", .min = 1, .max = 1, .usage = "left|right",
-         .help = "an arrow key goes down and stays down until keyup; one frame", .check = checkArrow, .run = runKeyDown},
-        {.name = "keyup", .min = 1, .max = 1, .usage = "left|right", .help = "the arrow key is let go; one frame",
-         .check = checkArrow, .run = runKeyUp},
+        {.name = "keydown",
+         .min = 1,
+         .max = 1,
+         .usage = "left|right",
+         .help = "an arrow key goes down and stays down until keyup; one frame",
+         .check = checkArrow,
+         .run = runKeyDown},
+        {.name = "keyup",
+         .min = 1,
+         .max = 1,
+         .usage = "left|right",
+         .help = "the arrow key is let go; one frame",
+         .check = checkArrow,
+         .run = runKeyUp},
     };
 }
 

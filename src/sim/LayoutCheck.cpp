@@ -125,8 +125,7 @@ void checkPaintedWords(const eng::Engine& engine, eng::Vec2 frame, const std::ve
         const float sideX = kCutShare * (w.x1 - w.x0), sideY = kCutShare * (w.y1 - w.y0);
         if (w.x0 >= -sideX && w.y0 >= -sideY && w.x1 <= 1 + sideX && w.y1 <= 1 + sideY) continue;
         faults.push_back("words cut by their sprite's edge: " + quoted(w.text) + " painted on sprite " +
-                         p.sprite->sprite + " of " + owner(p) + " (" +
-                         describe(engine, viewOf(p), p.box, frame) + ")");
+                         p.sprite->sprite + " of " + owner(p) + " (" + describe(engine, viewOf(p), p.box, frame) + ")");
     }
 }
 
@@ -144,9 +143,7 @@ bool sliding(const plat::DrawnPiece& p) {
 
 // A sprite square to the screen and drawn without transparency: what it paints of its image hides what
 // lies under it; its see-through margin does not.
-bool opaqueSprite(const plat::DrawnPiece& p) {
-    return p.sprite && !p.words && !p.turned && p.sprite->color.a == 255;
-}
+bool opaqueSprite(const plat::DrawnPiece& p) { return p.sprite && !p.words && !p.turned && p.sprite->color.a == 255; }
 
 FrameBox shrunk(const FrameBox& b, float by) { return {b.x0 + by, b.y0 + by, b.x1 - by, b.y1 - by}; }
 
@@ -229,8 +226,8 @@ bool meetUnseen(const std::vector<plat::DrawnPiece>& pieces, const ShownText& a,
 std::string describeText(const eng::Engine& engine, const std::vector<plat::DrawnPiece>& pieces, const ShownText& t,
                          eng::Vec2 frame) {
     const plat::DrawnPiece& p = pieces[t.pieces.back()];
-    std::string s = quoted(p.reads()) + (p.words ? " painted on sprite " + p.sprite->sprite : std::string()) +
-                    " of " + owner(p);
+    std::string s = quoted(p.reads()) + (p.words ? " painted on sprite " + p.sprite->sprite : std::string()) + " of " +
+                    owner(p);
     if (t.pieces.size() > 1) s += " and its outline copy";
     return s + " (" + describe(engine, viewOf(p), t.box, frame) + ")";
 }
@@ -300,9 +297,10 @@ void checkFigure(const eng::Engine& engine, eng::Vec2 frame, const std::vector<p
         for (size_t k = i + 1; k < pieces.size(); ++k) {
             const plat::DrawnPiece& p = pieces[k];
             if (viewOf(p) != eng::View::Hud || colourOf(p).a < 255 || !paintsOn(p, body)) continue;
-            faults.push_back("the figure is under " + (p.reads().empty() ? "sprite " + p.sprite->sprite : quoted(p.reads())) +
-                             " of " + owner(p) + " (" + describe(engine, eng::View::Hud, p.shown, frame) +
-                             "): the figure at " + describe(engine, eng::View::World, figure.shown, frame));
+            faults.push_back("the figure is under " +
+                             (p.reads().empty() ? "sprite " + p.sprite->sprite : quoted(p.reads())) + " of " +
+                             owner(p) + " (" + describe(engine, eng::View::Hud, p.shown, frame) + "): the figure at " +
+                             describe(engine, eng::View::World, figure.shown, frame));
             return;
         }
     }
@@ -326,7 +324,8 @@ void checkTextsOnBoards(const eng::Engine& engine, eng::Vec2 frame, const std::v
         const FrameBox onBoard = board->paintedBox();
         const float cx = (t.box.x0 + t.box.x1) / 2, cy = (t.box.y0 + t.box.y1) / 2;
         if (cx < onBoard.x0 || cx > onBoard.x1 || cy < onBoard.y0 || cy > onBoard.y1) continue;
-        const FrameBox slack{onBoard.x0 - kSlackPx, onBoard.y0 - kSlackPx, onBoard.x1 + kSlackPx, onBoard.y1 + kSlackPx};
+        const FrameBox slack{onBoard.x0 - kSlackPx, onBoard.y0 - kSlackPx, onBoard.x1 + kSlackPx,
+                             onBoard.y1 + kSlackPx};
         if (covers(slack, t.box)) continue;
         faults.push_back("text spills off its board: " + quoted(t.reads()) + " of " + owner(t) + " (" +
                          describe(engine, viewOf(t), t.box, frame) + ") on sprite " + board->sprite->sprite + " of " +
@@ -487,10 +486,8 @@ bool layoutFaults(eng::Engine& engine, int width, int height, std::vector<std::s
     if (!plat::drawnLayout(engine, width, height, pieces, error, ad)) return false;
     eng::Screen* screen = engine.services().screen;
     eng::Vec2 frame = screen ? screen->size() : eng::Vec2{1280, 720};
-    if (ad)
-        checkAdCard(engine, frame, faults);
-    else
-        checkTouchAreas(engine, frame, faults);
+    if (ad) checkAdCard(engine, frame, faults);
+    else checkTouchAreas(engine, frame, faults);
     checkTexts(engine, frame, pieces, faults);
     checkPaintedWords(engine, frame, pieces, faults);
     if (!ad) {

@@ -22,7 +22,9 @@ public:
 
     int getInt(std::string_view key, int def = 0) override { return inner_->getInt(key, def); }
     float getFloat(std::string_view key, float def = 0) override { return inner_->getFloat(key, def); }
-    std::string getString(std::string_view key, std::string_view def = {}) override { return inner_->getString(key, def); }
+    std::string getString(std::string_view key, std::string_view def = {}) override {
+        return inner_->getString(key, def);
+    }
     void setInt(std::string_view key, int value) override;
     void setFloat(std::string_view key, float value) override;
     void setString(std::string_view key, std::string_view value) override;

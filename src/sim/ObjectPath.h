@@ -16,13 +16,13 @@ namespace sim {
 // and after any of them, /Class.Field steps from one object to what a behaviour of it refers to. A quoted
 // name is exact; its number and path follow the closing quote ("Game Over"#2/Cls.Field).
 struct ObjectPath {
-    std::string name;                 // empty for @Class
-    int nth = 0;                      // 0: no number
-    std::string behaviour;            // @Class, or the first step's class
-    std::string behaviourField;       // @Class.Field
-    std::vector<std::string> steps;   // Class.Field each
-    std::string text;                 // as written, for messages
-    std::string literal;              // an unquoted name holding '#' or '/': tried first as an exact name
+    std::string name;                // empty for @Class
+    int nth = 0;                     // 0: no number
+    std::string behaviour;           // @Class, or the first step's class
+    std::string behaviourField;      // @Class.Field
+    std::vector<std::string> steps;  // Class.Field each
+    std::string text;                // as written, for messages
+    std::string literal;             // an unquoted name holding '#' or '/': tried first as an exact name
 };
 
 // Reads an object argument; empty when it reads, else the reason.

@@ -25,12 +25,15 @@ Outcome codeOf(Session& s, const std::string& what, std::string& code) {
     const int rank = static_cast<int>(num(what.substr(5)));
     std::vector<RecordedRun> runs = RunBoard::BestRuns(s.store());
     if (rank < 1 || rank > static_cast<int>(runs.size()))
-        return Outcome::failed("no run ranked " + std::to_string(rank) + " (the save keeps " + std::to_string(runs.size()) + ")");
+        return Outcome::failed("no run ranked " + std::to_string(rank) + " (the save keeps " +
+                               std::to_string(runs.size()) + ")");
     code = encodeRun(runs[static_cast<size_t>(rank - 1)]);
     return Outcome::ok();
 }
 
-std::string checkWhat(const std::string& what) { return what.rfind("best:", 0) == 0 ? checkRank(what.substr(5)) : std::string(); }
+std::string checkWhat(const std::string& what) {
+    return what.rfind("best:", 0) == 0 ? checkRank(what.substr(5)) : std::string();
+}
 
 Outcome testBestRun(Session& s, const Args& a, Check& out) {
     std::vector<RecordedRun> runs = RunBoard::BestRuns(s.store());
@@ -50,8 +53,8 @@ Outcome testBestRun(Session& s, const Args& a, Check& out) {
 std::string proofWord(const replay::Proof& p) {
     if (p.proven) return "proven";
     if (p.error != CodeError::Ok) {
-        static constexpr std::string_view kWords[] = {"ok", "empty", "toolong", "notacode", "cutshort",
-                                                      "damaged", "otherversion", "badfield"};
+        static constexpr std::string_view kWords[] = {"ok",       "empty",   "toolong",      "notacode",
+                                                      "cutshort", "damaged", "otherversion", "badfield"};
         return std::string(kWords[static_cast<size_t>(p.error)]);
     }
     return p.run.unseeded ? "unseeded" : "edited";
@@ -62,7 +65,9 @@ Outcome testProof(Session& s, const Args& a, Check& out) {
     if (Outcome r = codeOf(s, a[0], code); r.code) return r;
     const replay::Proof p = replay::prove(code);
     out.expected = "the code comes to " + a[1];
-    out.got = proofWord(p) + (p.replayed >= 0 ? " (replayed " + std::to_string(p.replayed) + ", claimed " + std::to_string(p.run.score) + ")" : "");
+    out.got = proofWord(p) + (p.replayed >= 0 ? " (replayed " + std::to_string(p.replayed) + ", claimed " +
+                                                    std::to_string(p.run.score) + ")"
+                                              : "");
     out.holds = proofWord(p) == a[1];
     return Outcome::ok();
 }
@@ -82,17 +87,31 @@ Outcome runReplay(Session& s, const Args& a) {
 
 std::vector<Verb> runVerbs() {
     return {
-        {.name = "replay", .min = 1, .max = 1, .usage = "best:N|CODE",
-         .help = "replay a recorded run in the game, as a row of the leaderboard does: the Nth best run kept, or a run's code",
-         .check = [](const Args& a) { return checkWhat(a[0]); }, .run = runReplay},
-        {.name = "bestrun", .kind = C, .min = 2, .max = 3, .usage = "RANK SCORE|none [NAME]",
+        {.name = "replay",
+         .min = 1,
+         .max = 1,
+         .usage = "best:N|CODE",
+         .help = "replay a recorded run in the game, as a row of the leaderboard does: the Nth best run kept, or a "
+                 "run's code",
+         .check = [](const Args& a) { return checkWhat(a[0]); },
+         .run = runReplay},
+        {.name = "bestrun",
+         .kind = C,
+         .min = 2,
+         .max = 3,
+         .usage = "RANK SCORE|none [NAME]",
          .help = "the run ranked RANK (1 the best) among those the save keeps has that score (and carries the "
                  "player's name NAME, \"\" for none)",
-         .check = [](const Args& a) { return checkRank(a[0]); }, .test = testBestRun},
-        {.name = "proof", .kind = C, .min = 2, .max = 2,
+         .check = [](const Args& a) { return checkRank(a[0]); },
+         .test = testBestRun},
+        {.name = "proof",
+         .kind = C,
+         .min = 2,
+         .max = 2,
          .usage = "best:N|CODE proven|edited|unseeded|empty|toolong|notacode|cutshort|damaged|otherversion|badfield",
          .help = "replayed headless, the run comes to its score (proven), or the code is refused for that reason",
-         .check = [](const Args& a) { return checkWhat(a[0]); }, .test = testProof},
+         .check = [](const Args& a) { return checkWhat(a[0]); },
+         .test = testProof},
     };
 }
 

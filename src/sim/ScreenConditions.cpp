@@ -60,15 +60,33 @@ Outcome testLayout(Session& s, const Args& a, Check& out) {
 
 std::vector<Verb> screenConditions() {
     return {
-        {.name = "orientation", .kind = C, .min = 1, .max = 1, .usage = "NAME", .help = "the screen's orientation is NAME",
-         .check = [](const Args& a) { return needOrientation(a[0]); }, .test = testOrientation},
-        {.name = "allowed", .kind = C, .min = 4, .max = 4, .usage = "P PU LL LR",
-         .help = "the four allowed rotations, as four 0 or 1", .check = checkAllowed, .test = testAllowed},
-        {.name = "layout", .kind = C, .min = 0, .max = 2, .usage = "[WIDTH HEIGHT]",
-         .help = "every touch area is on the visible frame, no two visible texts run into each other, no text is cut (by "
-                 "the frame's edge or by a sprite drawn over part of it) and no list's mask leaves the frame (default: "
-                 "the design frame)",
-         .check = checkLayout, .test = testLayout},
+        {.name = "orientation",
+         .kind = C,
+         .min = 1,
+         .max = 1,
+         .usage = "NAME",
+         .help = "the screen's orientation is NAME",
+         .check = [](const Args& a) { return needOrientation(a[0]); },
+         .test = testOrientation},
+        {.name = "allowed",
+         .kind = C,
+         .min = 4,
+         .max = 4,
+         .usage = "P PU LL LR",
+         .help = "the four allowed rotations, as four 0 or 1",
+         .check = checkAllowed,
+         .test = testAllowed},
+        {.name = "layout",
+         .kind = C,
+         .min = 0,
+         .max = 2,
+         .usage = "[WIDTH HEIGHT]",
+         .help =
+             "every touch area is on the visible frame, no two visible texts run into each other, no text is cut (by "
+             "the frame's edge or by a sprite drawn over part of it) and no list's mask leaves the frame (default: "
+             "the design frame)",
+         .check = checkLayout,
+         .test = testLayout},
     };
 }
 

@@ -16,10 +16,8 @@
 namespace sim {
 
 Session::Session(const std::string& storePath, const std::string& writeLog, bool art) {
-    if (storePath.empty())
-        store_ = std::make_unique<eng::MemoryStore>();
-    else
-        store_ = plat::openSqliteStore(storePath, &platform_.recorder);  // says what it did on stderr itself
+    if (storePath.empty()) store_ = std::make_unique<eng::MemoryStore>();
+    else store_ = plat::openSqliteStore(storePath, &platform_.recorder);  // says what it did on stderr itself
     // As the game does at launch: a coin whose draw the last session never wrote goes back to the wallet.
     MaquinaDePersonagens::ReturnUnplayedCoin(*store_);
     if (!writeLog.empty()) store_ = std::make_unique<LoggingStore>(std::move(store_), writeLog);

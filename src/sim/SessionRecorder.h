@@ -22,7 +22,8 @@ public:
     bool open(const std::string& path, std::string* error);
     bool active() const { return out_ != nullptr; }
     // Before the launch: how the session starts.
-    void start(uint32_t seed, const eng::DateTime& clock, eng::Orientation device, bool interstitialFill, bool rewardedFill);
+    void start(uint32_t seed, const eng::DateTime& clock, eng::Orientation device, bool interstitialFill,
+               bool rewardedFill);
     // Once per frame, after the frame's input is in and before the engine steps; `adClosed`/`adEarned` say the
     // player closed an ad or earned its reward since the last frame.
     void frame(eng::Engine& engine, float dt, bool adEarned, bool adClosed);

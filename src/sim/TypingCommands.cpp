@@ -16,7 +16,10 @@ Outcome runType(Session& s, const Args& a) {
 
 std::vector<Verb> typingCommands() {
     return {
-        {.name = "type", .min = 1, .max = 1, .usage = "TEXT",
+        {.name = "type",
+         .min = 1,
+         .max = 1,
+         .usage = "TEXT",
          .help = "the player types TEXT (quoted, it may hold blanks) into the box the game opened; one frame. "
                  "\"key backspace\" takes a character back and \"key enter\" finishes",
          .run = runType},

@@ -42,13 +42,48 @@ class FieldReader : public eng::FieldVisitor {
 public:
     explicit FieldReader(std::string_view want) : want_(want) {}
     FieldValue value;
-    void field(std::string_view n, bool& x) override { if (n == want_) { value.kind = FieldValue::Kind::Bool; value.b = x; } }
-    void field(std::string_view n, int& x) override { if (n == want_) { value.kind = FieldValue::Kind::Int; value.i = x; } }
-    void field(std::string_view n, float& x) override { if (n == want_) { value.kind = FieldValue::Kind::Float; value.f = x; } }
-    void field(std::string_view n, std::string& x) override { if (n == want_) { value.kind = FieldValue::Kind::String; value.s = x; } }
-    void field(std::string_view n, eng::Vec3& x) override { if (n == want_) { value.kind = FieldValue::Kind::Vec3; value.v = x; } }
-    void field(std::string_view n, eng::Color& x) override { if (n == want_) { value.kind = FieldValue::Kind::Color; value.c = x; } }
-    void ref(std::string_view n, eng::RefBase& r) override { if (n == want_) { value.kind = FieldValue::Kind::Ref; value.ref = &r; } }
+    void field(std::string_view n, bool& x) override {
+        if (n == want_) {
+            value.kind = FieldValue::Kind::Bool;
+            value.b = x;
+        }
+    }
+    void field(std::string_view n, int& x) override {
+        if (n == want_) {
+            value.kind = FieldValue::Kind::Int;
+            value.i = x;
+        }
+    }
+    void field(std::string_view n, float& x) override {
+        if (n == want_) {
+            value.kind = FieldValue::Kind::Float;
+            value.f = x;
+        }
+    }
+    void field(std::string_view n, std::string& x) override {
+        if (n == want_) {
+            value.kind = FieldValue::Kind::String;
+            value.s = x;
+        }
+    }
+    void field(std::string_view n, eng::Vec3& x) override {
+        if (n == want_) {
+            value.kind = FieldValue::Kind::Vec3;
+            value.v = x;
+        }
+    }
+    void field(std::string_view n, eng::Color& x) override {
+        if (n == want_) {
+            value.kind = FieldValue::Kind::Color;
+            value.c = x;
+        }
+    }
+    void ref(std::string_view n, eng::RefBase& r) override {
+        if (n == want_) {
+            value.kind = FieldValue::Kind::Ref;
+            value.ref = &r;
+        }
+    }
 
 private:
     std::string_view want_;

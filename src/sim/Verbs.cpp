@@ -104,7 +104,8 @@ std::string verbHelp() {
     std::string out = "Commands (OBJECT: a name, \"Name\"#N for the Nth of that name, @Class or @Class.Field, each\n"
                       "followed by any /Class.Field steps):\n";
     auto row = [&](const Verb& v, const char* lead) {
-        std::string head = std::string(lead) + std::string(v.name) + (v.usage.empty() ? "" : " ") + std::string(v.usage);
+        std::string head = std::string(lead) + std::string(v.name) + (v.usage.empty() ? "" : " ") +
+                           std::string(v.usage);
         out += "  " + head + "\n      " + std::string(v.help) + "\n";
     };
     for (const Verb& v : verbs())

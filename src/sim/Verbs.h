@@ -13,8 +13,8 @@ struct Outcome;
 // The arguments of a verb: those after its name on the line (after "expect not NAME" for a condition).
 struct Args {
     const Line& line;
-    size_t at;   // index in line.args of the first argument
-    size_t end;  // one past the last ("until … max S" ends before "max")
+    size_t at;         // index in line.args of the first argument
+    size_t end;        // one past the last ("until … max S" ends before "max")
     std::string said;  // the words that brought them, for messages: "move", "expect not pos"
     size_t size() const { return end - at; }
     bool has(size_t i) const { return size() > i; }
@@ -36,14 +36,14 @@ struct Verb {
     enum class Kind { Command, Condition };
     std::string_view name;
     Kind kind = Kind::Command;
-    int min = 0, max = 0;       // how many arguments (max 1000: as many as wanted)
-    std::string_view usage;     // the arguments as the help shows them
-    std::string_view help;      // what it does, or when the condition holds
-    unsigned objects = 0;       // bit i set: argument i names an object (a name, "Name"#N, or a path)
-    bool takesCondition = false;  // expect, until: the arguments are a condition, checked as one
-    std::string (*check)(const Args&) = nullptr;                  // values beyond the count; empty when fine
-    Outcome (*run)(Session&, const Args&) = nullptr;              // a command's handler
-    Outcome (*test)(Session&, const Args&, Check&) = nullptr;     // a condition's handler
+    int min = 0, max = 0;                         // how many arguments (max 1000: as many as wanted)
+    std::string_view usage;                       // the arguments as the help shows them
+    std::string_view help;                        // what it does, or when the condition holds
+    unsigned objects = 0;                         // bit i set: argument i names an object (a name, "Name"#N, or a path)
+    bool takesCondition = false;                  // expect, until: the arguments are a condition, checked as one
+    std::string (*check)(const Args&) = nullptr;  // values beyond the count; empty when fine
+    Outcome (*run)(Session&, const Args&) = nullptr;           // a command's handler
+    Outcome (*test)(Session&, const Args&, Check&) = nullptr;  // a condition's handler
 };
 
 // Every verb, commands first, in the order the help shows them.

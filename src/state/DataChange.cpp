@@ -11,6 +11,10 @@ void apply(eng::Engine& e, Orientation o, AllowedRotations a) {
 }  // namespace
 
 void DataChange::LockPortraitView(eng::Engine& e) { apply(e, Orientation::Portrait, {true, false, false, false}); }
-void DataChange::LockLandScapeLeft(eng::Engine& e) { apply(e, Orientation::LandscapeLeft, {false, false, true, false}); }
-void DataChange::LockLandScapeRigth(eng::Engine& e) { apply(e, Orientation::LandscapeRight, {false, false, false, true}); }
+void DataChange::LockLandScapeLeft(eng::Engine& e) {
+    apply(e, Orientation::LandscapeLeft, {false, false, true, false});
+}
+void DataChange::LockLandScapeRigth(eng::Engine& e) {
+    apply(e, Orientation::LandscapeRight, {false, false, false, true});
+}
 void DataChange::AutoRotation(eng::Engine& e) { apply(e, Orientation::AutoRotation, {true, false, true, true}); }

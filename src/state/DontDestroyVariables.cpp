@@ -14,10 +14,8 @@ void DontDestroyVariables::awake() {
     eng::Store& store = e.store();
     // The landscape lock is tested first: it wins over a portrait lock stored beside it.
     if (keys::BlockedAtLandScape.get(store) == 1) {
-        if (keys::BlockedAtLandScapeLeft.get(store) == 1)
-            DataChange::LockLandScapeLeft(e);
-        else
-            DataChange::LockLandScapeRigth(e);
+        if (keys::BlockedAtLandScapeLeft.get(store) == 1) DataChange::LockLandScapeLeft(e);
+        else DataChange::LockLandScapeRigth(e);
     } else if (keys::BlockedAtPortrait.get(store) == 1) {
         DataChange::LockPortraitView(e);
     } else {

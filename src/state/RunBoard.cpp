@@ -18,7 +18,8 @@ std::vector<RecordedRun> BestRuns(eng::Store& store) {
     std::vector<RecordedRun> runs;
     for (const auto& key : keys::BestRuns)
         if (auto run = read(store, key)) runs.push_back(std::move(*run));
-    std::stable_sort(runs.begin(), runs.end(), [](const RecordedRun& a, const RecordedRun& b) { return a.score > b.score; });
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const RecordedRun& a, const RecordedRun& b) { return a.score > b.score; });
     return runs;
 }
 
@@ -51,7 +52,8 @@ std::optional<RecordedRun> DayBest(eng::Store& store, int32_t day) {
 std::vector<Challenge> Challenges(eng::Store& store) {
     std::vector<Challenge> out;
     for (size_t i = 0; i < keys::Challenges.size(); ++i)
-        if (auto run = read(store, keys::Challenges[i])) out.push_back({std::move(*run), keys::ChallengeScores[i].get(store)});
+        if (auto run = read(store, keys::Challenges[i]))
+            out.push_back({std::move(*run), keys::ChallengeScores[i].get(store)});
     return out;
 }
 

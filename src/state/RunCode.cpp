@@ -168,7 +168,8 @@ std::string encodeRun(const RecordedRun& run) {
 
 CodeError decodeRun(std::string_view code, RecordedRun& out) {
     // Blanks around a pasted code, and a link's address before its fragment, are not part of it.
-    while (!code.empty() && (code.front() == ' ' || code.front() == '\n' || code.front() == '\r' || code.front() == '\t'))
+    while (!code.empty() &&
+           (code.front() == ' ' || code.front() == '\n' || code.front() == '\r' || code.front() == '\t'))
         code.remove_prefix(1);
     while (!code.empty() && (code.back() == ' ' || code.back() == '\n' || code.back() == '\r' || code.back() == '\t'))
         code.remove_suffix(1);

@@ -21,7 +21,7 @@
 // A later version only adds fields at the payload's end; a reader of this version refuses any other version.
 struct RecordedRun {
     static constexpr uint8_t kVersion = 1;
-    static constexpr size_t kMaxName = 16;        // bytes of UTF-8
+    static constexpr size_t kMaxName = 16;           // bytes of UTF-8
     static constexpr size_t kMaxCodeLength = 16384;  // about two hours of hopping
 
     enum class Road : uint8_t { Free = 0, Day = 1, Challenge = 2 };

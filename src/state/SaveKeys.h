@@ -126,18 +126,18 @@ inline constexpr IntKey Times_Kill_By_Car{"Times_Kill_By_Car"}, Times_Kill_By_SU
     Times_Kill_By_Van{"Times_Kill_By_Van"}, Times_Kill_By_Pickup{"Times_Kill_By_Pickup"},
     Times_Kill_By_Bus{"Times_Kill_By_Bus"}, Times_Kill_By_Truck{"Times_Kill_By_Truck"},
     Times_Kill_By_Tanker{"Times_Kill_By_Tanker"};
-inline constexpr IntKey Times_Kill{"Times_Kill"};                      // counted while "genosheep" is locked
-inline constexpr IntKey Number_roadkill{"Number_roadkill"};            // kill keys at 1
+inline constexpr IntKey Times_Kill{"Times_Kill"};                              // counted while "genosheep" is locked
+inline constexpr IntKey Number_roadkill{"Number_roadkill"};                    // kill keys at 1
 inline constexpr IntKey LastDataActualemSegundos{"LastDataActualemSegundos"};  // start of the "ghost" window
-inline constexpr IntKey Times_Kill_Ghost{"Times_Kill_Ghost"};          // deaths inside that window
-inline constexpr IntKey ContagemPublicidade{"ContagemPublicidade"};    // deaths over all launches
-inline constexpr FloatKey Time_in_Game{"Time_in_Game"};                // seconds towards "time_waster"
-inline constexpr FloatKey TempoJogo{"TempoJogo"};                      // seconds in the run scene
-inline constexpr IntKey Number_of_Lanes{"Number_of_Lanes"};            // lanes crossed over all runs
+inline constexpr IntKey Times_Kill_Ghost{"Times_Kill_Ghost"};                  // deaths inside that window
+inline constexpr IntKey ContagemPublicidade{"ContagemPublicidade"};            // deaths over all launches
+inline constexpr FloatKey Time_in_Game{"Time_in_Game"};                        // seconds towards "time_waster"
+inline constexpr FloatKey TempoJogo{"TempoJogo"};                              // seconds in the run scene
+inline constexpr IntKey Number_of_Lanes{"Number_of_Lanes"};                    // lanes crossed over all runs
 inline constexpr IntKey Times_Using_Gambling_Machine{"Times_Using_Gambling_Machine"};
-inline constexpr IntKey Character_Unlock{"Character_Unlock"};          // owned count, while collecting
-inline constexpr IntKey Contador_Achievement_GodSheep{"Contador_Achievement_GodSheep"};  // pop-ups filled
-inline constexpr IntKey Ad_Friend_Clicks{"Ad_Friend_Clicks"};          // rewarded bonuses, up to 6
+inline constexpr IntKey Character_Unlock{"Character_Unlock"};  // owned count, while collecting
+inline constexpr IntKey Contador_Achievement_GodSheep{"Contador_Achievement_GodSheep"};    // pop-ups filled
+inline constexpr IntKey Ad_Friend_Clicks{"Ad_Friend_Clicks"};                              // rewarded bonuses, up to 6
 inline constexpr IntKey Amigos_Vencidos{"Amigos_Vencidos"}, Beat_Friends{"Beat_Friends"};  // never written
 
 // --- Scores and the next run's character ---
@@ -154,17 +154,20 @@ inline constexpr IntKey BlockedAtPortrait{"BlockedAtPortrait"}, BlockedAtLandSca
 // --- Tutorials and scene visits ---
 inline constexpr IntKey Tutorial2{"Tutorial2"}, Tutorial3{"Tutorial3"};
 inline constexpr IntKey Scene_Char_Selection{"Scene_Char_Selection"}, Scene_Game_Over{"Scene_Game_Over"},
-    Scene_Leader_Board{"Scene_Leader_Board"}, Scene_Credits{"Scene_Credits"},
-    Scene_Multi_Player{"Scene_Multi_Player"}, Scene_Trofeus{"Scene_Trofeus"};
+    Scene_Leader_Board{"Scene_Leader_Board"}, Scene_Credits{"Scene_Credits"}, Scene_Multi_Player{"Scene_Multi_Player"},
+    Scene_Trofeus{"Scene_Trofeus"};
 
 // --- Daily quest and daily bonus ---
 inline constexpr StringKey OldWeekDay{"OldWeekDay"};
 inline constexpr IntKey OldYearDay{"OldYearDay"}, DailyQuest{"DailyQuest"}, DailyFeita{"DailyFeita"},
     ContaDailys{"ContaDailys"}, DailyQuest1{"DailyQuest1"}, DailyQuest2{"DailyQuest2"};
 // A daily bonus collected on that weekday, indexed by the clock's weekday, 0 Sunday … 6 Saturday.
-inline constexpr std::array<IntKey, 7> DailyWeekMarks{{{"DailyQuestDomingo"}, {"DailyQuestSegunda"},
-                                                       {"DailyQuestTerca"}, {"DailyQuestQuarta"},
-                                                       {"DailyQuestQuinta"}, {"DailyQuestSexta"},
+inline constexpr std::array<IntKey, 7> DailyWeekMarks{{{"DailyQuestDomingo"},
+                                                       {"DailyQuestSegunda"},
+                                                       {"DailyQuestTerca"},
+                                                       {"DailyQuestQuarta"},
+                                                       {"DailyQuestQuinta"},
+                                                       {"DailyQuestSexta"},
                                                        {"DailyQuestSabado"}}};
 
 // --- The character machine ---
@@ -176,22 +179,40 @@ inline constexpr IntKey CarteiraAntesDaMoeda{"CarteiraAntesDaMoeda", -1};
 
 // --- Recorded runs (their codes, RunCode.h) and the player's name on them ---
 // The device's ten best runs, best first.
-inline constexpr std::array<StringKey, 10> BestRuns{{{"Best_Run_1"}, {"Best_Run_2"}, {"Best_Run_3"}, {"Best_Run_4"},
-                                                     {"Best_Run_5"}, {"Best_Run_6"}, {"Best_Run_7"}, {"Best_Run_8"},
-                                                     {"Best_Run_9"}, {"Best_Run_10"}}};
+inline constexpr std::array<StringKey, 10> BestRuns{{{"Best_Run_1"},
+                                                     {"Best_Run_2"},
+                                                     {"Best_Run_3"},
+                                                     {"Best_Run_4"},
+                                                     {"Best_Run_5"},
+                                                     {"Best_Run_6"},
+                                                     {"Best_Run_7"},
+                                                     {"Best_Run_8"},
+                                                     {"Best_Run_9"},
+                                                     {"Best_Run_10"}}};
 // The best run on the road of the day it was played on.
 inline constexpr StringKey DayBestRun{"Day_Best_Run"};
 // Challenges received from friends (their runs), newest first, and the best score played against each (-1:
 // not played yet).
-inline constexpr std::array<StringKey, 10> Challenges{{{"Challenge_1"}, {"Challenge_2"}, {"Challenge_3"},
-                                                       {"Challenge_4"}, {"Challenge_5"}, {"Challenge_6"},
-                                                       {"Challenge_7"}, {"Challenge_8"}, {"Challenge_9"},
+inline constexpr std::array<StringKey, 10> Challenges{{{"Challenge_1"},
+                                                       {"Challenge_2"},
+                                                       {"Challenge_3"},
+                                                       {"Challenge_4"},
+                                                       {"Challenge_5"},
+                                                       {"Challenge_6"},
+                                                       {"Challenge_7"},
+                                                       {"Challenge_8"},
+                                                       {"Challenge_9"},
                                                        {"Challenge_10"}}};
-inline constexpr std::array<IntKey, 10> ChallengeScores{{{"Challenge_1_Score", -1}, {"Challenge_2_Score", -1},
-                                                         {"Challenge_3_Score", -1}, {"Challenge_4_Score", -1},
-                                                         {"Challenge_5_Score", -1}, {"Challenge_6_Score", -1},
-                                                         {"Challenge_7_Score", -1}, {"Challenge_8_Score", -1},
-                                                         {"Challenge_9_Score", -1}, {"Challenge_10_Score", -1}}};
+inline constexpr std::array<IntKey, 10> ChallengeScores{{{"Challenge_1_Score", -1},
+                                                         {"Challenge_2_Score", -1},
+                                                         {"Challenge_3_Score", -1},
+                                                         {"Challenge_4_Score", -1},
+                                                         {"Challenge_5_Score", -1},
+                                                         {"Challenge_6_Score", -1},
+                                                         {"Challenge_7_Score", -1},
+                                                         {"Challenge_8_Score", -1},
+                                                         {"Challenge_9_Score", -1},
+                                                         {"Challenge_10_Score", -1}}};
 inline constexpr StringKey PlayerName{"PlayerName"};
 // A number that tells this device's runs from a friend's; made once, never 0 once made.
 inline constexpr IntKey PlayerId{"PlayerId"};
@@ -200,9 +221,15 @@ inline constexpr IntKey PlayerId{"PlayerId"};
 // This device's secret for the board: 32 lowercase hex characters, made once; never logged or shown.
 inline constexpr StringKey BoardKey{"BoardKey"};
 // Finished runs (their codes) waiting to reach the board, oldest first.
-inline constexpr std::array<StringKey, 10> BoardQueue{{{"Board_Queue_1"}, {"Board_Queue_2"}, {"Board_Queue_3"},
-                                                       {"Board_Queue_4"}, {"Board_Queue_5"}, {"Board_Queue_6"},
-                                                       {"Board_Queue_7"}, {"Board_Queue_8"}, {"Board_Queue_9"},
+inline constexpr std::array<StringKey, 10> BoardQueue{{{"Board_Queue_1"},
+                                                       {"Board_Queue_2"},
+                                                       {"Board_Queue_3"},
+                                                       {"Board_Queue_4"},
+                                                       {"Board_Queue_5"},
+                                                       {"Board_Queue_6"},
+                                                       {"Board_Queue_7"},
+                                                       {"Board_Queue_8"},
+                                                       {"Board_Queue_9"},
                                                        {"Board_Queue_10"}}};
 // The board's last answers about the day: the player's standing and friends' best runs, as JSON.
 inline constexpr StringKey BoardStanding{"Board_Standing"}, BoardFriends{"Board_Friends"};

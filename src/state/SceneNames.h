@@ -14,6 +14,6 @@ inline constexpr std::string_view Credits = "Credits";
 inline constexpr std::string_view Trofeus = "Trofeus";
 inline constexpr std::string_view LeaderBoard = "LeaderBoard";
 inline constexpr std::string_view Multiplayer = "Multiplayer";
-inline constexpr std::array<std::string_view, 10> All{Splash, MainMenu, Run, GameOver, CharSelection,
-                                                     Options, Credits, Trofeus, LeaderBoard, Multiplayer};
+inline constexpr std::array<std::string_view, 10> All{Splash,  MainMenu, Run,     GameOver,    CharSelection,
+                                                      Options, Credits,  Trofeus, LeaderBoard, Multiplayer};
 }  // namespace scene

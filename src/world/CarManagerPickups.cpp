@@ -24,7 +24,8 @@ constexpr float kBehindMargin = 3.5f;
 }  // namespace
 
 void CarManagerScript::PlacePickup(eng::ObjectRef* what, float y) {
-    if (eng::GameObject* t = what->get()) placedPickups_.push_back(engine().instantiate(*t, {CoordenateX, y, 2.1f}).id());
+    if (eng::GameObject* t = what->get())
+        placedPickups_.push_back(engine().instantiate(*t, {CoordenateX, y, 2.1f}).id());
 }
 
 // Pickups the run camera has left behind can never be seen again, so they go as passed vehicles do: a long

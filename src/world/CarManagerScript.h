@@ -44,8 +44,8 @@ public:
 
     // Vehicle templates, indexed by VehicleIndex.
     std::array<eng::ObjectRef, std::size_t{KindCount} * SkinCount * 2> Vehicles;
-    eng::ObjectRef WhereSheepUp, WhereSheepDown, SheepUp, SheepDown, AsteroidUp, AsteroidDown, Car16BitUp,
-        Car16BitDown, Arrow_Up, Arrow_Down;
+    eng::ObjectRef WhereSheepUp, WhereSheepDown, SheepUp, SheepDown, AsteroidUp, AsteroidDown, Car16BitUp, Car16BitDown,
+        Arrow_Up, Arrow_Down;
     // Pickups.
     eng::ObjectRef Moedas;
     eng::ObjectRef DailyCoinsSegunda, DailyCoinsTerca, DailyCoinsQuarta, DailyCoinsQuinta, DailyCoinsSexta,

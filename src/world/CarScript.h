@@ -14,12 +14,12 @@ public:
     static constexpr std::string_view kTypeName = "CarScript";
 
     // What every frame reads comes first, so a vehicle's step touches few cache lines.
-    bool DirectionDown = false;          // true: drives towards -y
+    bool DirectionDown = false;  // true: drives towards -y
     bool NokiaBate = false;
-    float IterationHole = 0;             // shortens the lane loop
-    float LaneSpeed = 0;                 // on a shared road, the lane's own speed; 0: the run's
-    eng::Ref<eng::Animator> Carro;       // the body's animation (driving, explosion)
-    eng::ObjectRef ThePlayerTransform;   // the "CameraShake" object: reference for removal
+    float IterationHole = 0;            // shortens the lane loop
+    float LaneSpeed = 0;                // on a shared road, the lane's own speed; 0: the run's
+    eng::Ref<eng::Animator> Carro;      // the body's animation (driving, explosion)
+    eng::ObjectRef ThePlayerTransform;  // the "CameraShake" object: reference for removal
     bool AngelMoveUp = true;
     float AngelUp = 0, AngelDown = 0;
     eng::Ref<eng::SpriteRenderer> CorCarro;  // the paint layer
@@ -40,7 +40,7 @@ public:
     void DriveBy(float distance);
 
 private:
-    bool sheep_ = false;  // sheep traffic: no paint, no body animation to freeze
+    bool sheep_ = false;       // sheep traffic: no paint, no body animation to freeze
     bool bodyFrozen_ = false;  // the body's animation was last switched off by the freeze
     void Drive(float dt);
     void Shake(float dt);

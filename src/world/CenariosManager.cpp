@@ -18,15 +18,15 @@ struct Stage {
     int at;
     S from, to;
 };
-constexpr Stage kUsual[] = {{1, S::Asfalto, S::Gravila},  {2, S::Gravila, S::Gravila}, {3, S::Gravila, S::Terra},
-                            {4, S::Terra, S::Terra},      {6, S::Terra, S::Deserto},   {7, S::Deserto, S::Deserto},
+constexpr Stage kUsual[] = {{1, S::Asfalto, S::Gravila},  {2, S::Gravila, S::Gravila},  {3, S::Gravila, S::Terra},
+                            {4, S::Terra, S::Terra},      {6, S::Terra, S::Deserto},    {7, S::Deserto, S::Deserto},
                             {10, S::Deserto, S::Pantano}, {11, S::Pantano, S::Pantano}, {16, S::Pantano, S::Neve},
                             {17, S::Neve, S::Neve}};
-constexpr Stage kSnowman[] = {{1, S::Neve, S::Asfalto},  {2, S::Asfalto, S::Asfalto}, {3, S::Asfalto, S::Gravila},
-                              {4, S::Gravila, S::Gravila}, {6, S::Gravila, S::Terra}, {7, S::Terra, S::Terra},
-                              {10, S::Terra, S::Deserto}, {11, S::Deserto, S::Deserto}};
-constexpr Stage kPenguin[] = {{1, S::Neve, S::Asfalto},   {2, S::Asfalto, S::Asfalto},  {3, S::Asfalto, S::Gravila},
+constexpr Stage kSnowman[] = {{1, S::Neve, S::Asfalto},    {2, S::Asfalto, S::Asfalto}, {3, S::Asfalto, S::Gravila},
                               {4, S::Gravila, S::Gravila}, {6, S::Gravila, S::Terra},   {7, S::Terra, S::Terra},
+                              {10, S::Terra, S::Deserto},  {11, S::Deserto, S::Deserto}};
+constexpr Stage kPenguin[] = {{1, S::Neve, S::Asfalto},    {2, S::Asfalto, S::Asfalto},  {3, S::Asfalto, S::Gravila},
+                              {4, S::Gravila, S::Gravila}, {6, S::Gravila, S::Terra},    {7, S::Terra, S::Terra},
                               {10, S::Terra, S::Deserto},  {11, S::Deserto, S::Deserto}, {16, S::Deserto, S::Pantano},
                               {17, S::Pantano, S::Pantano}};
 constexpr Stage kCowboy[] = {{1, S::Deserto, S::Asfalto},  {2, S::Asfalto, S::Asfalto},  {3, S::Asfalto, S::Gravila},
@@ -125,8 +125,8 @@ const std::string* CenariosManager::Between(Surface from, Surface to) const {
 void CenariosManager::start() {
     RetornosDoMapa = 1;
     const S first = startOf(roadOf(shared().PlayerScript.Personagem));
-    const std::string* startTile[] = {&PrimeiroAsfalto, nullptr, nullptr, &PrimeiroDeserto, nullptr, &PrimeiraNeve,
-                                      &PrimeiroSpace};
+    const std::string* startTile[] = {&PrimeiroAsfalto, nullptr,       nullptr,       &PrimeiroDeserto,
+                                      nullptr,          &PrimeiraNeve, &PrimeiroSpace};
     SetTile(0, *startTile[static_cast<int>(first)]);
     for (int i = 1; i < 6; ++i) SetTile(i, Full(first));
 }

@@ -2,7 +2,8 @@
 #include "engine/Animation.h"
 
 namespace {
-eng::AnimationClip clip(const char* name, const char* sprite, float length, bool loop, std::vector<eng::AnimEvent> events = {}) {
+eng::AnimationClip clip(const char* name, const char* sprite, float length, bool loop,
+                        std::vector<eng::AnimEvent> events = {}) {
     eng::AnimationClip c;
     c.name = name;
     c.length = length;
@@ -149,7 +150,9 @@ TEST_F(TrackTest, AColourTrackReachesARendererAddedAfterItStarted) {
 // A clip that only sets its object's own transform takes a short way each frame; it must land on the same values,
 // lap for lap, as a clip that also sets a colour and so goes the long way, and leave the state when told.
 TEST_F(EngineTest, ATransformOnlyClipMatchesTheLongWayFrameForFrame) {
-    const std::vector<eng::AnimTrack> rock = {{eng::AnimProperty::PosX, "", {{0, 0}, {0.1f, 2}, {0.35f, -1}, {0.4f, 0}}},
+    const std::vector<eng::AnimTrack> rock = {{eng::AnimProperty::PosX,
+                                               "",
+                                               {{0, 0}, {0.1f, 2}, {0.35f, -1}, {0.4f, 0}}},
                                               {eng::AnimProperty::ScaleY, "", {{0, 1}, {0.2f, 0.5f}, {0.4f, 1}}}};
     eng::AnimationClip plain{"Plain", 0.4f, true, {}, rock, {}};
     eng::AnimationClip coloured = plain;

@@ -54,6 +54,9 @@ public:
     void describe(eng::FieldVisitor& v) override {
         v.ref("target", target);
         v.field("hits", hits);
-        v.op("Hit", [this] { ++hits; note("Hit"); });
+        v.op("Hit", [this] {
+            ++hits;
+            note("Hit");
+        });
     }
 };

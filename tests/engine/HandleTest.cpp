@@ -13,9 +13,9 @@ TEST(HandleHash, SlotAndGenerationBothCount) {
         ObjectId a, b;
     };
     const Pair cases[] = {
-        {{0, 1}, {1, 1}},                   // slot only
-        {{5, 1}, {5, 2}},                   // generation only
-        {{1, 0}, {0, 1}},                   // the halves swapped
+        {{0, 1}, {1, 1}},                      // slot only
+        {{5, 1}, {5, 2}},                      // generation only
+        {{1, 0}, {0, 1}},                      // the halves swapped
         {{0xFFFFFFFFu, 1}, {0x7FFFFFFFu, 1}},  // the slot's top bit
     };
     for (const Pair& c : cases) EXPECT_NE(h(c.a), h(c.b)) << c.a.index << "/" << c.a.generation;

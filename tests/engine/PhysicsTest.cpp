@@ -32,7 +32,8 @@ TEST_F(EngineTest, ContactsBeginOnceThenKeepTouchingUntilApart) {
     frame();
     car.setPosition({0.5f, 0, 0});
     frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"P.update", "P.enter", "P.update", "P.stay", "P.update", "P.update", "P.enter"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"P.update", "P.enter", "P.update", "P.stay", "P.update", "P.update",
+                                                 "P.enter"}));
 }
 
 TEST_F(EngineTest, TwoPassiveCollidersNeverTouch) {
@@ -72,14 +73,15 @@ TEST_P(RaycastTest, FindsTheNearestColliderOnTheLayer) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rays, RaycastTest,
-                         ::testing::Values(RayCase{"along x hits the nearer circle", {0, 0}, {1, 0}, 100, 13, "Near"},
-                                           RayCase{"too short", {0, 0}, {1, 0}, 1.0f, 13, nullptr},
-                                           RayCase{"other layer only", {0, 0}, {1, 0}, 100, 12, "OtherLayer"},
-                                           RayCase{"zero direction inside the box", {0.9f, 3.4f}, {0, 0}, 100, 13, "Box"},
-                                           RayCase{"zero direction outside everything", {0, 1.5f}, {0, 0}, 100, 13, nullptr},
-                                           RayCase{"zero direction on layer 13 ignores layer 12", {1, 0}, {0, 0}, 100, 13, nullptr},
-                                           RayCase{"backwards misses", {3, 0}, {-1, 0}, 0.4f, 13, nullptr}));
+INSTANTIATE_TEST_SUITE_P(
+    Rays, RaycastTest,
+    ::testing::Values(RayCase{"along x hits the nearer circle", {0, 0}, {1, 0}, 100, 13, "Near"},
+                      RayCase{"too short", {0, 0}, {1, 0}, 1.0f, 13, nullptr},
+                      RayCase{"other layer only", {0, 0}, {1, 0}, 100, 12, "OtherLayer"},
+                      RayCase{"zero direction inside the box", {0.9f, 3.4f}, {0, 0}, 100, 13, "Box"},
+                      RayCase{"zero direction outside everything", {0, 1.5f}, {0, 0}, 100, 13, nullptr},
+                      RayCase{"zero direction on layer 13 ignores layer 12", {1, 0}, {0, 0}, 100, 13, nullptr},
+                      RayCase{"backwards misses", {3, 0}, {-1, 0}, 0.4f, 13, nullptr}));
 
 TEST_F(EngineTest, ScaledAndParentedCollidersUseWorldSpace) {
     eng::GameObject& parent = engine.create("Parent");

@@ -46,7 +46,8 @@ TEST(MoveTowards, StopsExactlyAtTheTarget) {
 TEST(Calendar, WeekdayAndDayOfYear) {
     struct Case {
         int y, m, d, weekday, dayOfYear;
-    } cases[] = {{2026, 12, 23, 3, 357}, {2024, 3, 1, 5, 61}, {2023, 3, 1, 3, 60}, {2000, 1, 1, 6, 1}, {2026, 1, 4, 0, 4}};
+    } cases[] = {
+        {2026, 12, 23, 3, 357}, {2024, 3, 1, 5, 61}, {2023, 3, 1, 3, 60}, {2000, 1, 1, 6, 1}, {2026, 1, 4, 0, 4}};
     for (auto c : cases) {
         eng::DateTime t = eng::makeDateTime(c.y, c.m, c.d, 0, 0, 0);
         EXPECT_EQ(t.weekday, c.weekday) << c.y << "-" << c.m << "-" << c.d;
@@ -63,7 +64,8 @@ eng::Vec3 expectedWorld(const eng::GameObject& o) {
         const float rad = a->localAngle() * eng::kDegToRad;
         const eng::Vec3 s = a->localScale();
         const float x = p.x * s.x, y = p.y * s.y;
-        p = eng::Vec3{x * std::cos(rad) - y * std::sin(rad), x * std::sin(rad) + y * std::cos(rad), p.z * s.z} + a->localPosition();
+        p = eng::Vec3{x * std::cos(rad) - y * std::sin(rad), x * std::sin(rad) + y * std::cos(rad), p.z * s.z} +
+            a->localPosition();
     }
     return p;
 }
@@ -91,15 +93,31 @@ TEST_F(EngineTest, ARepeatedWorldPositionFollowsEveryChangeAbove) {
     engine.resources().addController(ctl);
 
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"the leaf moves", [&] { leaf.setLocalPosition({2, 0, 0}); }},
-        {"the middle moves", [&] { mid.setLocalPosition({0, 3, 0}); }},
-        {"the root moves", [&] { root.setPosition({-1, 1, 0}); }},
+        {"the leaf moves",
+         [&] {
+             leaf.setLocalPosition({2, 0, 0});
+         }},
+        {"the middle moves",
+         [&] {
+             mid.setLocalPosition({0, 3, 0});
+         }},
+        {"the root moves",
+         [&] {
+             root.setPosition({-1, 1, 0});
+         }},
         {"the root turns", [&] { root.setLocalAngle(90); }},
-        {"the middle grows", [&] { mid.setLocalScale({2, 3, 1}); }},
+        {"the middle grows",
+         [&] {
+             mid.setLocalScale({2, 3, 1});
+         }},
         {"the root is put under another", [&] { root.setParent(&other, false); }},
-        {"that other moves", [&] { other.setLocalPosition({10, 0, 0}); }},
+        {"that other moves",
+         [&] {
+             other.setLocalPosition({10, 0, 0});
+         }},
         {"the middle leaves for the other", [&] { mid.setParent(&other); }},
-        {"the middle is animated", [&] {
+        {"the middle is animated",
+         [&] {
              auto& a = mid.add<eng::Animator>();
              a.controller = engine.resources().controller("SwayCtl");
              a.awake();

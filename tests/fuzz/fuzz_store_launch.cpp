@@ -11,14 +11,46 @@
 
 namespace {
 // Keys the game reads, so that fuzzed values land where they matter.
-constexpr std::array<const char*, 40> kKeys{
-    "Carteira", "HiScore", "Score", "LastGameCharacter", "SoundOn", "Notification", "ColisionBoxHelp",
-    "BlockedAtPortrait", "BlockedAtLandScape", "BlockedAtLandScapeLeft", "Tutorial2", "Tutorial3", "OldWeekDay",
-    "OldYearDay", "DailyQuest", "DailyFeita", "ContaDailys", "DailyQuest1", "DailyQuest2", "TempoJogo",
-    "Time_in_Game", "ContagemPublicidade", "Times_Kill", "Times_Kill_Ghost", "LastDataActualemSegundos",
-    "Number_roadkill", "Number_of_Lanes", "Character_Unlock", "Contador_Achievement_GodSheep", "Ad_Friend_Clicks",
-    "baby_steps", "roadkill", "ghost", "Normal Sheep", "Random", "GoldSheep", "Space Sheep", "Scene_Game_Over",
-    "comeback", "Where's Sheep"};
+constexpr std::array<const char*, 40> kKeys{"Carteira",
+                                            "HiScore",
+                                            "Score",
+                                            "LastGameCharacter",
+                                            "SoundOn",
+                                            "Notification",
+                                            "ColisionBoxHelp",
+                                            "BlockedAtPortrait",
+                                            "BlockedAtLandScape",
+                                            "BlockedAtLandScapeLeft",
+                                            "Tutorial2",
+                                            "Tutorial3",
+                                            "OldWeekDay",
+                                            "OldYearDay",
+                                            "DailyQuest",
+                                            "DailyFeita",
+                                            "ContaDailys",
+                                            "DailyQuest1",
+                                            "DailyQuest2",
+                                            "TempoJogo",
+                                            "Time_in_Game",
+                                            "ContagemPublicidade",
+                                            "Times_Kill",
+                                            "Times_Kill_Ghost",
+                                            "LastDataActualemSegundos",
+                                            "Number_roadkill",
+                                            "Number_of_Lanes",
+                                            "Character_Unlock",
+                                            "Contador_Achievement_GodSheep",
+                                            "Ad_Friend_Clicks",
+                                            "baby_steps",
+                                            "roadkill",
+                                            "ghost",
+                                            "Normal Sheep",
+                                            "Random",
+                                            "GoldSheep",
+                                            "Space Sheep",
+                                            "Scene_Game_Over",
+                                            "comeback",
+                                            "Where's Sheep"};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -42,7 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         s.engine().loadScene(name);
         for (int f = 0; f < 12 && in.remaining_bytes() > 0; ++f) {
             switch (in.ConsumeIntegralInRange(0, 5)) {
-                case 0: p.input.pointerGoesDown({in.ConsumeFloatingPointInRange<float>(0, 1280), in.ConsumeFloatingPointInRange<float>(0, 720)}); break;
+                case 0:
+                    p.input.pointerGoesDown({in.ConsumeFloatingPointInRange<float>(0, 1280),
+                                             in.ConsumeFloatingPointInRange<float>(0, 720)});
+                    break;
                 case 1: p.input.pointerGoesUp(); break;
                 case 2: p.input.pressBack(); break;
                 case 3: p.screen.turnDevice(static_cast<eng::Orientation>(in.ConsumeIntegralInRange(0, 4))); break;

@@ -48,7 +48,7 @@ uint8_t fadeAt(int frame, int phase) {
 
 // Sprites and a text held beside the player by the world's camera.
 struct Faders {
-    eng::SpriteRenderer* sprite = nullptr;   // fading
+    eng::SpriteRenderer* sprite = nullptr;    // fading
     eng::SpriteRenderer* mirrored = nullptr;  // the same sprite mirrored, fading at another phase
     eng::TextMesh* text = nullptr;            // fading
     void step(int frame) const {
@@ -137,8 +137,8 @@ Tally play(sim::Session& s, int frames, int hopEvery, const Faders* faders = nul
 }
 
 bool report(const char* what, const Tally& t, long allowed = 0) {
-    std::printf("%s: %ld heap allocations over %ld frames that made nothing (%ld frames made objects or textures)\n", what,
-                t.allocations, t.frames, t.making);
+    std::printf("%s: %ld heap allocations over %ld frames that made nothing (%ld frames made objects or textures)\n",
+                what, t.allocations, t.frames, t.making);
     return t.allocations <= allowed;
 }
 }  // namespace
@@ -189,7 +189,8 @@ int main() {
         drawn = &frame;
         play(s, 240, 24, fading ? &faders : nullptr);
         const Tally t = play(s, 960, 24, fading ? &faders : nullptr);
-        ok &= report(fading ? "drawn 1280x720, a hop every 24 frames, fading" : "drawn 1280x720, a hop every 24 frames", t);
+        ok &= report(fading ? "drawn 1280x720, a hop every 24 frames, fading" : "drawn 1280x720, a hop every 24 frames",
+                     t);
         if (fading) {
             // The fading must have been drawn in most of the frames counted, or they show nothing.
             std::printf("  the fading sprite drawn translucent in %ld of them and opaque again in %ld, the fading text "

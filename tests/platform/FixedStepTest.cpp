@@ -38,7 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
         Pattern{"OneTwentyHzWandering", {0.0086, 0.0080, 0.0085, 0.0081, 0.0084, 0.0082}, {0, 1, 0, 1, 0, 1}},
         Pattern{"ThirtyHz", {1 / 30.0, 0.0350, 0.0318}, {2, 2, 2}},
         Pattern{"FortyHz", {1 / 40.0, 1 / 40.0, 1 / 40.0, 1 / 40.0}, {1, 2, 1, 2}},
-        Pattern{"StallsRunATenthOfASecondAtMost", {1 / 60.0, 0.5, 1 / 60.0, 0.1, 0.09, 1 / 60.0, 30.0}, {1, 6, 1, 6, 5, 1, 6}},
+        Pattern{"StallsRunATenthOfASecondAtMost",
+                {1 / 60.0, 0.5, 1 / 60.0, 0.1, 0.09, 1 / 60.0, 30.0},
+                {1, 6, 1, 6, 5, 1, 6}},
         Pattern{"AFrameOfNoTime", {1 / 60.0, 0, 1 / 60.0}, {1, 0, 1}},
         Pattern{"TheTimeAwayIsNotTheGames", {1 / 60.0, kBack, 1 / 60.0}, {1, 1, 1}},
         Pattern{"BackAt120Hz", {1 / 120.0, kBack, 1 / 120.0, 1 / 120.0}, {0, 1, 0, 1}}),
@@ -49,8 +51,8 @@ struct Display {
     double hz;
     double jitterSeconds;  // each frame's moment wanders this far either way from the display's beat
     double stepsPerSecond;
-    int fewest, most;              // steps in one frame
-    int fewestInTwo, mostInTwo;    // steps in two frames running
+    int fewest, most;            // steps in one frame
+    int fewestInTwo, mostInTwo;  // steps in two frames running
 };
 
 class FixedStepDisplay : public testing::TestWithParam<Display> {};
@@ -83,15 +85,14 @@ TEST_P(FixedStepDisplay, StepsKeepPaceAndComeEvenly) {
     EXPECT_NEAR(total, d.stepsPerSecond * frames / d.hz, 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rates, FixedStepDisplay,
-    testing::Values(Display{"Laptop60Hz", 60, 0.0015, 60, 1, 1, 2, 2},
-                    Display{"Television59_94Hz", 59.94, 0.001, 59.94, 1, 1, 2, 2},
-                    Display{"Phone120Hz", 120, 0.0002, 60, 0, 1, 1, 1},
-                    Display{"Monitor144Hz", 144, 0, 60, 0, 1, 0, 1},
-                    Display{"Monitor75Hz", 75, 0, 60, 0, 1, 1, 2},
-                    Display{"Display50Hz", 50, 0, 60, 1, 2, 2, 3},
-                    Display{"Slow30Hz", 30, 0.0015, 60, 2, 2, 4, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rates, FixedStepDisplay,
+                         testing::Values(Display{"Laptop60Hz", 60, 0.0015, 60, 1, 1, 2, 2},
+                                         Display{"Television59_94Hz", 59.94, 0.001, 59.94, 1, 1, 2, 2},
+                                         Display{"Phone120Hz", 120, 0.0002, 60, 0, 1, 1, 1},
+                                         Display{"Monitor144Hz", 144, 0, 60, 0, 1, 0, 1},
+                                         Display{"Monitor75Hz", 75, 0, 60, 0, 1, 1, 2},
+                                         Display{"Display50Hz", 50, 0, 60, 1, 2, 2, 3},
+                                         Display{"Slow30Hz", 30, 0.0015, 60, 2, 2, 4, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,12 +12,19 @@ TEST(HeadlessRandomPortable, DrawsWhatTheDesktopLibraryDraws) {
         uint32_t seed;
         int lo, hi;
     };
-    const Case cases[] = {{1, 0, 9}, {7, 1, 3}, {42, -5, 5}, {3, 0, 1}, {9, 0, 2'000'000'000}, {5, -2'000'000'000, 2'000'000'000}, {13, INT32_MIN, INT32_MAX}};
+    const Case cases[] = {{1, 0, 9},
+                          {7, 1, 3},
+                          {42, -5, 5},
+                          {3, 0, 1},
+                          {9, 0, 2'000'000'000},
+                          {5, -2'000'000'000, 2'000'000'000},
+                          {13, INT32_MIN, INT32_MAX}};
     for (const Case& c : cases) {
         plat::HeadlessRandom ours(c.seed);
         std::mt19937 gen(c.seed);
         std::uniform_int_distribution<int> theirs(c.lo, c.hi);
-        for (int i = 0; i < 500; ++i) ASSERT_EQ(ours.range(c.lo, c.hi), theirs(gen)) << "seed " << c.seed << " draw " << i;
+        for (int i = 0; i < 500; ++i)
+            ASSERT_EQ(ours.range(c.lo, c.hi), theirs(gen)) << "seed " << c.seed << " draw " << i;
     }
 #else
     GTEST_SKIP() << "the desktop library is libstdc++";

@@ -158,8 +158,10 @@ Disk realDisk(const std::string& folder) {
                 std::FILE* f = std::fopen(filler.c_str(), "wb");
                 std::setvbuf(f, nullptr, _IONBF, 0);
                 const std::string block(4096, 'f');
-                while (std::fwrite(block.data(), 1, block.size(), f) == block.size()) {}
-                while (std::fputc('f', f) != EOF) {}
+                while (std::fwrite(block.data(), 1, block.size(), f) == block.size()) {
+                }
+                while (std::fputc('f', f) != EOF) {
+                }
                 std::fclose(f);
             },
             [filler] { fs::remove(filler); }};
@@ -267,20 +269,22 @@ INSTANTIATE_TEST_SUITE_P(
     Returns, TroubleWhilePlaying,
     ::testing::Values(
         TroubleCase{"NextWrite", Trouble::ShimDisk, Back::NextWrite,
-                     "full: 'the disk is full' held 2 lines 1; back: '' held 0; next launch: 200 Space Sheep, said 2"},
+                    "full: 'the disk is full' held 2 lines 1; back: '' held 0; next launch: 200 Space Sheep, said 2"},
         TroubleCase{"FrameLoop", Trouble::ShimDisk, Back::FrameLoop,
-                     "full: 'the disk is full' held 2 lines 1; too soon: held 2; back: '' held 0; next launch: 200 Space Sheep, said 2"},
+                    "full: 'the disk is full' held 2 lines 1; too soon: held 2; back: '' held 0; next launch: 200 "
+                    "Space Sheep, said 2"},
         TroubleCase{"Close", Trouble::ShimDisk, Back::Close,
-                     "full: 'the disk is full' held 2 lines 1; next launch: 200 Space Sheep, said 2"},
+                    "full: 'the disk is full' held 2 lines 1; next launch: 200 Space Sheep, said 2"},
         TroubleCase{"RealDiskFrameLoop", Trouble::RealDisk, Back::FrameLoop,
-                     "full: 'the disk is full' held 2 lines 1; too soon: held 2; back: '' held 0; next launch: 200 Space Sheep, said 2"},
+                    "full: 'the disk is full' held 2 lines 1; too soon: held 2; back: '' held 0; next launch: 200 "
+                    "Space Sheep, said 2"},
         TroubleCase{"RealDiskClose", Trouble::RealDisk, Back::Close,
-                     "full: 'the disk is full' held 2 lines 1; next launch: 200 Space Sheep, said 2"},
+                    "full: 'the disk is full' held 2 lines 1; next launch: 200 Space Sheep, said 2"},
         // A deleted folder refuses nothing: writes go on into a file nobody can find, until the game looks.
         TroubleCase{"FolderDeletedFrameLoop", Trouble::FolderDeleted, Back::FrameLoop,
-                     "full: '' held 0 lines 0; too soon: held 0; back: '' held 0; next launch: 200 Space Sheep, said 1"},
+                    "full: '' held 0 lines 0; too soon: held 0; back: '' held 0; next launch: 200 Space Sheep, said 1"},
         TroubleCase{"FolderDeletedClose", Trouble::FolderDeleted, Back::Close,
-                     "full: '' held 0 lines 0; next launch: 200 Space Sheep, said 1"}),
+                    "full: '' held 0 lines 0; next launch: 200 Space Sheep, said 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreFile, NumbersOutOfRangeInTheFileReadClamped) {
@@ -334,11 +338,11 @@ TEST_F(StoreFile, AFolderThatCannotHoldAStorePlaysInMemory) {
 namespace {
 // What the game does with a save file it cannot simply use.
 enum class Outcome {
-    Plays,     // it is our store after all: played and written as usual, no log line
-    Aside,     // not a store of ours: moved aside as it was, with its journal, and a fresh store starts
+    Plays,         // it is our store after all: played and written as usual, no log line
+    Aside,         // not a store of ours: moved aside as it was, with its journal, and a fresh store starts
     JournalApart,  // our store beside a journal of another database: the journal alone is kept apart as it was
-    ReadOnly,  // the player's save, unwritable for now: played as it is, the file untouched
-    InMemory,  // nothing of the player's there and no file can be made: nothing is left behind
+    ReadOnly,      // the player's save, unwritable for now: played as it is, the file untouched
+    InMemory,      // nothing of the player's there and no file can be made: nothing is left behind
 };
 
 // A fault that lasts while the game opens the store; released by dropping it.
@@ -351,9 +355,7 @@ struct BadFile {
     int hiScore;  // what the game reads under "HiScore" at the start
 };
 
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -428,13 +430,15 @@ TEST_P(BadStoreFile, TheGameStartsKeepsTheFileAndSaysWhatItDidInOneLine) {
     }
     if (c.outcome == Outcome::ReadOnly) {
         EXPECT_TRUE(readBytes(path) == before) << "nothing is written into the player's file";
-        EXPECT_EQ(plat::openSqliteStore(path, &log)->getInt("HiScore"), c.hiScore) << "the save is there when the fault goes";
+        EXPECT_EQ(plat::openSqliteStore(path, &log)->getInt("HiScore"), c.hiScore)
+            << "the save is there when the fault goes";
         return;
     }
     if (c.outcome == Outcome::InMemory) {
         EXPECT_EQ(fs::exists(path), existed) << "no empty save is left behind";
         // SQLite makes its journals beside the file a link leads to.
-        EXPECT_FALSE(fs::exists("/dev/null-journal") || fs::exists("/dev/null-wal")) << "nothing is made beside a device";
+        EXPECT_FALSE(fs::exists("/dev/null-journal") || fs::exists("/dev/null-wal"))
+            << "nothing is made beside a device";
         return;
     }
     EXPECT_EQ(plat::openSqliteStore(path, &log)->getInt("HiScore"), 12) << "the store keeps what was written";
@@ -443,8 +447,17 @@ TEST_P(BadStoreFile, TheGameStartsKeepsTheFileAndSaysWhatItDidInOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadStoreFile,
     ::testing::Values(
-        BadFile{"empty", [](const std::string& p) { writeBytes(p, ""); return noFault(); }, Outcome::Plays, 0},
-        BadFile{"garbage", [](const std::string& p) { writeBytes(p, std::string(3000, '\x7f') + "junk"); return noFault(); },
+        BadFile{"empty",
+                [](const std::string& p) {
+                    writeBytes(p, "");
+                    return noFault();
+                },
+                Outcome::Plays, 0},
+        BadFile{"garbage",
+                [](const std::string& p) {
+                    writeBytes(p, std::string(3000, '\x7f') + "junk");
+                    return noFault();
+                },
                 Outcome::Aside, 0},
         BadFile{"truncated",
                 [](const std::string& p) {
@@ -469,20 +482,27 @@ INSTANTIATE_TEST_SUITE_P(
                 Outcome::Aside, 0},
         BadFile{"a store table without a key",
                 [](const std::string& p) {
-                    runSql(p, "CREATE TABLE store(key TEXT, kind INTEGER, value); INSERT INTO store VALUES('HiScore', 0, 5)");
+                    runSql(
+                        p,
+                        "CREATE TABLE store(key TEXT, kind INTEGER, value); INSERT INTO store VALUES('HiScore', 0, 5)");
                     return noFault();
                 },
                 Outcome::Aside, 0},
-        BadFile{"another program's database with a stale journal",
-                [](const std::string& p) {
-                    runSql(p, "PRAGMA journal_mode=WAL; CREATE TABLE contacts(name TEXT); INSERT INTO contacts VALUES('a')", true);
-                    return noFault();
-                },
-                Outcome::Aside, 0},
+        BadFile{
+            "another program's database with a stale journal",
+            [](const std::string& p) {
+                runSql(p, "PRAGMA journal_mode=WAL; CREATE TABLE contacts(name TEXT); INSERT INTO contacts VALUES('a')",
+                       true);
+                return noFault();
+            },
+            Outcome::Aside, 0},
         BadFile{"our store beside another database's stale journal",
                 [](const std::string& p) {
                     makeRealStore(p);
-                    runSql(p + ".other", "PRAGMA journal_mode=WAL; CREATE TABLE contacts(name TEXT); INSERT INTO contacts VALUES('a')", true);
+                    runSql(
+                        p + ".other",
+                        "PRAGMA journal_mode=WAL; CREATE TABLE contacts(name TEXT); INSERT INTO contacts VALUES('a')",
+                        true);
                     fs::rename(p + ".other-wal", p + "-wal");
                     fs::remove(p + ".other");
                     fs::remove(p + ".other-shm");
@@ -497,7 +517,12 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 Outcome::Plays, 78},
         BadFile{"locked by another program", lockedByAnotherProgram, Outcome::ReadOnly, 77},
-        BadFile{"a save on a full disk", [](const std::string& p) { makeRealStore(p); return diskFull(); }, Outcome::ReadOnly, 77},
+        BadFile{"a save on a full disk",
+                [](const std::string& p) {
+                    makeRealStore(p);
+                    return diskFull();
+                },
+                Outcome::ReadOnly, 77},
         BadFile{"no save yet on a full disk", [](const std::string&) { return diskFull(); }, Outcome::InMemory, 0},
         BadFile{"a link to a device",
                 [](const std::string& p) {
@@ -571,7 +596,8 @@ TEST_P(ReadOnlySave, IsPlayedWithoutLosingOrTouchingIt) {
 
 INSTANTIATE_TEST_SUITE_P(Places, ReadOnlySave,
                          ::testing::Values(ReadOnlyPlace{"ReadOnlyFile", fs::perms::all},
-                                           ReadOnlyPlace{"ReadOnlyFolder", fs::perms::owner_read | fs::perms::owner_exec |
-                                                                               fs::perms::group_read | fs::perms::group_exec |
-                                                                               fs::perms::others_read | fs::perms::others_exec}),
+                                           ReadOnlyPlace{"ReadOnlyFolder",
+                                                         fs::perms::owner_read | fs::perms::owner_exec |
+                                                             fs::perms::group_read | fs::perms::group_exec |
+                                                             fs::perms::others_read | fs::perms::others_exec}),
                          [](const auto& info) { return std::string(info.param.name); });

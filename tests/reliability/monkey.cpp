@@ -18,10 +18,21 @@
 
 namespace {
 // Counters the game only ever raises.
-const char* const kRising[] = {"Times_Kill_By_Car", "Times_Kill_By_SUV", "Times_Kill_By_Van", "Times_Kill_By_Pickup",
-                               "Times_Kill_By_Bus", "Times_Kill_By_Truck", "Times_Kill_By_Tanker", "Times_Kill",
-                               "Number_roadkill", "ContagemPublicidade", "Number_of_Lanes", "HiScore",
-                               "Times_Using_Gambling_Machine", "Contador_Achievement_GodSheep", "Ad_Friend_Clicks",
+const char* const kRising[] = {"Times_Kill_By_Car",
+                               "Times_Kill_By_SUV",
+                               "Times_Kill_By_Van",
+                               "Times_Kill_By_Pickup",
+                               "Times_Kill_By_Bus",
+                               "Times_Kill_By_Truck",
+                               "Times_Kill_By_Tanker",
+                               "Times_Kill",
+                               "Number_roadkill",
+                               "ContagemPublicidade",
+                               "Number_of_Lanes",
+                               "HiScore",
+                               "Times_Using_Gambling_Machine",
+                               "Contador_Achievement_GodSheep",
+                               "Ad_Friend_Clicks",
                                "Character_Unlock"};
 
 struct Monkey {
@@ -90,7 +101,8 @@ int main(int argc, char** argv) {
         scenesSeen.insert(e.activeScene());
 
         if (s.store().getInt("Carteira") < 0) {
-            std::fprintf(stderr, "seed %u frame %ld: the wallet went negative (%d)\n", seed, f, s.store().getInt("Carteira"));
+            std::fprintf(stderr, "seed %u frame %ld: the wallet went negative (%d)\n", seed, f,
+                         s.store().getInt("Carteira"));
             return 1;
         }
         for (auto& key : flagKeys) {

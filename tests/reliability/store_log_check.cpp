@@ -29,7 +29,9 @@ std::string unescape(const std::string& s) {
 
 bool same(const Value& logged, const Value& stored) {
     if (logged.kind != stored.kind) return false;
-    if (logged.kind == 'f') return std::fabs(std::stod(logged.text) - std::stod(stored.text)) <= 1e-6 * (1 + std::fabs(std::stod(logged.text)));
+    if (logged.kind == 'f')
+        return std::fabs(std::stod(logged.text) - std::stod(stored.text)) <=
+               1e-6 * (1 + std::fabs(std::stod(logged.text)));
     return logged.text == stored.text;
 }
 }  // namespace
@@ -73,7 +75,8 @@ int main(int argc, char** argv) {
     }
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
-    std::string integrity = sqlite3_step(st) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : "no answer";
+    std::string integrity = sqlite3_step(st) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0))
+                                                           : "no answer";
     sqlite3_finalize(st);
     if (integrity != "ok") {
         std::fprintf(stderr, "integrity_check: %s\n", integrity.c_str());
@@ -85,7 +88,10 @@ int main(int argc, char** argv) {
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0));
         int kind = sqlite3_column_int(st, 1);
         const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-        stored[key] = {kind == 0 ? 'i' : kind == 1 ? 'f' : 's', text ? std::string(text, sqlite3_column_bytes(st, 2)) : ""};
+        stored[key] = {kind == 0   ? 'i'
+                       : kind == 1 ? 'f'
+                                   : 's',
+                       text ? std::string(text, sqlite3_column_bytes(st, 2)) : ""};
     }
     sqlite3_finalize(st);
     sqlite3_close(db);

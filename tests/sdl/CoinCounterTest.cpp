@@ -19,8 +19,8 @@ struct Layout {
 class CoinCounter : public testing::TestWithParam<Layout> {};
 
 struct Counts {
-    int icon = 0;       // pixels of the coin icon left uncovered
-    int edgeText = 0;   // text pixels in the two columns at the frame's right edge
+    int icon = 0;      // pixels of the coin icon left uncovered
+    int edgeText = 0;  // text pixels in the two columns at the frame's right edge
     int text = 0;
 };
 

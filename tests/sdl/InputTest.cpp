@@ -103,15 +103,16 @@ TEST_P(QuickPresses, PressAndReleaseTogetherShowAsDownThenUp) {
     EXPECT_EQ(frame(), kNone);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, QuickPresses,
-                         testing::Values(QuickPress{"mouse", {mouseButton(true, 5, 5), mouseButton(false, 5, 5)}},
-                                         QuickPress{"finger", {finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f), finger(SDL_FINGERUP, 1, 0.1f, 0.1f)}},
-                                         QuickPress{"space", {key(SDLK_SPACE)}},
-                                         QuickPress{"enter", {key(SDLK_RETURN)}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sources, QuickPresses,
+    testing::Values(QuickPress{"mouse", {mouseButton(true, 5, 5), mouseButton(false, 5, 5)}},
+                    QuickPress{"finger", {finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f), finger(SDL_FINGERUP, 1, 0.1f, 0.1f)}},
+                    QuickPress{"space", {key(SDLK_SPACE)}}, QuickPress{"enter", {key(SDLK_RETURN)}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputTest, TwoClicksInOneFrameAreTwoTaps) {
-    for (const auto& e : {mouseButton(true, 1, 1), mouseButton(false, 1, 1), mouseButton(true, 1, 1), mouseButton(false, 1, 1)})
+    for (const auto& e :
+         {mouseButton(true, 1, 1), mouseButton(false, 1, 1), mouseButton(true, 1, 1), mouseButton(false, 1, 1)})
         input.handle(e);
     EXPECT_EQ(frame(), kDown);
     EXPECT_EQ(frame(), kUp);
@@ -139,13 +140,13 @@ TEST_P(IgnoredEvents, DoNotMoveThePointer) {
     EXPECT_TRUE(input.touches().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IgnoredEvents,
-                         testing::Values(Ignored{"mouse_made_from_touch", mouseButton(true, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)},
-                                         Ignored{"touch_made_from_mouse", finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)},
-                                         Ignored{"right_button", mouseButton(true, 5, 5, SDL_BUTTON_RIGHT)},
-                                         Ignored{"key_repeat", key(SDLK_SPACE, true)},
-                                         Ignored{"other_key", key(SDLK_a)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IgnoredEvents,
+    testing::Values(Ignored{"mouse_made_from_touch", mouseButton(true, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)},
+                    Ignored{"touch_made_from_mouse", finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)},
+                    Ignored{"right_button", mouseButton(true, 5, 5, SDL_BUTTON_RIGHT)},
+                    Ignored{"key_repeat", key(SDLK_SPACE, true)}, Ignored{"other_key", key(SDLK_a)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputTest, KeyTapsWhereTheGameAsks) {
     input.handle(key(SDLK_SPACE));
@@ -211,7 +212,7 @@ SDL_Event keyUp(SDL_Keycode sym) {
 struct Holding {
     const char* name;
     std::vector<std::vector<SDL_Event>> frames;  // the events that come before each frame
-    std::vector<bool> held;                       // the left arrow held in each frame
+    std::vector<bool> held;                      // the left arrow held in each frame
 };
 
 class ArrowHolds : public InputTest, public testing::WithParamInterface<Holding> {};
@@ -230,11 +231,12 @@ TEST_P(ArrowHolds, LastUntilLetGo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArrowHolds,
-    testing::Values(Holding{"DownThenUp", {{key(SDLK_LEFT)}, {}, {key(SDLK_LEFT, true)}, {keyUp(SDLK_LEFT)}, {}},
-                            {true, true, true, false, false}},
-                    Holding{"PressAndReleaseBetweenFrames", {{key(SDLK_LEFT), keyUp(SDLK_LEFT)}, {}}, {true, false}},
-                    Holding{"OtherKeysLetGoNothing", {{key(SDLK_LEFT)}, {keyUp(SDLK_RIGHT), keyUp(SDLK_SPACE)}},
-                            {true, true}}),
+    testing::Values(
+        Holding{"DownThenUp",
+                {{key(SDLK_LEFT)}, {}, {key(SDLK_LEFT, true)}, {keyUp(SDLK_LEFT)}, {}},
+                {true, true, true, false, false}},
+        Holding{"PressAndReleaseBetweenFrames", {{key(SDLK_LEFT), keyUp(SDLK_LEFT)}, {}}, {true, false}},
+        Holding{"OtherKeysLetGoNothing", {{key(SDLK_LEFT)}, {keyUp(SDLK_RIGHT), keyUp(SDLK_SPACE)}}, {true, true}}),
     [](const testing::TestParamInfo<Holding>& i) { return std::string(i.param.name); });
 
 TEST_F(InputTest, BackKeysArePressedForOneFrameEach) {
@@ -295,8 +297,9 @@ TEST_F(InputTest, TextEntryTakesTypingAndTheKeysThatEditIt) {
     input.endFrame();
 
     input.startTextEntry("Name?", "");
-    for (const SDL_Event& e : {key(SDLK_BACKSPACE), typedText("Zo\xC3\xAB"), key(SDLK_BACKSPACE), key(SDLK_BACKSPACE, true),
-                               key(SDLK_SPACE), typedText(" "), key(SDLK_RETURN), key(SDLK_ESCAPE)})
+    for (const SDL_Event& e :
+         {key(SDLK_BACKSPACE), typedText("Zo\xC3\xAB"), key(SDLK_BACKSPACE), key(SDLK_BACKSPACE, true), key(SDLK_SPACE),
+          typedText(" "), key(SDLK_RETURN), key(SDLK_ESCAPE)})
         EXPECT_TRUE(input.handle(e));
     input.beginFrame();
     EXPECT_EQ(input.typed().text, "Z ");

@@ -60,7 +60,8 @@ TEST_P(LetterboxShapes, TheFrameIsTheLargestCentredFitAndTheBarsLieAroundIt) {
         EXPECT_LE(box.x + box.width(), c.outW + kPixel);
         EXPECT_LE(box.y + box.height(), c.outH + kPixel);
         // As large as fits: it meets the window on both ends of one axis, and keeps its own shape.
-        bool fillsWidth = std::abs(box.width() - c.outW) < kPixel, fillsHeight = std::abs(box.height() - c.outH) < kPixel;
+        bool fillsWidth = std::abs(box.width() - c.outW) < kPixel,
+             fillsHeight = std::abs(box.height() - c.outH) < kPixel;
         EXPECT_TRUE(fillsWidth || fillsHeight);
         EXPECT_NEAR(box.width() / box.height(), frame.x / frame.y, 1e-4f);
         // The bars on the two sides are alike.

@@ -80,8 +80,9 @@ TEST_F(MachineDrawOrder, AnAchievementWonInTheMachineIsInFrontOfIt) {
 }
 
 TEST_F(MachineDrawOrder, HeapAndClawBehindTheGlassControlsInFrontAndTheRevealOverAll) {
-    run(std::string(kOpenForFirstPlay) + "touch ForeGround\nuntil var MaquinaDePersonagens.NumeroDaTarefa 0 max 3\n"
-                                         "rng 5\ntouch Botoes\nuntil var MaquinaDePersonagens.NumeroDaTarefa 1 max 3\n");
+    run(std::string(kOpenForFirstPlay) +
+        "touch ForeGround\nuntil var MaquinaDePersonagens.NumeroDaTarefa 0 max 3\n"
+        "rng 5\ntouch Botoes\nuntil var MaquinaDePersonagens.NumeroDaTarefa 1 max 3\n");
     const int glass = place("Vidro");
     EXPECT_GT(glass, place("ForeGround"));
     EXPECT_LT(place("PremioNoVidro"), glass);
@@ -91,6 +92,8 @@ TEST_F(MachineDrawOrder, HeapAndClawBehindTheGlassControlsInFrontAndTheRevealOve
     EXPECT_GT(place("Botoes"), glass);
     run("until active @MaquinaDePersonagens.BotaoPlay true max 8\nframes 2\n");
     const int backdrop = place("Fundo");
-    for (const char* covered : {"Vidro", "JoyStickLook", "Botoes", "ForeGround"}) EXPECT_LT(place(covered), backdrop) << covered;
-    for (const char* onTop : {"Premio", "GodOrBad", "NomeDaChar", "Sol", "Play", "Sair"}) EXPECT_GT(place(onTop), backdrop) << onTop;
+    for (const char* covered : {"Vidro", "JoyStickLook", "Botoes", "ForeGround"})
+        EXPECT_LT(place(covered), backdrop) << covered;
+    for (const char* onTop : {"Premio", "GodOrBad", "NomeDaChar", "Sol", "Play", "Sair"})
+        EXPECT_GT(place(onTop), backdrop) << onTop;
 }

@@ -72,11 +72,10 @@ std::string header(const char* magic, uint32_t w, uint32_t h) {
 }
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MappedAtlasRefuses,
-    testing::Values(BadFile{"empty", ""}, BadFile{"short_header", "PLVATLAS"},
-                    BadFile{"other_magic", header("NOTATLAS", 2, 2) + std::string(16, '\0')},
-                    BadFile{"truncated", header("PLVATLAS", 2, 2) + std::string(15, '\0')},
-                    BadFile{"too_long", header("PLVATLAS", 2, 2) + std::string(17, '\0')},
-                    BadFile{"no_pixels", header("PLVATLAS", 0, 0)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MappedAtlasRefuses,
+                         testing::Values(BadFile{"empty", ""}, BadFile{"short_header", "PLVATLAS"},
+                                         BadFile{"other_magic", header("NOTATLAS", 2, 2) + std::string(16, '\0')},
+                                         BadFile{"truncated", header("PLVATLAS", 2, 2) + std::string(15, '\0')},
+                                         BadFile{"too_long", header("PLVATLAS", 2, 2) + std::string(17, '\0')},
+                                         BadFile{"no_pixels", header("PLVATLAS", 0, 0)}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -151,15 +151,16 @@ TEST_P(Mirroring, FlipsAndNegativeScalesMirrorAboutThePivot) {
 }
 
 // A 2x1 sprite pivoted on its left edge, and a 1x2 sprite pivoted on its bottom edge.
-INSTANTIATE_TEST_SUITE_P(Cases, Mirroring,
-                         testing::Values(MirrorCase{"plain", {2, 1}, {0, 0.5f}, false, false, {1, 1, 1}, {1, 0}, {-1, 0}},
-                                         MirrorCase{"flip_x", {2, 1}, {0, 0.5f}, true, false, {1, 1, 1}, {-1, 0}, {1, 0}},
-                                         MirrorCase{"negative_scale_x", {2, 1}, {0, 0.5f}, false, false, {-1, 1, 1}, {-1, 0}, {1, 0}},
-                                         MirrorCase{"flip_and_negative_cancel", {2, 1}, {0, 0.5f}, true, false, {-1, 1, 1}, {1, 0}, {-1, 0}},
-                                         MirrorCase{"scaled", {2, 1}, {0, 0.5f}, false, false, {2, 1, 1}, {3.5f, 0}, {-0.5f, 0}},
-                                         MirrorCase{"plain_y", {1, 2}, {0.5f, 0}, false, false, {1, 1, 1}, {0, 1}, {0, -1}},
-                                         MirrorCase{"flip_y", {1, 2}, {0.5f, 0}, false, true, {1, 1, 1}, {0, -1}, {0, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Mirroring,
+    testing::Values(MirrorCase{"plain", {2, 1}, {0, 0.5f}, false, false, {1, 1, 1}, {1, 0}, {-1, 0}},
+                    MirrorCase{"flip_x", {2, 1}, {0, 0.5f}, true, false, {1, 1, 1}, {-1, 0}, {1, 0}},
+                    MirrorCase{"negative_scale_x", {2, 1}, {0, 0.5f}, false, false, {-1, 1, 1}, {-1, 0}, {1, 0}},
+                    MirrorCase{"flip_and_negative_cancel", {2, 1}, {0, 0.5f}, true, false, {-1, 1, 1}, {1, 0}, {-1, 0}},
+                    MirrorCase{"scaled", {2, 1}, {0, 0.5f}, false, false, {2, 1, 1}, {3.5f, 0}, {-0.5f, 0}},
+                    MirrorCase{"plain_y", {1, 2}, {0.5f, 0}, false, false, {1, 1, 1}, {0, 1}, {0, -1}},
+                    MirrorCase{"flip_y", {1, 2}, {0.5f, 0}, false, true, {1, 1, 1}, {0, -1}, {0, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 
@@ -334,30 +335,52 @@ TEST(Renderer, AStillFrameIsNotDrawnAgain) {
         };
         // Depth and sorting order only order what is drawn: moved without passing anything, they show nothing.
         const Change stills[] = {
-            {"the box's depth moves, still behind the label", [&] { box.setPosition({0, 0, 3}); }},
-            {"further back", [&] { box.setPosition({0, 0, 3.01f}); }},
+            {"the box's depth moves, still behind the label",
+             [&] {
+                 box.setPosition({0, 0, 3});
+             }},
+            {"further back",
+             [&] {
+                 box.setPosition({0, 0, 3.01f});
+             }},
             {"the box's sorting order, where depth decides", [&] { box.get<eng::SpriteRenderer>()->sortingOrder = 7; }},
-            {"the camera's depth", [&] { w.worldCam->gameObject().setPosition({0, 0, -25}); }},
+            {"the camera's depth",
+             [&] {
+                 w.worldCam->gameObject().setPosition({0, 0, -25});
+             }},
         };
         for (const Change& c : stills) {
             c.make();
             EXPECT_FALSE(frame.drawIfChanged(w.engine, 320, 180)) << c.what;
         }
         const Change changes[] = {
-            {"the box passes in front of the label", [&] { box.setPosition({0, 0, -1}); }},
-            {"and back behind it by its sorting order", [&] {
+            {"the box passes in front of the label",
+             [&] {
+                 box.setPosition({0, 0, -1});
+             }},
+            {"and back behind it by its sorting order",
+             [&] {
                  box.setPosition({0, 0, 0});
                  box.get<eng::SpriteRenderer>()->sortingOrder = -1;
              }},
-            {"moved", [&] { box.setPosition({0.5f, 0, 0}); }},
+            {"moved",
+             [&] {
+                 box.setPosition({0.5f, 0, 0});
+             }},
             {"turned", [&] { box.setAngle(10); }},
-            {"scaled", [&] { box.setLocalScale({2, 1, 1}); }},
+            {"scaled",
+             [&] {
+                 box.setLocalScale({2, 1, 1});
+             }},
             {"tinted", [&] { box.get<eng::SpriteRenderer>()->color.a = 100; }},
             {"flipped", [&] { box.get<eng::SpriteRenderer>()->flipX = true; }},
             {"another sprite", [&] { box.get<eng::SpriteRenderer>()->sprite = "Other"; }},
             {"a new text", [&] { text.text = "13"; }},
             {"hidden", [&] { label.setActive(false); }},
-            {"the camera moved", [&] { w.worldCam->gameObject().setPosition({1, 0, -20}); }},
+            {"the camera moved",
+             [&] {
+                 w.worldCam->gameObject().setPosition({1, 0, -20});
+             }},
             {"the camera's size", [&] { w.worldCam->orthographicSize = 6; }},
         };
         for (const Change& c : changes) {

@@ -29,7 +29,8 @@ TEST_P(SavePlace, FollowsTheBaseDirectoryRules) {
     const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     const fs::path oldCwd = fs::current_path();
     setenv("HOME", home.c_str(), 1);
-    if (c.xdg) setenv("XDG_DATA_HOME", (c.xdg->rfind("HOME", 0) == 0 ? home.string() + c.xdg->substr(4) : *c.xdg).c_str(), 1);
+    if (c.xdg)
+        setenv("XDG_DATA_HOME", (c.xdg->rfind("HOME", 0) == 0 ? home.string() + c.xdg->substr(4) : *c.xdg).c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
     fs::current_path(home / "elsewhere");  // a relative folder would land here
 

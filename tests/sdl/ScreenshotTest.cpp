@@ -57,7 +57,8 @@ TEST(Screenshot, TranslucentSpriteBlendsWithTheBackground) {
     o.get<eng::SpriteRenderer>()->color = {255, 255, 255, 128};
     eng::Color base = plat::placeholderColor("Glass"), bg = World::kBackground;
     auto mix = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * 128 + b * 127) / 255); };
-    EXPECT_PRED3(snap::nearWithin, shoot(w, "glass", px(0), py(0)), (eng::Color{mix(base.r, bg.r), mix(base.g, bg.g), mix(base.b, bg.b), 255}), 4);
+    EXPECT_PRED3(snap::nearWithin, shoot(w, "glass", px(0), py(0)),
+                 (eng::Color{mix(base.r, bg.r), mix(base.g, bg.g), mix(base.b, bg.b), 255}), 4);
 }
 
 struct LetterboxCase {
@@ -88,17 +89,20 @@ TEST_P(LetterboxBars, TheBarsShowTheScenesOwnBackdrop) {
 
 // A landscape frame in 720x1280 is 720x405 from y = 437.5; a portrait frame in 1280x720 is 405x720 from
 // x = 437.5.
-INSTANTIATE_TEST_SUITE_P(Shapes, LetterboxBars,
-                         testing::Values(LetterboxCase{"landscape-in-tall", eng::Orientation::LandscapeLeft, 720, 1280, 360, 430, 360, 445},
-                                         LetterboxCase{"landscape-in-tall-bottom", eng::Orientation::LandscapeLeft, 720, 1280, 360, 850, 360, 838},
-                                         LetterboxCase{"portrait-in-wide", eng::Orientation::Portrait, 1280, 720, 430, 360, 445, 360},
-                                         LetterboxCase{"portrait-in-wide-right", eng::Orientation::Portrait, 1280, 720, 850, 360, 838, 360},
-                                         LetterboxCase{"exact-fit", eng::Orientation::LandscapeLeft, 640, 360, -1, -1, 0, 0}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n) if (ch == '-') ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, LetterboxBars,
+    testing::Values(LetterboxCase{"landscape-in-tall", eng::Orientation::LandscapeLeft, 720, 1280, 360, 430, 360, 445},
+                    LetterboxCase{"landscape-in-tall-bottom", eng::Orientation::LandscapeLeft, 720, 1280, 360, 850, 360,
+                                  838},
+                    LetterboxCase{"portrait-in-wide", eng::Orientation::Portrait, 1280, 720, 430, 360, 445, 360},
+                    LetterboxCase{"portrait-in-wide-right", eng::Orientation::Portrait, 1280, 720, 850, 360, 838, 360},
+                    LetterboxCase{"exact-fit", eng::Orientation::LandscapeLeft, 640, 360, -1, -1, 0, 0}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (ch == '-') ch = '_';
+        return n;
+    });
 
 TEST(Screenshot, TheSceneGoesOnIntoTheBars) {
     World w;

@@ -19,7 +19,9 @@ class TextureCacheBudget : public testing::Test {
 protected:
     snap::Canvas canvas;
     plat::TextureCache cache;
-    void add(const std::string& name) { ASSERT_NE(cache.insert(name, kKey, texture(canvas, 100, 100), 100, 100), nullptr); }
+    void add(const std::string& name) {
+        ASSERT_NE(cache.insert(name, kKey, texture(canvas, 100, 100), 100, 100), nullptr);
+    }
 };
 
 TEST_F(TextureCacheBudget, CountsThePixelsItHolds) {

@@ -151,7 +151,8 @@ TEST_F(LayoutCheck, WordsWiderThanTheirBoardAreCut) {
     });
     auto f = faults();
     ASSERT_EQ(f.size(), 1u);
-    EXPECT_EQ(f[0].rfind("words cut by their sprite's edge: \"TRY THE CLAW\" painted on sprite TooWide of \"Tutorial\"", 0),
+    EXPECT_EQ(f[0].rfind("words cut by their sprite's edge: \"TRY THE CLAW\" painted on sprite TooWide of \"Tutorial\"",
+                         0),
               0u)
         << f[0];
 }
@@ -174,9 +175,8 @@ TEST_F(LayoutCheck, ATouchAreaOffTheFrameIsNamedWithItsLayerAndPlace) {
     });
     auto f = faults();
     ASSERT_EQ(f.size(), 1u);
-    EXPECT_EQ(f[0],
-              "touch area of \"Sair\" (layer 27) leaves the visible frame: pixels x -58..42 y 310..410, "
-              "HUD x -9.70..-8.30 y -0.70..0.70");
+    EXPECT_EQ(f[0], "touch area of \"Sair\" (layer 27) leaves the visible frame: pixels x -58..42 y 310..410, "
+                    "HUD x -9.70..-8.30 y -0.70..0.70");
 }
 
 TEST_F(LayoutCheck, AnAreaJustInsideTheEdgeIsClean) {
@@ -242,7 +242,7 @@ void touchable(eng::SpriteRenderer& face) {
 struct CoverCase {
     const char* what;
     bool flipped;
-    float y;           // of the button and the text, under the cabinet (its box runs from y -3.81 to 3.81)
+    float y;  // of the button and the text, under the cabinet (its box runs from y -3.81 to 3.81)
     bool peeksOut;
 };
 

@@ -23,7 +23,8 @@ TEST(VerbTable, EveryVerbHasOneNameAndTheHandlerOfItsKind) {
         EXPECT_EQ(v.test != nullptr, !command) << v.name;
         EXPECT_LE(v.min, v.max) << v.name;
         EXPECT_FALSE(v.help.empty()) << v.name;
-        EXPECT_EQ(v.usage.empty(), v.max == 0) << v.name << ": the help shows the arguments of every verb that takes some";
+        EXPECT_EQ(v.usage.empty(), v.max == 0)
+            << v.name << ": the help shows the arguments of every verb that takes some";
         std::string head = std::string(command ? "  " : "  expect ") + std::string(v.name);
         EXPECT_NE(help.find(head), std::string::npos) << v.name << " is missing from the help";
     }
@@ -53,15 +54,15 @@ TEST_P(ObjectForms, ReadTheNameTheNumberAndThePath) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ObjectForms,
-    ::testing::Values(FormCase{"touch Pause", "Pause", 0, {}}, FormCase{"touch \"Continue(Clone)\"", "Continue(Clone)", 0, {}},
-                      FormCase{"touch Coin#2", "Coin", 2, {}}, FormCase{"touch \"Game Over\"#12", "Game Over", 12, {}},
-                      // A quoted name is exact, whatever it holds.
-                      FormCase{"touch \"A#2/B.C\"", "A#2/B.C", 0, {}},
-                      FormCase{"touch \"Menu\"#3/Cls.Field/Other.Ref", "Menu", 3, {"Cls.Field", "Other.Ref"}},
-                      FormCase{"touch Cenarios2/CenariosManager.Estrada1", "Cenarios2", 0, {"CenariosManager.Estrada1"}},
-                      FormCase{"touch @TabelaTrofeus.Car_Breaker/ClassAchievment.Progresso", "", 0,
-                               {"ClassAchievment.Progresso"}},
-                      FormCase{"move \"Coin\"#2 1 2 3  # a comment after a blank", "Coin", 2, {}}));
+    ::testing::Values(
+        FormCase{"touch Pause", "Pause", 0, {}}, FormCase{"touch \"Continue(Clone)\"", "Continue(Clone)", 0, {}},
+        FormCase{"touch Coin#2", "Coin", 2, {}}, FormCase{"touch \"Game Over\"#12", "Game Over", 12, {}},
+        // A quoted name is exact, whatever it holds.
+        FormCase{"touch \"A#2/B.C\"", "A#2/B.C", 0, {}},
+        FormCase{"touch \"Menu\"#3/Cls.Field/Other.Ref", "Menu", 3, {"Cls.Field", "Other.Ref"}},
+        FormCase{"touch Cenarios2/CenariosManager.Estrada1", "Cenarios2", 0, {"CenariosManager.Estrada1"}},
+        FormCase{"touch @TabelaTrofeus.Car_Breaker/ClassAchievment.Progresso", "", 0, {"ClassAchievment.Progresso"}},
+        FormCase{"move \"Coin\"#2 1 2 3  # a comment after a blank", "Coin", 2, {}}));
 
 TEST(ObjectForms, TheNumberOfAQuotedNameIsPartOfIt) {
     std::vector<sim::Line> lines;
@@ -87,24 +88,24 @@ TEST_P(BadForms, AreRefusedBeforeAnythingRuns) {
     EXPECT_EQ(err.reason.rfind(GetParam().reason, 0), 0u) << err.reason;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, BadForms,
-    ::testing::Values(BadCase{"touch Coin#0", "'#0' is not an object number"}, BadCase{"touch Coin#", "'#' is not an object number"},
-                      BadCase{"touch \"Coin\"#-1", "'#-1' is not an object number"},
-                      BadCase{"touch Coin#99999999999", "'#99999999999' is not an object number"},
-                      BadCase{"touch Coin#2x", "'#2x' is not an object number"},
-                      BadCase{"touch Coin/Field", "a step after the first needs Class.Field"},
-                      BadCase{"touch /Cls.Field", "'/Cls.Field' names no object"},
-                      BadCase{"expect text X \"a\"#2", "only an object takes #N"},
-                      BadCase{"store string \"K\"/x V", "only an object takes #N"},
-                      BadCase{"expect not quit now", "expect not quit takes 0 arguments, got 1"},
-                      BadCase{"expect not not quit", "'not' is not an expectation"},
-                      BadCase{"expect not launch", "'launch' is not an expectation"},
-                      BadCase{"until not max 3", "until not needs a condition"},
-                      BadCase{"expect enabled PLAYER PlayerScript maybe", "unknown value 'maybe'"},
-                      BadCase{"expect localpos PLAYER 1", "expect localpos takes 3 to 5"},
-                      BadCase{"instantiate", "instantiate takes 1 to 4"},
-                      BadCase{"instantiate T 1 x 3", "'x' is not a number"}));
+INSTANTIATE_TEST_SUITE_P(Lines, BadForms,
+                         ::testing::Values(BadCase{"touch Coin#0", "'#0' is not an object number"},
+                                           BadCase{"touch Coin#", "'#' is not an object number"},
+                                           BadCase{"touch \"Coin\"#-1", "'#-1' is not an object number"},
+                                           BadCase{"touch Coin#99999999999", "'#99999999999' is not an object number"},
+                                           BadCase{"touch Coin#2x", "'#2x' is not an object number"},
+                                           BadCase{"touch Coin/Field", "a step after the first needs Class.Field"},
+                                           BadCase{"touch /Cls.Field", "'/Cls.Field' names no object"},
+                                           BadCase{"expect text X \"a\"#2", "only an object takes #N"},
+                                           BadCase{"store string \"K\"/x V", "only an object takes #N"},
+                                           BadCase{"expect not quit now", "expect not quit takes 0 arguments, got 1"},
+                                           BadCase{"expect not not quit", "'not' is not an expectation"},
+                                           BadCase{"expect not launch", "'launch' is not an expectation"},
+                                           BadCase{"until not max 3", "until not needs a condition"},
+                                           BadCase{"expect enabled PLAYER PlayerScript maybe", "unknown value 'maybe'"},
+                                           BadCase{"expect localpos PLAYER 1", "expect localpos takes 3 to 5"},
+                                           BadCase{"instantiate", "instantiate takes 1 to 4"},
+                                           BadCase{"instantiate T 1 x 3", "'x' is not a number"}));
 
 // A line of more arguments than the object mask has bits: every one of them is still checked, and none past
 // the mask is taken for an object.
@@ -166,7 +167,8 @@ TEST(SessionRecorder, WritesLinesTheRunnerReplays) {
     text << in.rdbuf();
     std::vector<sim::Line> lines;
     sim::ParseError err;
-    ASSERT_TRUE(sim::parseScript(path, text.str(), lines, err)) << err.where << ": " << err.reason << "\n" << text.str();
+    ASSERT_TRUE(sim::parseScript(path, text.str(), lines, err)) << err.where << ": " << err.reason << "\n"
+                                                                << text.str();
     long frames = 0;
     for (auto& l : lines)
         if (l.args[0] == "frames") frames += std::stol(l.args[1]);

@@ -115,7 +115,8 @@ void addCharacters(Atlas& atlas) {
         }
         for (const art::Pose pose : art::kPoses)
             for (int f = 0; f < art::framesOf(pose); ++f)
-                atlas.add(art::frameSprite(r.set, pose, f), kCell, kCell, [&](cairo_t* cr) { drawFrame(cr, r, pose, f); });
+                atlas.add(art::frameSprite(r.set, pose, f), kCell, kCell,
+                          [&](cairo_t* cr) { drawFrame(cr, r, pose, f); });
         if (!look->prizeSprite.empty())
             atlas.alias(std::string(look->prizeSprite), art::frameSprite(r.set, art::Pose::Down, 0));
     }

@@ -30,7 +30,8 @@ void drawPenguin(cairo_t* cr, const Recipe& r, View v, int step, bool dead) {
     }
     if (v != View::Back) {
         face(cr, r, v == View::Side ? 0.06 : 0, 0.17 + bob, 0.12, v, dead);
-        polygon(cr, {{v == View::Side ? 0.16 : -0.05, 0.1 + bob}, {v == View::Side ? 0.16 : 0.05, 0.1 + bob},
+        polygon(cr, {{v == View::Side ? 0.16 : -0.05, 0.1 + bob},
+                     {v == View::Side ? 0.16 : 0.05, 0.1 + bob},
                      {v == View::Side ? 0.28 : 0, v == View::Side ? 0.07 + bob : 0.03 + bob}});
         fillOutlined(cr, r.limbs, 0.015);
     }
@@ -53,7 +54,8 @@ void drawBeast(cairo_t* cr, const Recipe& r, View v, int step, bool dead) {
         for (double s : {-1.0, 1.0}) {
             if (v == View::Side && s > 0) continue;
             const double wx = v == View::Side ? -0.05 : s * 0.2;
-            polygon(cr, {{wx, 0.02 + bob}, {wx + (v == View::Side ? -0.15 : s * 0.25), 0.32 + bob},
+            polygon(cr, {{wx, 0.02 + bob},
+                         {wx + (v == View::Side ? -0.15 : s * 0.25), 0.32 + bob},
                          {wx + (v == View::Side ? -0.25 : s * 0.3), 0.05 + bob}});
             fillOutlined(cr, r.accent);
         }
@@ -71,7 +73,10 @@ void drawBeast(cairo_t* cr, const Recipe& r, View v, int step, bool dead) {
             const double x = v == View::Side ? -0.2 + i * 0.12 : 0;
             const double y = v == View::Side ? 0.1 + bob : 0.1 - i * 0.12 + bob;
             polygon(cr, {{x - 0.05, y - 0.02}, {x, y + 0.08}, {x + 0.05, y - 0.02}});
-            if (v == View::Front && i > 0) { cairo_new_path(cr); continue; }
+            if (v == View::Front && i > 0) {
+                cairo_new_path(cr);
+                continue;
+            }
             fillOutlined(cr, r.accent);
         }
     }
@@ -118,7 +123,10 @@ void drawBird(cairo_t* cr, const Recipe& r, View v, int step, bool dead) {
     ellipse(cr, 0, -0.08 + bob, 0.23, 0.2);
     fillOutlined(cr, r.body);
     // Painted hearts and flowers on the body.
-    struct Dab { double x, y; uint32_t c; };
+    struct Dab {
+        double x, y;
+        uint32_t c;
+    };
     for (const Dab& d : {Dab{-0.08, -0.06, 0xe83030u}, Dab{0.09, -0.12, 0xf0c020u}, Dab{0.0, -0.18, 0x30a0e0u}}) {
         heart(cr, d.x, d.y + bob, 0.05);
         fillFlat(cr, Rgb(d.c));

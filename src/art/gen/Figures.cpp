@@ -80,7 +80,8 @@ void face(cairo_t* cr, const Recipe& r, double cx, double cy, double size, View 
         strokeLine(cr, Rgb(0x302020), 0.015);
     }
     if (has(r, kNinjaMask) && !dead) {
-        roundRect(cr, v == View::Side ? cx + size * 0.2 : cx, cy, size * (v == View::Side ? 1.3 : 2.1), size * 0.42, 0.02);
+        roundRect(cr, v == View::Side ? cx + size * 0.2 : cx, cy, size * (v == View::Side ? 1.3 : 2.1), size * 0.42,
+                  0.02);
         fillFlat(cr, Rgb(0x1a1a22));
         eyes(cr, ex, cy, gap, size * 0.16, false);
     }
@@ -196,7 +197,9 @@ void hat(cairo_t* cr, const Recipe& r, double cx, double cy, double hr, View v) 
     }
     if (has(r, kHorns)) {
         for (double s : {-1.0, 1.0}) {
-            polygon(cr, {{cx + s * hr * 0.5, top - hr * 0.25}, {cx + s * hr * 0.9, top + hr * 0.5}, {cx + s * hr * 0.15, top - hr * 0.1}});
+            polygon(cr, {{cx + s * hr * 0.5, top - hr * 0.25},
+                         {cx + s * hr * 0.9, top + hr * 0.5},
+                         {cx + s * hr * 0.15, top - hr * 0.1}});
             fillOutlined(cr, Rgb(0xf0e8d0));
         }
     }
@@ -217,9 +220,13 @@ void hat(cairo_t* cr, const Recipe& r, double cx, double cy, double hr, View v) 
         for (double s : {-1.0, 1.0}) {
             if (v == View::Side && s < 0) continue;
             const double ex = cx + s * hr * 0.6;
-            polygon(cr, {{ex - hr * 0.35, top - hr * 0.3}, {ex + s * hr * 0.25, top + hr * 0.9}, {ex + hr * 0.35, top - hr * 0.3}});
+            polygon(cr, {{ex - hr * 0.35, top - hr * 0.3},
+                         {ex + s * hr * 0.25, top + hr * 0.9},
+                         {ex + hr * 0.35, top - hr * 0.3}});
             fillOutlined(cr, r.accent.r > 0.8 ? r.body : r.face);
-            polygon(cr, {{ex - hr * 0.12, top + hr * 0.45}, {ex + s * hr * 0.25, top + hr * 0.9}, {ex + hr * 0.12, top + hr * 0.45}});
+            polygon(cr, {{ex - hr * 0.12, top + hr * 0.45},
+                         {ex + s * hr * 0.25, top + hr * 0.9},
+                         {ex + hr * 0.12, top + hr * 0.45}});
             fillFlat(cr, Rgb(0x202020));
         }
     }
@@ -232,7 +239,8 @@ void hat(cairo_t* cr, const Recipe& r, double cx, double cy, double hr, View v) 
 }
 
 void sheepHead(cairo_t* cr, const Recipe& r, double cx, double cy, View v, bool dead) {
-    const bool naked = r.body.r > 0.9 && r.body.g < 0.8 && r.face.r > 0.9;  // skin-coloured heads keep the wool tuft off
+    const bool naked = r.body.r > 0.9 && r.body.g < 0.8 &&
+                       r.face.r > 0.9;  // skin-coloured heads keep the wool tuft off
     const double hr = 0.16 * r.head;
     if (has(r, kBonnet)) {
         // A frilled bonnet framing the face.

@@ -99,7 +99,8 @@ void sheepBody(cairo_t* cr, const Recipe& r, View v, int step, const SheepShape&
         strokeLine(cr, Rgb(0xe04848), 0.02);
         cairo_restore(cr);
         strokeLine(cr, Rgb(0x4a5068), 0.03);
-        polygon(cr, {{bx + s.rx * 0.45, s.by - s.ry * 0.95}, {bx + s.rx * 0.95, s.by - s.ry * 0.3},
+        polygon(cr, {{bx + s.rx * 0.45, s.by - s.ry * 0.95},
+                     {bx + s.rx * 0.95, s.by - s.ry * 0.3},
                      {bx + s.rx * 0.5, s.by - s.ry * 0.45}});
         fillOutlined(cr, Rgb(0xd8dce8), 0.02);
         return;
@@ -236,8 +237,13 @@ void jumpsuit(cairo_t* cr, View v, double by, double hy, bool collarOnly) {
         if (v == View::Side) {
             polygon(cr, {{0.1, hy - 0.12}, {0.02, hy + 0.2}, {0.2, hy - 0.05}});
         } else {
-            polygon(cr, {{-0.12, hy - 0.14}, {-0.36, hy + 0.2}, {-0.22, hy + 0.27}, {0, hy - 0.02},
-                         {0.22, hy + 0.27}, {0.36, hy + 0.2}, {0.12, hy - 0.14}});
+            polygon(cr, {{-0.12, hy - 0.14},
+                         {-0.36, hy + 0.2},
+                         {-0.22, hy + 0.27},
+                         {0, hy - 0.02},
+                         {0.22, hy + 0.27},
+                         {0.36, hy + 0.2},
+                         {0.12, hy - 0.14}});
         }
         fillOutlined(cr, Rgb(0xf0c030), 0.025);
         return;
@@ -333,8 +339,8 @@ void ninjaGear(cairo_t* cr, View v, double by, int step, bool over) {
         const double tx = v == View::Side ? -0.12 : -0.14, ty = by + 0.28;
         for (int i = 0; i < 2; ++i) {
             cairo_move_to(cr, tx, ty);
-            cairo_curve_to(cr, tx - 0.1, ty + 0.02 + step * 0.02, tx - 0.16, ty - 0.04 - i * 0.05,
-                           tx - 0.24, ty - 0.02 - i * 0.07 + step * 0.02);
+            cairo_curve_to(cr, tx - 0.1, ty + 0.02 + step * 0.02, tx - 0.16, ty - 0.04 - i * 0.05, tx - 0.24,
+                           ty - 0.02 - i * 0.07 + step * 0.02);
             strokeLine(cr, Rgb(0xd82828), 0.035);
         }
         return;

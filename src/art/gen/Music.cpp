@@ -12,17 +12,17 @@ using namespace synth;
 struct Tune {
     std::string_view name;
     double bpm;
-    int root;                       // midi note of the key
-    std::array<int, 7> scale;       // semitones of the mode
-    std::array<int, 4> chords;      // scale degrees, one per bar, played twice over eight bars
+    int root;                   // midi note of the key
+    std::array<int, 7> scale;   // semitones of the mode
+    std::array<int, 4> chords;  // scale degrees, one per bar, played twice over eight bars
     Wave lead, bass;
     uint32_t seed;
-    double swing;                   // delay of the off-beat eighths, in eighths
+    double swing;  // delay of the off-beat eighths, in eighths
     bool drums;
 };
 
-constexpr std::array<int, 7> kMajor{0, 2, 4, 5, 7, 9, 11}, kMinor{0, 2, 3, 5, 7, 8, 10},
-    kDorian{0, 2, 3, 5, 7, 9, 10}, kMixo{0, 2, 4, 5, 7, 9, 10};
+constexpr std::array<int, 7> kMajor{0, 2, 4, 5, 7, 9, 11}, kMinor{0, 2, 3, 5, 7, 8, 10}, kDorian{0, 2, 3, 5, 7, 9, 10},
+    kMixo{0, 2, 4, 5, 7, 9, 10};
 
 const Tune kTunes[] = {
     {"Intro", 112, 60, kMajor, {0, 5, 3, 4}, Wave::Triangle, Wave::Sine, 11, 0.0, true},
@@ -93,7 +93,8 @@ std::vector<int16_t> render(const Tune& t) {
             if (k % 2 == 0) b.note({Wave::Sine, 110, -5, 0, 5, 0.001, 0.12, 0, 0.02, 0.6}, at2, 0.12);
             else b.note({Wave::Noise, 6000, -1, 0, 5, 0.001, 0.1, 0, 0.03, 0.22}, at2, 0.1);
             for (int h = 0; h < 2; ++h)
-                b.note({Wave::Noise, 11000, 0, 0, 5, 0.001, 0.03, 0, 0.01, 0.07}, at2 + h * eighth + (h ? t.swing * eighth : 0), 0.03);
+                b.note({Wave::Noise, 11000, 0, 0, 5, 0.001, 0.03, 0, 0.01, 0.07},
+                       at2 + h * eighth + (h ? t.swing * eighth : 0), 0.03);
         }
     }
     return b.pcm(0.7);

@@ -171,7 +171,8 @@ void drawCube(cairo_t* cr, const Recipe& r, View v, int step, bool dead) {
     fillOutlined(cr, r.body);
     // Wool pixels.
     for (int i = 0; i < 6; ++i) {
-        cairo_rectangle(cr, -w / 2 + 0.04 + (i % 3) * w / 3.2 - (v == View::Side ? 0.06 : 0), -0.26 + (i / 3) * 0.18 + bob, 0.08, 0.08);
+        cairo_rectangle(cr, -w / 2 + 0.04 + (i % 3) * w / 3.2 - (v == View::Side ? 0.06 : 0),
+                        -0.26 + (i / 3) * 0.18 + bob, 0.08, 0.08);
         fillFlat(cr, r.body.shade(0.88));
     }
     const double hx = v == View::Side ? 0.2 : 0, hy = 0.2 + bob;

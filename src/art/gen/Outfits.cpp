@@ -8,8 +8,8 @@ namespace gen {
 namespace {
 using namespace parts;
 
-constexpr BaseFn kBases[] = {drawSheep, drawHuman, drawBall, drawPenguin, drawBeast, drawBird, drawBug,
-                             drawPlane, drawPhone, drawPaperClip, drawKnight, drawCar, drawStick, drawCube};
+constexpr BaseFn kBases[] = {drawSheep, drawHuman, drawBall,      drawPenguin, drawBeast, drawBird,  drawBug,
+                             drawPlane, drawPhone, drawPaperClip, drawKnight,  drawCar,   drawStick, drawCube};
 
 void behind(cairo_t* cr, const Recipe& r, View v, int step) {
     if (has(r, kFairyWings)) {

@@ -14,7 +14,11 @@ struct Rgb {
     constexpr Rgb(uint32_t hex, double alpha = 1)
         : r(((hex >> 16) & 255) / 255.0), g(((hex >> 8) & 255) / 255.0), b((hex & 255) / 255.0), a(alpha) {}
     Rgb shade(double k) const;  // k < 1 darker, k > 1 lighter
-    Rgb withAlpha(double alpha) const { Rgb c = *this; c.a = alpha; return c; }
+    Rgb withAlpha(double alpha) const {
+        Rgb c = *this;
+        c.a = alpha;
+        return c;
+    }
 };
 
 inline constexpr double kLine = 0.035;  // outline width in world units

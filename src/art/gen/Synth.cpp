@@ -53,7 +53,8 @@ std::vector<int16_t> Buffer::pcm(double peak) const {
     for (double x : s) top = std::max(top, std::abs(x));
     const double k = std::min(1.0, peak / top) * 32767;
     std::vector<int16_t> out(s.size());
-    for (size_t i = 0; i < s.size(); ++i) out[i] = static_cast<int16_t>(std::lround(std::clamp(s[i] * k, -32767.0, 32767.0)));
+    for (size_t i = 0; i < s.size(); ++i)
+        out[i] = static_cast<int16_t>(std::lround(std::clamp(s[i] * k, -32767.0, 32767.0)));
     // One-shots fade out over their last milliseconds so they never end on a click.
     if (!wrap)
         for (size_t i = 0; i < std::min<size_t>(out.size(), 64); ++i)

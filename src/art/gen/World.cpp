@@ -30,7 +30,8 @@ std::vector<std::vector<std::string>> worldContactRows() {
         rows.push_back(bodies);
         rows.push_back(paints);
     }
-    rows.push_back({"Asteroid", "AsteroidPaint1", "Car16Bit", "Car16BitPaint5", "Arrow", "Coin", "CarOnFire", "Explosion1"});
+    rows.push_back(
+        {"Asteroid", "AsteroidPaint1", "Car16Bit", "Car16BitPaint5", "Arrow", "Coin", "CarOnFire", "Explosion1"});
     std::vector<std::string> road;
     for (auto t : n::kRoadTiles) road.push_back(std::string(t));
     rows.push_back(road);
@@ -38,7 +39,8 @@ std::vector<std::vector<std::string>> worldContactRows() {
     for (auto s : n::kWorldSprites) effects.push_back(std::string(s));
     for (auto b : n::kButtons) ui.push_back(std::string(b));
     for (size_t i = 0; i < effects.size(); i += 18)
-        rows.emplace_back(effects.begin() + static_cast<long>(i), effects.begin() + static_cast<long>(std::min(effects.size(), i + 18)));
+        rows.emplace_back(effects.begin() + static_cast<long>(i),
+                          effects.begin() + static_cast<long>(std::min(effects.size(), i + 18)));
     rows.emplace_back(ui.begin(), ui.begin() + 12);
     rows.emplace_back(ui.begin() + 12, ui.end());
     rows.push_back({"Burro", "Bronze", "Prata", "Ouro", "Platina", "MarkOn", "MarkOff", "Lock", "Trevo", "Sol", "Nuvem",

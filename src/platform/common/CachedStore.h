@@ -13,10 +13,21 @@ class CachedStore : public eng::Store {
 public:
     int getInt(std::string_view key, int def = 0) override { return cache_.getInt(key, def); }
     float getFloat(std::string_view key, float def = 0) override { return cache_.getFloat(key, def); }
-    std::string getString(std::string_view key, std::string_view def = {}) override { return cache_.getString(key, def); }
-    void setInt(std::string_view key, int value) override { cache_.setInt(key, value); persist(key); }
-    void setFloat(std::string_view key, float value) override { cache_.setFloat(key, value); persist(key); }
-    void setString(std::string_view key, std::string_view value) override { cache_.setString(key, value); persist(key); }
+    std::string getString(std::string_view key, std::string_view def = {}) override {
+        return cache_.getString(key, def);
+    }
+    void setInt(std::string_view key, int value) override {
+        cache_.setInt(key, value);
+        persist(key);
+    }
+    void setFloat(std::string_view key, float value) override {
+        cache_.setFloat(key, value);
+        persist(key);
+    }
+    void setString(std::string_view key, std::string_view value) override {
+        cache_.setString(key, value);
+        persist(key);
+    }
     bool has(std::string_view key) override { return cache_.has(key); }
     std::vector<Entry> entries() override { return cache_.entries(); }
 

@@ -133,7 +133,8 @@ void Contacts::queueErase() {
         return;
     }
     // One character, however many bytes of UTF-8 it took.
-    while (textQueued_.size() > 1 && (static_cast<unsigned char>(textQueued_.back()) & 0xC0) == 0x80) textQueued_.pop_back();
+    while (textQueued_.size() > 1 && (static_cast<unsigned char>(textQueued_.back()) & 0xC0) == 0x80)
+        textQueued_.pop_back();
     textQueued_.pop_back();
 }
 

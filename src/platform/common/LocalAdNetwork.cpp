@@ -31,7 +31,8 @@ void LocalAdNetwork::show(int ad) {
     auto it = ads_.find(ad);
     if (it == ads_.end()) return;
     if (!it->second.loaded || onScreen_) {
-        queue_.push_back({ad, AdEventType::FailedToShow, onScreen_ ? "Another ad is on screen" : "Ad is not ready", "", 0});
+        queue_.push_back(
+            {ad, AdEventType::FailedToShow, onScreen_ ? "Another ad is on screen" : "Ad is not ready", "", 0});
         return;
     }
     it->second.loaded = false;

@@ -15,9 +15,9 @@ namespace plat {
 class LocalAdNetwork : public eng::AdNetwork {
 public:
     struct Settings {
-        double fillRate = 1.0;    // chance that a load finds an ad
-        double loadDelay = 0.5;   // seconds a load takes
-        double rewardSeconds = 5; // a rewarded ad pays after this long on screen
+        double fillRate = 1.0;     // chance that a load finds an ad
+        double loadDelay = 0.5;    // seconds a load takes
+        double rewardSeconds = 5;  // a rewarded ad pays after this long on screen
         unsigned seed = 1;
     };
 
@@ -29,9 +29,9 @@ public:
         bool visible = false;
         eng::AdKind kind = eng::AdKind::Interstitial;
         std::string headline;
-        Promo promo;            // the card's subject
-        int secondsLeft = 0;    // rewarded only: until the reward is earned
-        float watched = 0;      // rewarded only: the part of the countdown gone, 0 to 1
+        Promo promo;          // the card's subject
+        int secondsLeft = 0;  // rewarded only: until the reward is earned
+        float watched = 0;    // rewarded only: the part of the countdown gone, 0 to 1
         bool rewardEarned = false;
     };
 

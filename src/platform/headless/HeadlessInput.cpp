@@ -37,10 +37,8 @@ void HeadlessInput::endFrame() {
     text_.clear();
     erased_ = 0;
     done_ = false;
-    if (held_)
-        syncTouch(eng::TouchPhase::Stationary);
-    else
-        touches_.clear();
+    if (held_) syncTouch(eng::TouchPhase::Stationary);
+    else touches_.clear();
 }
 
 }  // namespace plat

@@ -32,10 +32,10 @@ public:
     std::vector<std::string> opened;
     bool quitRequested = false;
     std::vector<std::string> logLines;
-    std::vector<std::string> copied;  // every line put on the clipboard, in order
-    bool clipboardWorks = true;       // a device without a clipboard refuses
-    std::string clipboard;            // what a paste reads: the last line copied, or what a script put there
-    std::vector<std::string> played;  // every play and one-shot, in order
+    std::vector<std::string> copied;    // every line put on the clipboard, in order
+    bool clipboardWorks = true;         // a device without a clipboard refuses
+    std::string clipboard;              // what a paste reads: the last line copied, or what a script put there
+    std::vector<std::string> played;    // every play and one-shot, in order
     std::map<int, std::string> voices;  // what each voice plays now
     std::map<int, bool> paused;
     bool echoLog = false;  // also print log lines on standard error

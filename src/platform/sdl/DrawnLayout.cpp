@@ -76,17 +76,22 @@ bool drawnLayout(eng::Engine& engine, int width, int height, std::vector<DrawnPi
         if (!sheet.inAtlas(info)) return nullptr;
         auto& area = areas[info->name];
         if (!area)
-            area = std::make_shared<PaintedArea>(sheet.atlas(), SDL_Rect{info->atlasX, info->atlasY, info->atlasW, info->atlasH});
+            area = std::make_shared<PaintedArea>(sheet.atlas(),
+                                                 SDL_Rect{info->atlasX, info->atlasY, info->atlasW, info->atlasH});
         return area;
     };
     for (const FrameRenderer::Drawn& d : drawn) {
-        DrawnPiece piece{d.object, d.sprite, d.text, nullptr, d.overlay,
-                         toFrame(d.dst.x, d.dst.y, d.dst.x + d.dst.w, d.dst.y + d.dst.h), {}, d.angle != 0, nullptr, false, false, d.linePx, d.wrapped};
+        DrawnPiece piece{d.object, d.sprite,     d.text,
+                         nullptr,  d.overlay,    toFrame(d.dst.x, d.dst.y, d.dst.x + d.dst.w, d.dst.y + d.dst.h),
+                         {},       d.angle != 0, nullptr,
+                         false,    false,        d.linePx,
+                         d.wrapped};
         const FrameBox clip = d.masked ? toFrame(float(d.clip.x), float(d.clip.y), float(d.clip.x + d.clip.w),
                                                  float(d.clip.y + d.clip.h))
                                        : FrameBox{-1e9f, -1e9f, 1e9f, 1e9f};
         auto shownPart = [&](const FrameBox& b) {
-            return FrameBox{std::max(b.x0, clip.x0), std::max(b.y0, clip.y0), std::min(b.x1, clip.x1), std::min(b.y1, clip.y1)};
+            return FrameBox{std::max(b.x0, clip.x0), std::max(b.y0, clip.y0), std::min(b.x1, clip.x1),
+                            std::min(b.y1, clip.y1)};
         };
         if (!piece.reads().empty()) {
             // The quad is the rendered image stretched onto dst; its glyphs sit inside it.

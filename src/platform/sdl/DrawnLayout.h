@@ -24,14 +24,14 @@ struct DrawnPiece {
     const eng::TextMesh* text = nullptr;
     const eng::SpriteInfo::Words* words = nullptr;
     std::string overlay;  // a text of a house ad drawn over the frame: no object, sprite or text mesh
-    FrameBox box;  // the whole quad; for a text, only its ink; for painted words, their box
-    FrameBox shown;  // the part of the box its masks leave on screen (all of it when none clips it)
+    FrameBox box;         // the whole quad; for a text, only its ink; for painted words, their box
+    FrameBox shown;       // the part of the box its masks leave on screen (all of it when none clips it)
     bool turned = false;  // drawn at an angle: the box is the unturned quad
     // A sprite drawn from the atlas: which pixels of its image are painted, and whether the quad shows the
     // image mirrored. Null for texts, painted words and sprites without pixels (a plain rounded block).
     std::shared_ptr<const PaintedArea> painted;
     bool mirrorX = false, mirrorY = false;
-    int linePx = 0;  // texts: the line height they were drawn at, in the output's pixels
+    int linePx = 0;       // texts: the line height they were drawn at, in the output's pixels
     std::string wrapped;  // a text broken onto more lines as it was drawn; empty when drawn as it is
     // What the piece reads, for texts and painted words; empty for a plain sprite.
     const std::string& reads() const;

@@ -109,7 +109,7 @@ private:
     std::unique_ptr<TextCache> text_;  // made at the first text, when the font is looked for
     std::string atlasTried_;
     std::string error_;
-    SDL_Rect viewRect_{};  // the whole output: the scene shows in the bars too
+    SDL_Rect viewRect_{};       // the whole output: the scene shows in the bars too
     bool legibleFloor_ = true;  // texts are drawn no smaller than legibleLinePx
     std::vector<Drawn>* record_ = nullptr;
     std::vector<Copy>* copies_ = nullptr;

@@ -10,7 +10,8 @@ PaintedArea::PaintedArea(SDL_Surface* atlas, const SDL_Rect& part)
     int x0 = w_, y0 = h_, x1 = 0, y1 = 0;
     for (int y = 0; y < h_; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(atlas->pixels) +
-                                                            size_t(part.y + y) * size_t(atlas->pitch)) + part.x;
+                                                            size_t(part.y + y) * size_t(atlas->pitch)) +
+                          part.x;
         int32_t across = 0;
         for (int x = 0; x < w_; ++x) {
             const bool painted = (row[x] >> 24) >= 128;

@@ -98,10 +98,8 @@ void SdlAudio::addClips(eng::Resources& resources) {
         if (!open_) continue;
         Clip clip;
         clip.mapped = mappedSamples(pcm);
-        if (!clip.mapped.empty())
-            insert(name, std::move(clip));
-        else
-            addClip(name, eng::loadSamples(pcm), pcm.rate, pcm.channels);
+        if (!clip.mapped.empty()) insert(name, std::move(clip));
+        else addClip(name, eng::loadSamples(pcm), pcm.rate, pcm.channels);
     }
 }
 

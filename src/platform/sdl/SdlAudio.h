@@ -61,7 +61,7 @@ private:
     static constexpr int kChannels = 32;
     static constexpr int kNoVoice = -1;
     struct Clip {
-        std::vector<int16_t> pcm;        // in the mixer's format; the chunk points into it
+        std::vector<int16_t> pcm;         // in the mixer's format; the chunk points into it
         std::span<const int16_t> mapped;  // or into a mapped sound pack
         Mix_Chunk* chunk = nullptr;
     };

@@ -11,10 +11,8 @@ SdlHaptics::SdlHaptics() {
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return;
     for (int i = 0; i < SDL_NumHaptics() && !haptic_; ++i) {
         SDL_Haptic* h = SDL_HapticOpen(i);
-        if (h && SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0)
-            haptic_ = h;
-        else if (h)
-            SDL_HapticClose(h);
+        if (h && SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0) haptic_ = h;
+        else if (h) SDL_HapticClose(h);
     }
 }
 

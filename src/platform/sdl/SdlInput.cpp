@@ -69,12 +69,11 @@ bool SdlInput::handle(const SDL_Event& e) {
         case SDL_FINGERMOTION: {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
             Edge edge = e.type == SDL_FINGERDOWN ? Edge::Down : e.type == SDL_FINGERUP ? Edge::Up : Edge::Move;
-            queue({e.tfinger.touchId, e.tfinger.fingerId}, edge, toFrame(e.tfinger.x * windowW_, e.tfinger.y * windowH_));
+            queue({e.tfinger.touchId, e.tfinger.fingerId}, edge,
+                  toFrame(e.tfinger.x * windowW_, e.tfinger.y * windowH_));
             return true;
         }
-        case SDL_TEXTINPUT:
-            queueText(e.text.text);
-            return true;
+        case SDL_TEXTINPUT: queueText(e.text.text); return true;
         case SDL_KEYDOWN:
             // While the game asks for text, Space arrives as text, Enter finishes and a held Backspace repeats.
             if (typing() && !isBackKey(e.key.keysym)) {
@@ -103,8 +102,7 @@ bool SdlInput::handle(const SDL_Event& e) {
             queueWheel({float(e.wheel.x) * flip, float(e.wheel.y) * flip});
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -81,20 +81,15 @@ void SdlPlatform::fitWindow() {
 
 void SdlPlatform::handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT:
-            device_.quit();
-            return;
-        case SDL_WINDOWEVENT:
-            handleWindow(e.window);
-            return;
+        case SDL_QUIT: device_.quit(); return;
+        case SDL_WINDOWEVENT: handleWindow(e.window); return;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
                 window_->toggleFullscreen();
                 return;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     if (adTakes(e)) return;
     input_.handle(e);
@@ -106,29 +101,18 @@ void SdlPlatform::handleWindow(const SDL_WindowEvent& e) {
             fitWindow();
             window_->invalidate();
             break;
-        case SDL_WINDOWEVENT_CLOSE:
-            device_.quit();
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            unfocused_ = true;
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            unfocused_ = false;
-            break;
+        case SDL_WINDOWEVENT_CLOSE: device_.quit(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            hidden_ = true;
-            break;
+        case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
             hidden_ = false;
             window_->invalidate();
             break;
-        case SDL_WINDOWEVENT_EXPOSED:
-            window_->invalidate();
-            break;
-        default:
-            break;
+        case SDL_WINDOWEVENT_EXPOSED: window_->invalidate(); break;
+        default: break;
     }
     setBackground(unfocused_ || hidden_);
 }
@@ -151,17 +135,18 @@ bool SdlPlatform::adTakes(const SDL_Event& e) {
     Letterbox box = Letterbox::fit(screen_.size(), static_cast<float>(w), static_cast<float>(h));
     if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
         ads_.press(box.toFrame({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}), screen_.size());
-    else if (e.type == SDL_FINGERDOWN)
-        ads_.press(box.toFrame({e.tfinger.x * w, e.tfinger.y * h}), screen_.size());
+    else if (e.type == SDL_FINGERDOWN) ads_.press(box.toFrame({e.tfinger.x * w, e.tfinger.y * h}), screen_.size());
     else if (e.type == SDL_KEYDOWN && !e.key.repeat && SdlInput::isBackKey(e.key.keysym))
         ads_.back();  // as on a phone, Back closes the ad
     // While the ad covers the game, the game hears no pointer and no keys; a finger lifting is let through so
     // a touch that began before the ad does not stay held.
     switch (e.type) {
-        case SDL_MOUSEBUTTONDOWN: case SDL_FINGERDOWN: case SDL_MOUSEMOTION: case SDL_FINGERMOTION: case SDL_KEYDOWN:
-            return true;
-        default:
-            return false;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_FINGERDOWN:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERMOTION:
+        case SDL_KEYDOWN: return true;
+        default: return false;
     }
 }
 

@@ -21,8 +21,8 @@ namespace plat {
 
 struct SdlOptions {
     int width = 1280, height = 720;
-    bool verbose = false;  // the game's log goes to SDL_Log
-    bool accelerated = false;  // draw through the graphics driver rather than SDL's software renderer
+    bool verbose = false;          // the game's log goes to SDL_Log
+    bool accelerated = false;      // draw through the graphics driver rather than SDL's software renderer
     LocalAdNetwork::Settings ads;  // fill rate and load delay of the house ads
 };
 

@@ -39,7 +39,8 @@ void SoftwareFrame::draw(eng::Engine& engine) {
 
 void SoftwareFrame::drawAd(eng::Engine& engine, const LocalAdNetwork::Overlay& ad) {
     if (!frame_) return;
-    Letterbox box = Letterbox::fit(engine.screen().size(), static_cast<float>(surface_->w), static_cast<float>(surface_->h));
+    Letterbox box = Letterbox::fit(engine.screen().size(), static_cast<float>(surface_->w),
+                                   static_cast<float>(surface_->h));
     drawAdOverlay(renderer_, *frame_, engine.resources(), ad, box);
     SDL_RenderFlush(renderer_);
 }

@@ -51,7 +51,8 @@ SDL_Surface* argbView(SDL_Surface* s) {
 
 // A texture of part of `s`, copied unscaled.
 SDL_Texture* texture(SDL_Renderer* r, SDL_Surface* s, const SDL_Rect& part, SDL_BlendMode blend) {
-    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<uint8_t*>(s->pixels) + part.y * s->pitch + part.x * 4,
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<uint8_t*>(s->pixels) + part.y * s->pitch +
+                                                               part.x * 4,
                                                            part.w, part.h, 32, s->pitch, SDL_PIXELFORMAT_ARGB8888);
     if (!view) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, view);
@@ -225,10 +226,8 @@ SDL_Surface* SpriteSheet::bake(const eng::SpriteInfo* info, std::string_view nam
     }
     SDL_Rect src{info->atlasX, info->atlasY, info->atlasW, info->atlasH};
     readingAtlas(src.h);
-    if (w == src.w && h == src.h)
-        SDL_BlitSurface(atlas_, &src, s, nullptr);
-    else
-        SDL_SoftStretchLinear(atlas_, &src, s, nullptr);
+    if (w == src.w && h == src.h) SDL_BlitSurface(atlas_, &src, s, nullptr);
+    else SDL_SoftStretchLinear(atlas_, &src, s, nullptr);
     if (tint.r != 255 || tint.g != 255 || tint.b != 255)
         for (int y = 0; y < h; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);

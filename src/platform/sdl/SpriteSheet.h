@@ -78,10 +78,10 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_Texture* blank_ = nullptr;
-    SDL_Surface* atlas_ = nullptr;           // ARGB8888
-    SDL_Surface* atlasPixels_ = nullptr;     // owns a decoded atlas's pixels: atlas_ itself, or the image it views
-    std::unique_ptr<MappedAtlas> mapped_;    // or the file they are mapped from
-    size_t atlasRead_ = 0;                   // bytes of atlas rows read since its pages were last let go
+    SDL_Surface* atlas_ = nullptr;         // ARGB8888
+    SDL_Surface* atlasPixels_ = nullptr;   // owns a decoded atlas's pixels: atlas_ itself, or the image it views
+    std::unique_ptr<MappedAtlas> mapped_;  // or the file they are mapped from
+    size_t atlasRead_ = 0;                 // bytes of atlas rows read since its pages were last let go
     TextureCache baked_;
 };
 

@@ -32,7 +32,8 @@ SaveClaim::Result SaveClaim::take(const std::string& path) {
 }
 
 bool SaveClaim::goneFrom(const std::string& path) const {
-    struct stat held {}, there {};
+    struct stat held {
+    }, there{};
     if (fd_ < 0 || ::fstat(fd_, &held) != 0) return false;
     if (::stat(path.c_str(), &there) == 0) return false;
     return errno == ENOENT || errno == ENOTDIR;

@@ -18,7 +18,7 @@ namespace plat {
 namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
-constexpr int kBusyMs = 700;   // per attempt; a lock held longer than all attempts is played read-only
+constexpr int kBusyMs = 700;  // per attempt; a lock held longer than all attempts is played read-only
 constexpr int kAttempts = 3;
 
 // Store news always reaches the player: a player who lost progress must be able to find out why.
@@ -30,7 +30,8 @@ void say(eng::Device* log, const std::string& line) {
 // A name next to `path` that nothing uses yet.
 std::string asideName(const std::string& path) {
     namespace fs = std::filesystem;
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     for (int n = 0;; ++n) {
         std::string candidate = path + ".unreadable-" + std::to_string(stamp) + (n ? "-" + std::to_string(n) : "");
         std::error_code ec;
@@ -94,7 +95,8 @@ bool mainFileIsOurs(const std::string& path) {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM store", -1, &st, nullptr) == SQLITE_OK) {
             int rc;
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            }
             ours = rc == SQLITE_DONE;
         }
         sqlite3_finalize(st);
@@ -172,9 +174,8 @@ SqliteStore::Failure SqliteStore::open(const std::string& path, std::string& why
     }
     // Read everything, and make sure our write fits the table (a key column that is the table's key), before
     // the first write: a store table of another shape is found with the file as it was.
-    const char* sql =
-        "INSERT INTO store (key, kind, value) VALUES (?1, ?2, ?3) "
-        "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+    const char* sql = "INSERT INTO store (key, kind, value) VALUES (?1, ?2, ?3) "
+                      "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
     if (ours && !load(why)) return fail(SQLITE_ERROR);
     if (ours && sqlite3_prepare_v2(db_, sql, -1, &upsert_, nullptr) != SQLITE_OK) return fail(SQLITE_ERROR);
     char* err = nullptr;
@@ -258,7 +259,8 @@ bool SqliteStore::write(std::string_view key, const Entry& e) {
     sqlite3_bind_int(upsert_, 2, static_cast<int>(e.kind));
     if (e.kind == Kind::Int) sqlite3_bind_int(upsert_, 3, e.i);
     if (e.kind == Kind::Float) sqlite3_bind_double(upsert_, 3, e.f);
-    if (e.kind == Kind::String) sqlite3_bind_text(upsert_, 3, e.s.data(), static_cast<int>(e.s.size()), SQLITE_TRANSIENT);
+    if (e.kind == Kind::String)
+        sqlite3_bind_text(upsert_, 3, e.s.data(), static_cast<int>(e.s.size()), SQLITE_TRANSIENT);
     int rc = sqlite3_step(upsert_);
     sqlite3_reset(upsert_);
     if (rc != SQLITE_DONE) lastRc_ = sqlite3_extended_errcode(db_);
@@ -278,7 +280,8 @@ void SqliteStore::persist(std::string_view key) {
         if (notKept_.empty()) {
             // The value stays in memory and is written again with the next write that gets through.
             notKept_ = reasonFor(lastRc_, true);
-            say(log_, "store: cannot write " + path_ + " (" + sqlite3_errmsg(db_) + "); progress is kept in memory until it can be written");
+            say(log_, "store: cannot write " + path_ + " (" + sqlite3_errmsg(db_) +
+                          "); progress is kept in memory until it can be written");
         }
         return;
     }
@@ -386,8 +389,8 @@ SqliteStore::Attempt SqliteStore::openWithRetries() {
     // player's: it is read as it is and nothing is written.
     std::error_code ec;
     const std::string folder = fs::path(path_).parent_path().string();
-    const bool writable =
-        ::access(path_.c_str(), W_OK) == 0 && ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+    const bool writable = ::access(path_.c_str(), W_OK) == 0 &&
+                          ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
     Attempt a{Failure::Unavailable, SQLITE_READONLY, {}};
     if (!writable && fs::exists(path_, ec)) return a;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -432,7 +435,7 @@ void SqliteStore::playWithoutWriting(bool created, const Attempt& a) {
 }
 
 std::unique_ptr<SqliteStore> SqliteStore::moveAsideAndStartAfresh(std::unique_ptr<SqliteStore> store,
-                                                                 const std::string& why) {
+                                                                  const std::string& why) {
     namespace fs = std::filesystem;
     const std::string path = store->path_;
     std::error_code ec;
@@ -441,8 +444,9 @@ std::unique_ptr<SqliteStore> SqliteStore::moveAsideAndStartAfresh(std::unique_pt
     const std::string aside = asideName(path);
     fs::rename(path, aside, ec);
     if (ec) {
-        store->keepNothing("the save cannot be read", "store: " + path + " could not be read (" + why + ") nor moved aside (" +
-                                                          ec.message() + "); playing on a store in memory, nothing will be kept");
+        store->keepNothing("the save cannot be read", "store: " + path + " could not be read (" + why +
+                                                          ") nor moved aside (" + ec.message() +
+                                                          "); playing on a store in memory, nothing will be kept");
         return store;
     }
     for (const char* suffix : {"-wal", "-shm"})
@@ -451,15 +455,17 @@ std::unique_ptr<SqliteStore> SqliteStore::moveAsideAndStartAfresh(std::unique_pt
     std::string why2;
     const bool madeFresh = fresh->claim_.take(path) == SaveClaim::Result::Held && fresh->claim_.created();
     if (madeFresh && fresh->open(path, why2) == Failure::None) {
-        say(fresh->log_, "store: " + path + " could not be read (" + why + "); kept it as " + aside + " and started a fresh store");
+        say(fresh->log_,
+            "store: " + path + " could not be read (" + why + "); kept it as " + aside + " and started a fresh store");
         return fresh;
     }
     if (madeFresh)
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix, ec);
     fresh->claim_.release();
-    fresh->keepNothing(reasonFor(fresh->lastRc_, false), "store: " + path + " could not be read (" + why + "); kept it as " + aside +
-                                                            "; no fresh store can be made there (" + why2 +
-                                                            "); playing on a store in memory, nothing will be kept");
+    fresh->keepNothing(reasonFor(fresh->lastRc_, false), "store: " + path + " could not be read (" + why +
+                                                             "); kept it as " + aside +
+                                                             "; no fresh store can be made there (" + why2 +
+                                                             "); playing on a store in memory, nothing will be kept");
     return fresh;
 }
 

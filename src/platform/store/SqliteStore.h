@@ -53,12 +53,12 @@ private:
     SqliteStore() = default;
     static std::unique_ptr<SqliteStore> make(const std::string& path, eng::Device* log);
     // The steps of openSqliteStore, in the order it takes them.
-    void playInUse();                                      // another launch holds the save: read it, write nothing
-    Attempt openWithRetries();                             // open for writing, again while a lock or the disk is in the way
-    bool setForeignJournalAside(const std::string& why);   // a journal of another database beside our save
+    void playInUse();           // another launch holds the save: read it, write nothing
+    Attempt openWithRetries();  // open for writing, again while a lock or the disk is in the way
+    bool setForeignJournalAside(const std::string& why);      // a journal of another database beside our save
     void playWithoutWriting(bool created, const Attempt& a);  // read-only, or in memory
     static std::unique_ptr<SqliteStore> moveAsideAndStartAfresh(std::unique_ptr<SqliteStore> store,
-                                                               const std::string& why);  // not a store of ours
+                                                                const std::string& why);  // not a store of ours
     Failure open(const std::string& path, std::string& why);
     bool openReadOnly(const std::string& path, std::string& why);
     bool foreignSchema(bool& hasStore);
@@ -75,10 +75,10 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     eng::Device* log_ = nullptr;
     SaveClaim claim_;
-    int lastRc_ = 0;             // SQLite's code for the last failure
+    int lastRc_ = 0;  // SQLite's code for the last failure
     std::chrono::steady_clock::time_point lastTry_{};
-    bool lost_ = false;          // the save was deleted and could not be made again yet
-    std::string notKept_;        // shown while progress is not kept
+    bool lost_ = false;                           // the save was deleted and could not be made again yet
+    std::string notKept_;                         // shown while progress is not kept
     std::set<std::string, std::less<>> unsaved_;  // keys whose last value did not reach the file
 };
 

@@ -12,7 +12,7 @@ namespace plat {
 std::string saveToText(eng::Store& store);
 
 struct SaveReading {
-    bool isSave = false;                // false: the text is no save of ours at all, and `why` says why
+    bool isSave = false;  // false: the text is no save of ours at all, and `why` says why
     std::string why;
     std::vector<std::string> damaged;  // why, for each entry of a save that could not be read
 };

@@ -37,7 +37,8 @@ TEST(Clips, NoClipOrControllerIsDefinedTwice) {
 TEST(Clips, EveryControllerStateAndEveryCharacterPosePlaysADefinedClip) {
     const std::set<std::string> clips = clipNames();
     for (const eng::AnimatorController& ctl : GameControllers())
-        for (const eng::AnimState& s : ctl.states) EXPECT_TRUE(clips.count(s.clip)) << ctl.name << "." << s.name << ": " << s.clip;
+        for (const eng::AnimState& s : ctl.states)
+            EXPECT_TRUE(clips.count(s.clip)) << ctl.name << "." << s.name << ": " << s.clip;
     for (const CharacterEntry& c : CharacterTable::kRows)
         for (const std::string& clip : CharacterTable::poseClips(c.animationSet))
             EXPECT_TRUE(clips.count(clip)) << c.name << ": " << clip;
@@ -56,9 +57,12 @@ TEST(Clips, EveryFrameIsDrawnByTheArt) {
 
 // Effect objects end themselves; the rainbow's segments also ask for the next one.
 TEST(Clips, EveryEffectEndsItself) {
-    const std::set<std::string> effects{"Rosa", "Hearts", "Ice", "Rainbow", "RainbowGroth", "ReverseRainbowGroth",
-                                        "GOKU", "Shine", "GokuAura", "ThunderPika", "ThunderFrank", "Fire",
-                                        "NinjaPuff", "BolaAreia", "MusicNotes", "MinecraftBox", "ClipBalon"};
+    const std::set<std::string> effects{"Rosa",         "Hearts",       "Ice",
+                                        "Rainbow",      "RainbowGroth", "ReverseRainbowGroth",
+                                        "GOKU",         "Shine",        "GokuAura",
+                                        "ThunderPika",  "ThunderFrank", "Fire",
+                                        "NinjaPuff",    "BolaAreia",    "MusicNotes",
+                                        "MinecraftBox", "ClipBalon"};
     for (const eng::AnimationClip& c : GameClips()) {
         if (!effects.count(c.name)) continue;
         EXPECT_FALSE(c.loop) << c.name;

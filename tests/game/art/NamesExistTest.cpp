@@ -62,7 +62,8 @@ protected:
             miss(obj, "clip \"" + name + "\"");
             return;
         }
-        for (const eng::SpriteKey& key : played->sprites) checkSprite(obj, key.sprite, ("clip " + name + "'s frame").c_str());
+        for (const eng::SpriteKey& key : played->sprites)
+            checkSprite(obj, key.sprite, ("clip " + name + "'s frame").c_str());
     }
 
     void checkSprite(const eng::GameObject& obj, const std::string& name, const char* what = "sprite") {
@@ -75,14 +76,22 @@ protected:
 
     void checkFields(const eng::GameObject& obj, eng::Component& c) {
         static constexpr NamedField kFields[] = {
-            {"ChangeBack", "BotaoPress", kSprite},     {"ChangeBack", "BotaoUnpress", kSprite},
-            {"HUDManager", "SSoundOn", kSprite},       {"HUDManager", "SSoundOff", kSprite},
-            {"CharMenuScale", "SomDeMovimento", kSound}, {"ZantorqStart", "Mascar", kSound},
-            {"CharObjs", "NumbersSound", kSound},      {"CharObjs", "GoSound", kSound},
-            {"CharObjs", "Kame", kSound},              {"ConfetisScript", "Victory", kSound},
-            {"PlayerScript", "Death", kSound},         {"PlayerScript", "CatchFruits", kSound},
-            {"PlayerScript", "CatchCoins", kSound},    {"PlayerScript", "SheepWalking", kSound},
-            {"PlayerScript", "Wood", kSprite},         {"PlayerScript", "Sushi", kSprite},
+            {"ChangeBack", "BotaoPress", kSprite},
+            {"ChangeBack", "BotaoUnpress", kSprite},
+            {"HUDManager", "SSoundOn", kSprite},
+            {"HUDManager", "SSoundOff", kSprite},
+            {"CharMenuScale", "SomDeMovimento", kSound},
+            {"ZantorqStart", "Mascar", kSound},
+            {"CharObjs", "NumbersSound", kSound},
+            {"CharObjs", "GoSound", kSound},
+            {"CharObjs", "Kame", kSound},
+            {"ConfetisScript", "Victory", kSound},
+            {"PlayerScript", "Death", kSound},
+            {"PlayerScript", "CatchFruits", kSound},
+            {"PlayerScript", "CatchCoins", kSound},
+            {"PlayerScript", "SheepWalking", kSound},
+            {"PlayerScript", "Wood", kSprite},
+            {"PlayerScript", "Sushi", kSprite},
             {"PlayerScript", "Rize", kSprite},
         };
         std::vector<std::pair<std::string, std::string>> fields;

@@ -126,7 +126,7 @@ TEST(CharacterCount, Text) {
 
 TEST_F(CollectionTest, CountAndTheTwoCollectionAchievements) {
     struct Case {
-        int owned;            // obtainable characters owned
+        int owned;  // obtainable characters owned
         bool celebrateBefore, gottaBefore;
         int unlockBefore;
         int count, unlockAfter;
@@ -134,14 +134,14 @@ TEST_F(CollectionTest, CountAndTheTwoCollectionAchievements) {
         size_t popUps;
     };
     const Case cases[] = {
-        {0, false, false, 0, 3, 3, false, false, 0},     // a fresh store
+        {0, false, false, 0, 3, 3, false, false, 0},  // a fresh store
         {6, false, false, 3, 9, 9, false, false, 0},
-        {7, false, false, 9, 10, 10, true, false, 1},    // step 5 writes 10 after the firing
+        {7, false, false, 9, 10, 10, true, false, 1},  // step 5 writes 10 after the firing
         {7, true, false, 10, 10, 10, true, false, 0},
         {46, true, false, 10, 49, 49, true, false, 0},
         {47, true, false, 49, 50, 49, true, true, 1},
-        {47, false, false, 5, 50, 5, true, true, 2},     // both at once; nothing written
-        {49, true, true, 49, 52, 49, true, true, 0},     // both unlocked: the progress stays
+        {47, false, false, 5, 50, 5, true, true, 2},  // both at once; nothing written
+        {49, true, true, 49, 52, 49, true, true, 0},  // both unlocked: the progress stays
     };
     for (const auto& c : cases) {
         for (const auto& ch : cat::characters()) store.setInt(ch.name, 0);

@@ -27,7 +27,8 @@ TEST(CharacterTable, EveryLookAndSoundItNamesIsAPlayerField) {
     for (const CharacterEntry& c : CharacterTable::kRows) {
         const std::string who(c.name);
         if (!c.animationSet.empty()) {
-            EXPECT_TRUE(hasField(PlayerCharacterData::AnimationSets(), c.animationSet)) << who << ": " << c.animationSet;
+            EXPECT_TRUE(hasField(PlayerCharacterData::AnimationSets(), c.animationSet))
+                << who << ": " << c.animationSet;
         }
         for (std::string_view sound : {c.powers.shout, c.powers.second, c.powers.effectSound}) {
             if (!sound.empty()) {

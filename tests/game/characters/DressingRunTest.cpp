@@ -29,9 +29,9 @@ std::string inQuotes(std::string_view s) {
 // The run music by character; everyone else runs to "Background".
 std::string musicOf(std::string_view who) {
     const std::pair<std::string_view, std::string_view> table[] = {
-        {"Nyan Sheep", "Nyan Cat"}, {"Motto Sheep", "Moto"}, {"Snowman", "Snowman"},     {"MJ", "Beat it"},
-        {"16bits Sheep", "Sheep16bits"}, {"Uni Clown", "UniClown"}, {"Car", "CarSheep"}, {"Cowboy Sheep", "Cowboy"},
-        {"Barcelos Cock", "Cock"}};
+        {"Nyan Sheep", "Nyan Cat"}, {"Motto Sheep", "Moto"},         {"Snowman", "Snowman"},
+        {"MJ", "Beat it"},          {"16bits Sheep", "Sheep16bits"}, {"Uni Clown", "UniClown"},
+        {"Car", "CarSheep"},        {"Cowboy Sheep", "Cowboy"},      {"Barcelos Cock", "Cock"}};
     for (auto& [c, m] : table)
         if (c == who) return std::string(m);
     return "Background";
@@ -133,8 +133,8 @@ TEST_P(EveryCharacter, StartsDressedHopsTenLanesAndDies) {
     // The block at the start of the road starts with the pavement; the one after it carries on the surface.
     for (CenariosManager* road : session.engine().componentsByType<CenariosManager>()) {
         if (!road->gameObject().isTemplate()) {
-            EXPECT_EQ(road->Estrada1->sprite, road->gameObject().name() == "Cenarios1" ? roadStartOf(who)
-                                                                                     : roadSurfaceOf(who))
+            EXPECT_EQ(road->Estrada1->sprite,
+                      road->gameObject().name() == "Cenarios1" ? roadStartOf(who) : roadSurfaceOf(who))
                 << who;
         }
     }
@@ -161,12 +161,11 @@ TEST_P(EveryCharacter, StartsDressedHopsTenLanesAndDies) {
     auto* anim = p.anim.get();
     ASSERT_NE(anim, nullptr);
     if (row->look) {
-        const AnimSet clips = AnimationSetClips(
-            [&] {
-                for (const auto& s : PlayerCharacterData::AnimationSets())
-                    if (s.member == row->look) return s.name;
-                return std::string_view();
-            }());
+        const AnimSet clips = AnimationSetClips([&] {
+            for (const auto& s : PlayerCharacterData::AnimationSets())
+                if (s.member == row->look) return s.name;
+            return std::string_view();
+        }());
         EXPECT_EQ(p.LastUp, clips[0]);
         EXPECT_EQ(anim->currentClip(), p.DirectionDown ? clips[1] : clips[0]) << who;
     } else {

@@ -61,8 +61,10 @@ TEST_F(DailyBonusTest, EachStreakDayPaysItsRangeOnceAndKeepsWhatItPaid) {
         const char* key;
         int paid;
     };
-    const Case cases[] = {{1, 20, "DailyQuest1", 200}, {1, 100, "DailyQuest1", 1000},
-                          {2, 120, "DailyQuest2", 1200}, {2, 200, "DailyQuest2", 2000}};
+    const Case cases[] = {{1, 20, "DailyQuest1", 200},
+                          {1, 100, "DailyQuest1", 1000},
+                          {2, 120, "DailyQuest2", 1200},
+                          {2, 200, "DailyQuest2", 2000}};
     for (const Case& c : cases) {
         store.setInt("Carteira", 0);
         daily->AuxiliarAtribuicaoPontos = false;
@@ -126,9 +128,9 @@ TEST_F(DailyBonusTest, WithoutAScreenManagerTheCoinsStillReachTheWallet) {
 }
 
 TEST(DailyWeek, MarksFollowTheClocksWeekdays) {
-    const std::pair<int, std::string_view> cases[] = {
-        {0, "DailyQuestDomingo"}, {1, "DailyQuestSegunda"}, {3, "DailyQuestQuarta"},
-        {6, "DailyQuestSabado"},  {7, "DailyQuestDomingo"}, {-1, "DailyQuestSabado"}};
+    const std::pair<int, std::string_view> cases[] = {{0, "DailyQuestDomingo"}, {1, "DailyQuestSegunda"},
+                                                      {3, "DailyQuestQuarta"},  {6, "DailyQuestSabado"},
+                                                      {7, "DailyQuestDomingo"}, {-1, "DailyQuestSabado"}};
     for (auto [weekday, key] : cases) EXPECT_EQ(DailyWeek::MarkKey(weekday), key) << weekday;
 }
 
@@ -145,8 +147,8 @@ TEST(TabelaTrofeus, ProgressIsWrittenWithItsDigits) {
         int value, digits;
         const char* shown;
     };
-    const Case cases[] = {{7, 2, "07"}, {0, 4, "0000"}, {91, 4, "0091"}, {4321, 6, "004321"},
-                          {12345, 2, "12345"}, {3, 0, "3"}, {0, 1, "0"}};
+    const Case cases[] = {{7, 2, "07"},        {0, 4, "0000"}, {91, 4, "0091"}, {4321, 6, "004321"},
+                          {12345, 2, "12345"}, {3, 0, "3"},    {0, 1, "0"}};
     for (const Case& c : cases) EXPECT_EQ(TabelaTrofeus::FormatProgress(c.value, c.digits), c.shown);
 }
 

@@ -69,13 +69,12 @@ std::string bonusDay(double streakDay) {
            "store int DailyQuest 5\nstore int OldYearDay 63\nstore int Tutorial2 1\nstore int ContaDailys " +
            num(streakDay) + "\nscene gameover\nframes 1\nexpect active DailyQuestMenu true\n";
 }
-const std::string kCollectBonus =
-    "touch DailyQuestMenu\nuntil field @DailyQuests DailyQuests.NumeroAcao 1 max 3\n";
+const std::string kCollectBonus = "touch DailyQuestMenu\nuntil field @DailyQuests DailyQuests.NumeroAcao 1 max 3\n";
 
 struct Trigger {
     std::string_view key;
-    double at;        // the setting that brings the trigger about
-    double shortOf;   // one step short of it, or kNoThreshold
+    double at;       // the setting that brings the trigger about
+    double shortOf;  // one step short of it, or kNoThreshold
     std::string (*given)(double n);
     std::string trigger;
 };
@@ -83,70 +82,100 @@ void PrintTo(const Trigger& t, std::ostream* os) { *os << t.key; }
 
 // Every other achievement is won already, so that only the row's own can fire.
 const Trigger kTriggers[] = {
-    {"baby_steps", 4, 3, [](double n) { return "store int flash 1\nscene Plovrin\nframes 1\nset HUDManager.Points " + num(n) + "\n"; }, kHop},
+    {"baby_steps", 4, 3,
+     [](double n) { return "store int flash 1\nscene Plovrin\nframes 1\nset HUDManager.Points " + num(n) + "\n"; },
+     kHop},
     {"beat_zero", 0, 1, [](double n) { return kRun + "set HUDManager.Points " + num(n) + "\n"; }, runOver("Carro_Up")},
-    {"car_breaker", 9, 8, [](double n) { return "store int Times_Kill_By_Car " + num(n) + "\n" + kRun; }, runOver("Carro_Up")},
-    {"suvaddict", 9, 8, [](double n) { return "store int Times_Kill_By_SUV " + num(n) + "\n" + kRun; }, runOver("Jeep_Up")},
-    {"vanaddict", 9, 8, [](double n) { return "store int Times_Kill_By_Van " + num(n) + "\n" + kRun; }, runOver("Carrinha_Down")},
-    {"pickupaddict", 9, 8, [](double n) { return "store int Times_Kill_By_Pickup " + num(n) + "\n" + kRun; }, runOver("Pickup_Up")},
-    {"bus_addict", 9, 8, [](double n) { return "store int Times_Kill_By_Bus " + num(n) + "\n" + kRun; }, runOver("Bus_Up")},
-    {"truck_addict", 9, 8, [](double n) { return "store int Times_Kill_By_Truck " + num(n) + "\n" + kRun; }, runOver("Camiao_Down")},
-    {"tanker_addict", 9, 8, [](double n) { return "store int Times_Kill_By_Tanker " + num(n) + "\n" + kRun; }, runOver("JellyCisterna_Up")},
+    {"car_breaker", 9, 8, [](double n) { return "store int Times_Kill_By_Car " + num(n) + "\n" + kRun; },
+     runOver("Carro_Up")},
+    {"suvaddict", 9, 8, [](double n) { return "store int Times_Kill_By_SUV " + num(n) + "\n" + kRun; },
+     runOver("Jeep_Up")},
+    {"vanaddict", 9, 8, [](double n) { return "store int Times_Kill_By_Van " + num(n) + "\n" + kRun; },
+     runOver("Carrinha_Down")},
+    {"pickupaddict", 9, 8, [](double n) { return "store int Times_Kill_By_Pickup " + num(n) + "\n" + kRun; },
+     runOver("Pickup_Up")},
+    {"bus_addict", 9, 8, [](double n) { return "store int Times_Kill_By_Bus " + num(n) + "\n" + kRun; },
+     runOver("Bus_Up")},
+    {"truck_addict", 9, 8, [](double n) { return "store int Times_Kill_By_Truck " + num(n) + "\n" + kRun; },
+     runOver("Camiao_Down")},
+    {"tanker_addict", 9, 8, [](double n) { return "store int Times_Kill_By_Tanker " + num(n) + "\n" + kRun; },
+     runOver("JellyCisterna_Up")},
     {"genosheep", 99, 98, [](double n) { return "store int Times_Kill " + num(n) + "\n" + kRun; }, runOver("Carro_Up")},
     // A window opened 30 s before at noon holds n deaths; this one is the (n + 1)th.
-    {"ghost", 9, 8, [](double n) {
+    {"ghost", 9, 8,
+     [](double n) {
          return "store int LastDataActualemSegundos 43200\nstore int Times_Kill_Ghost " + num(n) + "\n" + kRun;
-     }, runOver("Pickup_Up")},
-    {"roadkill", 29, 28, [](double n) { return "store int Number_roadkill " + num(n) + "\n" + kRun; }, runOver("Carro_Up")},
+     },
+     runOver("Pickup_Up")},
+    {"roadkill", 29, 28, [](double n) { return "store int Number_roadkill " + num(n) + "\n" + kRun; },
+     runOver("Carro_Up")},
     // The player's three timers run from the run scene's start; n seconds pass before the hop.
     {"flash", 9, 10.5, [](double n) { return kClearRoad + "set HUDManager.Points 4\nseconds " + num(n) + "\n"; }, kHop},
-    {"usain_sheep_bolt", 29, 30.5, [](double n) { return kClearRoad + "set HUDManager.Points 49\nseconds " + num(n) + "\n"; }, kHop},
-    {"mach_seven", 74, 75.5, [](double n) { return kClearRoad + "set HUDManager.Points 99\nseconds " + num(n) + "\n"; }, kHop},
+    {"usain_sheep_bolt", 29, 30.5,
+     [](double n) { return kClearRoad + "set HUDManager.Points 49\nseconds " + num(n) + "\n"; }, kHop},
+    {"mach_seven", 74, 75.5, [](double n) { return kClearRoad + "set HUDManager.Points 99\nseconds " + num(n) + "\n"; },
+     kHop},
     {"gravel", 56, 55, [](double n) { return kClearRoad + "set HUDManager.Points " + num(n) + "\n"; }, kHop},
     {"dust", 119, 118, [](double n) { return kClearRoad + "set HUDManager.Points " + num(n) + "\n"; }, kHop},
     {"desert", 207, 206, [](double n) { return kClearRoad + "set HUDManager.Points " + num(n) + "\n"; }, kHop},
     {"swamp", 328, 327, [](double n) { return kClearRoad + "set HUDManager.Points " + num(n) + "\n"; }, kHop},
     {"santas_land", 508, 507, [](double n) { return kClearRoad + "set HUDManager.Points " + num(n) + "\n"; }, kHop},
     // Lanes ever crossed before this hop's.
-    {"five_hundred_mile", 5000, 4999, [](double n) { return "store int Number_of_Lanes " + num(n) + "\n" + kClearRoad; }, kHop},
-    {"around_world", 100000, 99999, [](double n) { return "store int Number_of_Lanes " + num(n) + "\n" + kClearRoad; }, kHop},
+    {"five_hundred_mile", 5000, 4999,
+     [](double n) { return "store int Number_of_Lanes " + num(n) + "\n" + kClearRoad; }, kHop},
+    {"around_world", 100000, 99999, [](double n) { return "store int Number_of_Lanes " + num(n) + "\n" + kClearRoad; },
+     kHop},
     // The random character's draw: 1 keeps the random sheep itself.
-    {"random_encounter", 1, 2, [](double n) { return "store string LastGameCharacter Random\nscene Options\nrng " + num(n) + " 0\n"; },
+    {"random_encounter", 1, 2,
+     [](double n) { return "store string LastGameCharacter Random\nscene Options\nrng " + num(n) + " 0\n"; },
      "scene Plovrin\n"},
-    {"difficult_choice", 9.8, 9, [](double n) { return kMachineWithCoin + "seconds " + num(n) + "\n"; }, "seconds 0.4\n"},
+    {"difficult_choice", 9.8, 9, [](double n) { return kMachineWithCoin + "seconds " + num(n) + "\n"; },
+     "seconds 0.4\n"},
     // Prizes taken before this one.
-    {"gambling_addict", 14, 13, [](double n) { return "store int Times_Using_Gambling_Machine " + num(n) + "\n" + kMachineWithCoin + "rng 5\n"; },
+    {"gambling_addict", 14, 13,
+     [](double n) { return "store int Times_Using_Gambling_Machine " + num(n) + "\n" + kMachineWithCoin + "rng 5\n"; },
      "touch Botoes\nuntil var MaquinaDePersonagens.NumeroDaTarefa 5 max 8\n"},
     // Characters owned besides the three everyone has.
     {"celebrate_diversity", 7, 6, [](double n) { return own(static_cast<int>(n)); }, "scene CharSelection\nframes 1\n"},
-    {"gotta_catch_em_all", 47, 46, [](double n) { return own(static_cast<int>(n)); }, "scene CharSelection\nframes 1\n"},
-    {"time_waster", 3599.5, 3598, [](double n) {
+    {"gotta_catch_em_all", 47, 46, [](double n) { return own(static_cast<int>(n)); },
+     "scene CharSelection\nframes 1\n"},
+    {"time_waster", 3599.5, 3598,
+     [](double n) {
          return "store float Time_in_Game " + num(n) + "\nscene Plovrin\nframes 1\nset HUDManager.Points 1\n";
-     }, "seconds 1\n"},
+     },
+     "seconds 1\n"},
     // Coins picked up in this run before this one.
     {"ten_chiinng", 9, 8, [](double n) { return "scene Plovrin\nframes 1\n" + coins(static_cast<int>(n)); }, coins(1)},
     {"love_fruits", 1, 2, bonusDay, kCollectBonus},
     {"deserved", 3, 2, bonusDay, kCollectBonus},
     // Weekdays other than today's with a collected bonus.
-    {"healthy", 6, 5, [](double n) {
+    {"healthy", 6, 5,
+     [](double n) {
          static constexpr const char* kOthers[] = {"Segunda", "Terca", "Quinta", "Sexta", "Sabado", "Domingo"};
          std::string s;
          for (int i = 0; i < static_cast<int>(n); ++i) s += std::string("store int DailyQuest") + kOthers[i] + " 1\n";
          return s + bonusDay(2);
-     }, kCollectBonus},
-    {"we_love_you", 0, kNoThreshold, [](double) { return std::string("scene Credits\nframes 1\n"); }, "touch BFiveStar\n"},
+     },
+     kCollectBonus},
+    {"we_love_you", 0, kNoThreshold, [](double) { return std::string("scene Credits\nframes 1\n"); },
+     "touch BFiveStar\n"},
     // Rewarded bonuses completed before this one.
-    {"ad_friend", 4, 3, [](double n) {
-         return "store int Ad_Friend_Clicks " + num(n) + "\nstore int Carteira 250\nstore int Tutorial2 1\nscene gameover\nframes 2\n";
-     }, "touch Publicidade\nads earn\nads close\nseconds 1\n"},
+    {"ad_friend", 4, 3,
+     [](double n) {
+         return "store int Ad_Friend_Clicks " + num(n) +
+                "\nstore int Carteira 250\nstore int Tutorial2 1\nscene gameover\nframes 2\n";
+     },
+     "touch Publicidade\nads earn\nads close\nseconds 1\n"},
     // Scene visit marks set, of the six; the Multiplayer scene sets the sixth.
-    {"watch_sheep", 5, 4, [](double n) {
+    {"watch_sheep", 5, 4,
+     [](double n) {
          static constexpr const char* kVisits[] = {"Scene_Char_Selection", "Scene_Game_Over", "Scene_Leader_Board",
                                                    "Scene_Credits", "Scene_Trofeus"};
          std::string s;
          for (int i = 0; i < static_cast<int>(n); ++i) s += std::string("store int ") + kVisits[i] + " 1\n";
          return s;
-     }, "scene Multiplayer\nframes 1\n"},
+     },
+     "scene Multiplayer\nframes 1\n"},
     // A launch once Baby Steps is won comes back to the menu as a returning player.
     {"comeback", 1, 0, [](double n) { return "store int baby_steps " + num(n) + "\nlaunch\n"; },
      "until scene \"Main Menu\" max 10\nframes 1\n"},

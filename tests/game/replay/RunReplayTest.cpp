@@ -46,7 +46,8 @@ void playCarefully(sim::Session& s, std::mt19937& rng, int maxFrames, unsigned p
             clear = std::fabs(lane - std::round(lane)) < 0.01f;
             for (CarScript* car : e.componentsByType<CarScript>()) {
                 const eng::Vec3 c = car->gameObject().position();
-                if (!car->gameObject().isTemplate() && std::fabs(c.x - at.x - 1.75f) < 0.3f && std::fabs(c.y - at.y) < 2.4f)
+                if (!car->gameObject().isTemplate() && std::fabs(c.x - at.x - 1.75f) < 0.3f &&
+                    std::fabs(c.y - at.y) < 2.4f)
                     clear = false;
             }
         }
@@ -87,8 +88,8 @@ TEST(Replay, RunsPlayedThroughTheInputReplayToTheirScores) {
         const RecordedRun& run = runs.front();
         EXPECT_EQ(run.seed, session.platform().random.runSeed().has_value() ? run.seed : 0u);
         scores.push_back(run.score);
-        EXPECT_EQ(replay::play(run).score, run.score) << "seed " << seed << ", " << who << (novice ? ", new player" : "")
-                                                     << ", " << run.hops.size() << " hops";
+        EXPECT_EQ(replay::play(run).score, run.score)
+            << "seed " << seed << ", " << who << (novice ? ", new player" : "") << ", " << run.hops.size() << " hops";
     }
     EXPECT_GT(kept, 50) << "most runs score";
     std::sort(scores.begin(), scores.end());
@@ -143,7 +144,8 @@ TEST(SharedRoad, TwoRunsWithOtherTapsMeetTheSameVehiclesOnEveryLane) {
     std::map<int, std::vector<Phase>> first;
     for (int gapFrames : {14, 31}) {
         sim::Session session;
-        runScript(session, "store int baby_steps 1\nstore int Tutorial2 1\nstore int Tutorial3 1\nscene \"Main Menu\"\n");
+        runScript(session,
+                  "store int baby_steps 1\nstore int Tutorial2 1\nstore int Tutorial3 1\nscene \"Main Menu\"\n");
         shared().RunTape.Road = RecordedRun::Road::Day;
         shared().RunTape.Seed = daySeed(20820);
         runScript(session, "scene Plovrin\nframes 1\n");

@@ -33,7 +33,8 @@ std::vector<std::pair<float, float>> coverAt(sim::Session& s, float x) {
     std::sort(spans.begin(), spans.end());
     std::vector<std::pair<float, float>> merged;
     for (auto span : spans)
-        if (!merged.empty() && span.first <= merged.back().second) merged.back().second = std::max(merged.back().second, span.second);
+        if (!merged.empty() && span.first <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, span.second);
         else merged.push_back(span);
     return merged;
 }

@@ -99,8 +99,8 @@ TEST_P(BandTest, ScoreBandPicksThePattern) {
     // slot a draw above 3 (no long vehicle) and a car kind.
     std::string rng = "rng 20 1 " + std::to_string(c.draw);
     for (int i = 0; i < 18; ++i) rng += " 9 2";
-    run("store int baby_steps 1\nscene Plovrin\nframes 1\nset HUDManager.Points " + std::to_string(c.points) +
-        "\n" + rng + "\ninvoke CarManager Create_Cars\n");
+    run("store int baby_steps 1\nscene Plovrin\nframes 1\nset HUDManager.Points " + std::to_string(c.points) + "\n" +
+        rng + "\ninvoke CarManager Create_Cars\n");
     EXPECT_EQ(road().vehicles[13.5f], c.perSix * 3);
 }
 

@@ -34,7 +34,8 @@ int replaysToFourteen(const RecordedRun&, std::vector<eng::Vec3>*) { return 14; 
 std::vector<std::string> entries(eng::MemoryStore& s) {
     std::vector<std::string> out;
     for (const auto& e : s.entries())
-        out.push_back(e.key + " " + std::to_string(int(e.kind)) + " " + std::to_string(e.i) + " " + std::to_string(e.f) + " " + e.s);
+        out.push_back(e.key + " " + std::to_string(int(e.kind)) + " " + std::to_string(e.i) + " " +
+                      std::to_string(e.f) + " " + e.s);
     return out;
 }
 

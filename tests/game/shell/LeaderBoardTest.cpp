@@ -37,7 +37,10 @@ TEST(LeaderBoardRows, DatesReadAsDayAndMonth) {
     const struct {
         int y, m, d;
         const char* shown;
-    } cases[] = {{1970, 1, 1, "1 Jan"}, {2027, 1, 2, "2 Jan"}, {2024, 2, 29, "29 Feb"}, {2026, 12, 31, "31 Dec"},
+    } cases[] = {{1970, 1, 1, "1 Jan"},
+                 {2027, 1, 2, "2 Jan"},
+                 {2024, 2, 29, "29 Feb"},
+                 {2026, 12, 31, "31 Dec"},
                  {2100, 3, 1, "1 Mar"}};
     for (const auto& c : cases) EXPECT_EQ(ShortDate(daysFromCivil(c.y, c.m, c.d)), c.shown) << c.shown;
 }
@@ -49,7 +52,8 @@ TEST(LeaderBoardRows, TheTenBestShowInOrderWithTheirCharacterDayAndRoad) {
     // Twelve runs kept in an order of their own: the board shows the ten best, best first.
     const Road roads[] = {Road::Free, Road::Day, Road::Challenge};
     for (int i = 0; i < 12; ++i)
-        RunBoard::Keep(s.store(), run(5 + (i * 7) % 12 * 3, roads[i % 3], i % 2 ? "Pink Sheep" : "Normal Sheep", day - i));
+        RunBoard::Keep(s.store(),
+                       run(5 + (i * 7) % 12 * 3, roads[i % 3], i % 2 ? "Pink Sheep" : "Normal Sheep", day - i));
     RunBoard::Keep(s.store(), run(1, Road::Free, "Nobody We Know", day));  // below the ten: not shown
     runScript(s, "scene LeaderBoard\nframes 2\n");
     const std::vector<RecordedRun> best = RunBoard::BestRuns(s.store());

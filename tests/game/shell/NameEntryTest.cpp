@@ -37,14 +37,19 @@ struct Case {
 const Case kCases[] = {
     {"a plain name", "Ana", "Ana"},
     {"too long: cut at 16 bytes", "Alexandrina Maria Costa", "Alexandrina Mari"},
-    {"too long in two-byte letters: cut between them", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+    {"too long in two-byte letters: cut between them",
+     "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
      "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
-    {"emoji: four bytes each, the one that does not fit is left out", "Bo \xF0\x9F\x90\x91\xF0\x9F\x90\x91\xF0\x9F\x90\x91\xF0\x9F\x90\x91",
+    {"emoji: four bytes each, the one that does not fit is left out",
+     "Bo \xF0\x9F\x90\x91\xF0\x9F\x90\x91\xF0\x9F\x90\x91\xF0\x9F\x90\x91",
      "Bo \xF0\x9F\x90\x91\xF0\x9F\x90\x91\xF0\x9F\x90\x91"},
     {"control characters, a C1 control and a line separator", "A\tn\na\x7F\xC2\x85!\xE2\x80\xA8?", "Ana!?"},
     {"blanks only", "    ", ""},
     {"blanks around", "  Li Wei  ", "Li Wei"},
-    {"a lone surrogate, a stray byte and a cut-off character", "\xED\xA0\x80Li\xFF" "a\xE2\x82", "Lia"},
+    {"a lone surrogate, a stray byte and a cut-off character",
+     "\xED\xA0\x80Li\xFF"
+     "a\xE2\x82",
+     "Lia"},
 };
 
 TEST_F(NameEntryTest, TypedNamesAreKeptAsTheSaveKeepsNames) {

@@ -25,10 +25,10 @@ TEST_F(Widgets, APressShowsThePressedFaceForATenthOfASecondPlusAFrame) {
     cb.BotaoUnpress = "PlayUp";
     frame(0.04f);
     cb.PressFirst();
-    frame(0.04f);  // 0.06 left
-    frame(0.04f);  // 0.02 left
+    frame(0.04f);     // 0.06 left
+    frame(0.04f);     // 0.02 left
     cb.PressFirst();  // keeps the face, does not restart the count
-    frame(0.04f);  // below 0
+    frame(0.04f);     // below 0
     EXPECT_EQ(sr.sprite, "PlayDown");
     frame(0.04f);  // the first frame that finds it at 0 or less lets go
     EXPECT_EQ(sr.sprite, "PlayUp");

@@ -7,7 +7,8 @@
 
 TEST(DontDestroyVariables, AnInstanceOutsideTheSplashChangesNothing) {
     sim::Session s;
-    s.engine().registerScene("Elsewhere", [](eng::Engine& e) { e.create("DontDestroyVariables").add<DontDestroyVariables>(); });
+    s.engine().registerScene("Elsewhere",
+                             [](eng::Engine& e) { e.create("DontDestroyVariables").add<DontDestroyVariables>(); });
     s.store().setInt("BlockedAtPortrait", 1);
     launchGame(s.engine());
     s.frame();

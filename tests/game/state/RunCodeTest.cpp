@@ -40,7 +40,8 @@ TEST(RunCode, WhatGoesInComesOut) {
     novice.endFrame = novice.events.back().frame + 60;
     for (const RecordedRun& in : {sampleRun(0), sampleRun(200), unicode, bare, novice}) {
         const std::string code = encodeRun(in);
-        EXPECT_EQ(code.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"), std::string::npos);
+        EXPECT_EQ(code.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+                  std::string::npos);
         RecordedRun out;
         ASSERT_EQ(decodeRun(code, out), CodeError::Ok) << code;
         EXPECT_EQ(out, in);
@@ -119,11 +120,11 @@ TEST(RunCode, NamesAreCleanedToOneShortLine) {
         {"Ana", "Ana"},
         {"  Ana  ", "Ana"},
         {"A\nna\t", "Ana"},
-        {"<b>bold</b>", "<b>bold</b>"},              // shown as text, never read as markup
-        {"\xED\xA0\x80lone", "lone"},                // a surrogate's bytes
-        {"\xC0\xAFover", "over"},                    // an overlong slash
+        {"<b>bold</b>", "<b>bold</b>"},  // shown as text, never read as markup
+        {"\xED\xA0\x80lone", "lone"},    // a surrogate's bytes
+        {"\xC0\xAFover", "over"},        // an overlong slash
         {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnop"},
-        {"ééééééééé", "éééééééé"},                   // cut on a character, never inside one
+        {"ééééééééé", "éééééééé"},  // cut on a character, never inside one
         {"line\xE2\x80\xA8sep", "linesep"},
     };
     for (const Case& c : cases) EXPECT_EQ(cleanName(c.in), c.out) << c.in;

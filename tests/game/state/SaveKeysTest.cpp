@@ -28,7 +28,9 @@ namespace {
 
 // A read gives the key's kind; a number of another kind, or a write to a key with its own door, does not compile.
 template <class K, class V>
-concept Settable = requires(K k, eng::Store& s, V v) { k.set(s, v); };
+concept Settable = requires(K k, eng::Store& s, V v) {
+    k.set(s, v);
+};
 static_assert(std::is_same_v<decltype(keys::TempoJogo.get(std::declval<eng::Store&>())), float>);
 static_assert(std::is_same_v<decltype(keys::Score.get(std::declval<eng::Store&>())), int>);
 static_assert(std::is_same_v<decltype(keys::OldWeekDay.get(std::declval<eng::Store&>())), std::string>);
@@ -40,8 +42,10 @@ static_assert(!Settable<keys::WalletKey, int> && !Settable<keys::OwnershipKey, i
 
 TEST(SaveKeys, NoGameCodeUsesAKeyOutsideTheTable) {
     // The store's own calls, and a key object or family made from a quoted name.
-    const std::regex raw(R"(store(\(\))?\s*(\.|->)\s*(get|set)(Int|Float|String)\s*\(|store(\(\))?\s*(\.|->)\s*has\s*\()");
-    const std::regex made(R"(\b(Key<\w+>|IntKey|FloatKey|StringKey|GuardedKey|WalletKey|OwnershipKey|AchievementKey|Owned|Kill|Achievement)\s*[({]\s*")");
+    const std::regex raw(
+        R"(store(\(\))?\s*(\.|->)\s*(get|set)(Int|Float|String)\s*\(|store(\(\))?\s*(\.|->)\s*has\s*\()");
+    const std::regex made(
+        R"(\b(Key<\w+>|IntKey|FloatKey|StringKey|GuardedKey|WalletKey|OwnershipKey|AchievementKey|Owned|Kill|Achievement)\s*[({]\s*")");
     std::vector<std::string> found;
     for (const auto& [where, line] : gameSourceLines({"SaveKeys.h", "SaveKeys.cpp"}))
         if (std::regex_search(line, raw) || std::regex_search(line, made)) found.push_back(where + ": " + line);
@@ -69,14 +73,48 @@ TEST(SaveKeys, EveryNameIsOneKeyOfOneKind) {
 
 // The achievement flags' names on disk, in the list's order, as every save so far has written them.
 TEST(SaveKeys, AchievementFlagsKeepTheirNamesOnDisk) {
-    constexpr std::string_view kOnDisk[] = {
-        "baby_steps", "beat_zero", "car_breaker", "suvaddict", "vanaddict", "pickupaddict", "bus_addict",
-        "truck_addict", "tanker_addict", "genosheep", "ghost", "roadkill", "flash", "usain_sheep_bolt",
-        "mach_seven", "gravel", "dust", "desert", "swamp", "santas_land", "five_hundred_mile", "around_world",
-        "random_encounter", "difficult_choice", "gambling_addict", "celebrate_diversity", "gotta_catch_em_all",
-        "facefriends", "joining_herd", "time_waster", "welcome_friend", "bite_the_dust", "not_so_friendly",
-        "ten_chiinng", "love_fruits", "deserved", "healthy", "we_love_you", "ad_friend", "watch_sheep", "comeback",
-        "god_sheep"};
+    constexpr std::string_view kOnDisk[] = {"baby_steps",
+                                            "beat_zero",
+                                            "car_breaker",
+                                            "suvaddict",
+                                            "vanaddict",
+                                            "pickupaddict",
+                                            "bus_addict",
+                                            "truck_addict",
+                                            "tanker_addict",
+                                            "genosheep",
+                                            "ghost",
+                                            "roadkill",
+                                            "flash",
+                                            "usain_sheep_bolt",
+                                            "mach_seven",
+                                            "gravel",
+                                            "dust",
+                                            "desert",
+                                            "swamp",
+                                            "santas_land",
+                                            "five_hundred_mile",
+                                            "around_world",
+                                            "random_encounter",
+                                            "difficult_choice",
+                                            "gambling_addict",
+                                            "celebrate_diversity",
+                                            "gotta_catch_em_all",
+                                            "facefriends",
+                                            "joining_herd",
+                                            "time_waster",
+                                            "welcome_friend",
+                                            "bite_the_dust",
+                                            "not_so_friendly",
+                                            "ten_chiinng",
+                                            "love_fruits",
+                                            "deserved",
+                                            "healthy",
+                                            "we_love_you",
+                                            "ad_friend",
+                                            "watch_sheep",
+                                            "comeback",
+                                            "god_sheep"};
     ASSERT_EQ(Achievements().size(), std::size(kOnDisk));
     for (size_t i = 0; i < std::size(kOnDisk); ++i) {
         EXPECT_EQ(Achievements()[i].key, kOnDisk[i]) << i;
@@ -196,16 +234,19 @@ std::vector<Write> readLog(const std::string& path) {
 
 // The game killed after any write of a coin going in: the next launch has the coins it had before.
 TEST(SaveKeys, AKillAfterAnyWriteOfTheCoinLosesNoCoinAndMakesNone) {
-    const std::string log = (std::filesystem::temp_directory_path() / ("plovrin-savekeys-coin-" + std::to_string(::getpid()) + ".log")).string();
+    const std::string log = (std::filesystem::temp_directory_path() /
+                             ("plovrin-savekeys-coin-" + std::to_string(::getpid()) + ".log"))
+                                .string();
     std::remove(log.c_str());
     {
         sim::Session s({}, log, false);
         std::vector<sim::Line> lines;
         sim::ParseError err;
-        ASSERT_TRUE(sim::parseScript("coin", "store int Carteira 1000\nstore int Tutorial2 1\nstore int Tutorial3 1\n"
-                                             "store int difficult_choice 1\nscene gameover\nframes 1\n"
-                                             "touch Maquina\ntouch ForeGround\nframes 5\n"
-                                             "expect store int Carteira 900\nexpect store int MoedaNaMaquina 1\n",
+        ASSERT_TRUE(sim::parseScript("coin",
+                                     "store int Carteira 1000\nstore int Tutorial2 1\nstore int Tutorial3 1\n"
+                                     "store int difficult_choice 1\nscene gameover\nframes 1\n"
+                                     "touch Maquina\ntouch ForeGround\nframes 5\n"
+                                     "expect store int Carteira 900\nexpect store int MoedaNaMaquina 1\n",
                                      lines, err))
             << err.where << ": " << err.reason;
         std::string at;

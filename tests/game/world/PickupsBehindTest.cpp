@@ -69,8 +69,7 @@ TEST_P(PickupsBehind, GoWhenTheCameraHasPassedThem) {
     EXPECT_GE(keptInView, inView) << "nothing in view goes";
     if (GetParam().lets_go)
         EXPECT_LT(keptBehind, behind / 2 + 1) << "what the camera passed goes, all but a margin past its edge";
-    else
-        EXPECT_EQ(keptBehind, behind) << "the camera may still carry a new player back to the start";
+    else EXPECT_EQ(keptBehind, behind) << "the camera may still carry a new player back to the start";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PickupsBehind,

@@ -110,7 +110,8 @@ TEST(SaveText, OneBadEntryCostsOnlyItself) {
         "[\"Name\", \"s\", \"\xed\xa0\x80\"]",  // a lone surrogate as the page's encoder writes it
         "[\"Name\", \"s\", \"\xc0\xaf\"]",
         "[\"Name\", \"s\", \"\xff\"]",
-        "[\"Name\", \"s\", \"a\x01" "b\"]",
+        "[\"Name\", \"s\", \"a\x01"
+        "b\"]",
         "[\"Name\", \"s\", \"a\0b\"]"s,
     };
     for (const std::string& entry : bad) {
