@@ -71,21 +71,7 @@ page.on('pageerror', (e) => errors.push(e.message));
 const game = gameHooks(page);
 const storeString = (key) => page.evaluate((k) => Module.ccall('plovrin_debug_store_string', 'string', ['string'], [k]), key);
 
-async function closeAd() {
-  const x = await game.where('ad-close');
-  if (x) await page.touchscreen.tap(x[0], x[1]);
-  return !!x;
-}
-async function until(what, seconds) {
-  const end = Date.now() + seconds * 1000;
-  while (Date.now() < end) {
-    if (await what()) return true;
-    await closeAd();
-    await page.waitForTimeout(100);
-  }
-  return false;
-}
-const untilScene = (name, seconds) => until(async () => await game.scene() === name, seconds);
+const { closeAd, until, untilScene } = game;
 async function shot(name) {
   const png = await page.screenshot({ path: path.join(shots, name + '.png') });
   const b = await blankness(context, png);

@@ -140,7 +140,24 @@ export function gameHooks(page) {
   };
   const loaded = () => page.waitForFunction(
     () => window.plovrinFirstFrame && typeof Module !== 'undefined' && Module._plovrin_debug_scene, null, { timeout: 60000 });
-  return { scene, storeInt, text, where, touch, loaded };
+  // An ad's close button touched if one shows; true when it did.
+  const closeAd = async () => {
+    const x = await where('ad-close');
+    if (x) await page.touchscreen.tap(x[0], x[1]);
+    return !!x;
+  };
+  // Waits up to `seconds` for `what` to come true, closing any ad that shows meanwhile.
+  const until = async (what, seconds) => {
+    const end = Date.now() + seconds * 1000;
+    while (Date.now() < end) {
+      if (await what()) return true;
+      await closeAd();
+      await page.waitForTimeout(100);
+    }
+    return false;
+  };
+  const untilScene = (name, seconds) => until(async () => await scene() === name, seconds);
+  return { scene, storeInt, text, where, touch, loaded, closeAd, until, untilScene };
 }
 
 // The save as the browser holds it, read straight from its storage by a page of the site: the database's save

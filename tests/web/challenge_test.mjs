@@ -63,21 +63,7 @@ page.on('console', (m) => { if (m.type() === 'error' && !boardProbe(m)) errors.p
 page.on('pageerror', (e) => errors.push(e.message));
 const game = gameHooks(page);
 
-async function closeAd() {
-  const x = await game.where('ad-close');
-  if (x) await page.touchscreen.tap(x[0], x[1]);
-  return !!x;
-}
-async function until(what, seconds) {
-  const end = Date.now() + seconds * 1000;
-  while (Date.now() < end) {
-    if (await what()) return true;
-    await closeAd();
-    await page.waitForTimeout(100);
-  }
-  return false;
-}
-const untilScene = async (name, seconds) => until(async () => await game.scene() === name, seconds);
+const { closeAd, until, untilScene } = game;
 const save = async () => (await storedSave(page)).save;
 const address = () => page.evaluate(() => location.href);
 async function shot(name) {
