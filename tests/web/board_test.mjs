@@ -79,6 +79,9 @@ async function shot(name) {
 }
 // From the menu: the day's road, tapped until the game over; the run's code.
 async function playTheDay(what) {
+  // A page come back from the cache still brings its later atlas pages: the menu answers once they are in.
+  await page.waitForFunction(() => window.plovrinEverythingLoaded, null, { timeout: 60000 });
+  await page.waitForTimeout(300);
   await game.touch('MultiPlay');
   check(await untilScene('Multiplayer', 10), `${what}: the multiplayer screen opens`);
   await page.waitForTimeout(300);
