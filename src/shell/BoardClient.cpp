@@ -89,7 +89,8 @@ void BoardClient::AskStanding() {
 
 void BoardClient::update() {
     for (const eng::BoardAnswer& a : engine().boardAnswers()) take(a);
-    if (!sending_ && engine().time() >= nextTry_) sendNext();
+    // Pending follows every change to the queue, so a frame with nothing to send reads nothing from the save.
+    if (!sending_ && Pending > 0 && engine().time() >= nextTry_) sendNext();
     if (askWanted_ && !sending_ && (Pending == 0 || engine().time() < nextTry_)) ask();
 }
 
