@@ -9,23 +9,21 @@
 namespace eng {
 
 namespace {
-// The value at `t`, keys linear between them. `hint` is the key the last sample started from: time mostly moves
-// on within the same pair of keys, so that pair is tried first.
-float sample(const std::vector<AnimKey>& keys, float t, uint16_t& hint) {
-    const size_t n = keys.size();
-    size_t i = hint;
-    if (i + 1 >= n || !(keys[i].time <= t && t < keys[i + 1].time)) {
+// The value at `t`, keys linear between them. `span` is the pair of keys the last sample fell between, tried
+// first and kept for the next; the value is worked out from it exactly as from the keys themselves.
+float sample(const std::vector<AnimKey>& keys, float t, Animator::KeySpan& span) {
+    if (!(span.from <= t && t < span.to)) {
+        const size_t n = keys.size();
         if (n == 0) return 0;
         if (t <= keys.front().time) return keys.front().value;
         if (t >= keys.back().time) return keys.back().value;
         auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const AnimKey& k) { return v < k.time; });
-        i = static_cast<size_t>(it - keys.begin()) - 1;
-        hint = static_cast<uint16_t>(i);
+        const AnimKey& a = *(it - 1);
+        const AnimKey& b = *it;
+        // Here a.time <= t < b.time, so the keys are apart.
+        span = {a.time, b.time, a.value, b.value - a.value, b.time - a.time};
     }
-    const AnimKey& a = keys[i];
-    const AnimKey& b = keys[i + 1];
-    float f = b.time > a.time ? (t - a.time) / (b.time - a.time) : 1.0f;
-    return a.value + (b.value - a.value) * f;
+    return span.value + span.rise * ((t - span.from) / span.length);
 }
 
 uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
@@ -128,7 +126,7 @@ void Animator::advance(float dt) {
         }
         time_ = to;
         for (size_t i = 0; i < clip->tracks.size(); ++i)
-            *bound_.targets[i].value = sample(clip->tracks[i].keys, to, bound_.keys[i]);
+            *bound_.targets[i].value = sample(clip->tracks[i].keys, to, bound_.spans[i]);
         ++gameObject().transformVersion_;
         return;
     }
@@ -166,7 +164,7 @@ void Animator::bind(const AnimationClip& clip) {
     Color* colour = nullptr;
     if (auto* sr = self.get<SpriteRenderer>()) colour = &sr->color;
     else if (auto* tm = self.get<TextMesh>()) colour = &tm->color;
-    bound_.keys = {};
+    bound_.spans = {};
     bound_.plain = clip.loop && clip.events.empty() && clip.sprites.empty() && !clip.tracks.empty() &&
                    clip.tracks.size() <= kBoundTracks;
     for (size_t i = 0; i < kBoundTracks; ++i) {
@@ -202,11 +200,11 @@ void Animator::apply(const AnimationClip& clip, float t) {
             if (k.time <= t) key = &k;
         if (auto* sr = self.get<SpriteRenderer>()) sr->sprite = key->sprite;
     }
-    uint16_t unbound = 0;
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         const AnimTrack& tr = clip.tracks[i];
         Target* b = i < kBoundTracks ? &bound_.targets[i] : nullptr;
-        const float v = sample(tr.keys, t, b ? bound_.keys[i] : unbound);
+        KeySpan unbound;
+        const float v = sample(tr.keys, t, b ? bound_.spans[i] : unbound);
         if (b && b->value) {
             *b->value = v;
             ++self.transformVersion_;

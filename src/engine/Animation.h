@@ -88,6 +88,17 @@ private:
     // it lives). Tracks on children, past the first few, or on a colour the object does not have yet, take the
     // general path each frame. A copy of the animator is on another object: it binds anew.
     static constexpr size_t kBoundTracks = 8;
+
+public:
+    // Two neighbouring keys of a track, as a sample between them reads them: time mostly moves on within the
+    // same pair, so the pair is kept rather than looked for again. Empty (from > to) until a sample falls
+    // between two keys.
+    struct KeySpan {
+        float from = 1, to = 0;                 // the keys' times
+        float value = 0, rise = 0, length = 0;  // the first key's value; the second's less it; to less from
+    };
+
+private:
     struct Target {
         float* value = nullptr;      // a transform value of the object
         uint8_t* channel = nullptr;  // a colour channel of the object's renderer or text
@@ -95,7 +106,7 @@ private:
     struct Bindings {
         const AnimationClip* clip = nullptr;
         bool plain = false;  // a looping clip whose every track sets a transform value of the object, and no more
-        std::array<uint16_t, kBoundTracks> keys{};  // the key each track's last sample started from
+        std::array<KeySpan, kBoundTracks> spans{};  // the pair of keys each track's last sample fell between
         std::array<Target, kBoundTracks> targets{};
         Bindings() = default;
         Bindings(const Bindings&) {}

@@ -9,13 +9,14 @@ namespace eng {
 
 Vec2 Collider::worldCenter() const { return gameObject().transformPoint({offset.x, offset.y, 0}).xy(); }
 
-void Collider::placeShape(WorldShape& w) const {
+// Circles, turned boxes and colliders under a parent.
+void Collider::placeTurnedOrNested(WorldShape& w) const {
     const GameObject& o = gameObject();
     Vec3 s;
     float a;
     if (o.isRoot()) {
-        // Most colliders on a road are vehicles at the top of the hierarchy: their transform is their own,
-        // worked out as transformPoint would, without its walk.
+        // At the top of the hierarchy the transform is the object's own, worked out as transformPoint would,
+        // without its walk.
         s = o.localScale();
         a = o.localAngle();
         const Vec3 at = o.localPosition();
@@ -59,11 +60,7 @@ bool Collider::containsPoint(Vec2 p) const {
 
 bool overlaps(const Collider& a, const Collider& b) { return overlaps(a.worldShape(), b.worldShape()); }
 
-bool overlaps(const Collider::WorldShape& a, const Collider::WorldShape& b) {
-    // Bounds first: most pairs are far apart.
-    if (std::fabs(a.center.x - b.center.x) >= a.half.x + b.half.x ||
-        std::fabs(a.center.y - b.center.y) >= a.half.y + b.half.y)
-        return false;
+bool overlapsWithin(const Collider::WorldShape& a, const Collider::WorldShape& b) {
     if (a.circle && b.circle) {
         float r = a.radius + b.radius;
         Vec2 d = a.center - b.center;

@@ -1,7 +1,9 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "Component.h"
+#include "GameObject.h"
 #include "Math.h"
 
 namespace eng {
@@ -36,7 +38,8 @@ public:
         return w;
     }
     // The same written straight into `out`, for a pass that keeps the places of many colliders: handed back
-    // through the stack, each would wait on its own copy.
+    // through the stack, each would wait on its own copy. Most colliders on a road are unturned boxes on
+    // vehicles at the top of the hierarchy: their place is worked out here, inline, as the general path would.
     void placeShape(WorldShape& out) const;
     // Layers a contact-detecting collider can touch (bit n: layer n); others are never tested against it.
     uint32_t contactLayers = 0xFFFFFFFFu;
@@ -50,6 +53,7 @@ protected:
     explicit Collider(Shape s) : shape_(s) {}
 
 private:
+    void placeTurnedOrNested(WorldShape& out) const;
     Shape shape_;
 };
 
@@ -74,7 +78,25 @@ public:
     Vec2 size;
 };
 
+inline void Collider::placeShape(WorldShape& out) const {
+    const GameObject& o = gameObject();
+    if (shape_ != Shape::Box || !o.isRoot() || o.localAngle() != 0.0f) return placeTurnedOrNested(out);
+    const Vec3 s = o.localScale(), at = o.localPosition();
+    const Vec2 size = static_cast<const BoxCollider*>(this)->size;
+    out.center = {offset.x * s.x + at.x, offset.y * s.y + at.y};
+    out.circle = false;
+    out.radius = 0;
+    out.half = {size.x * 0.5f * std::fabs(s.x), size.y * 0.5f * std::fabs(s.y)};
+}
+
 bool overlaps(const Collider& a, const Collider& b);
-bool overlaps(const Collider::WorldShape& a, const Collider::WorldShape& b);
+// Past the bounds, which most pairs on a road fail.
+bool overlapsWithin(const Collider::WorldShape& a, const Collider::WorldShape& b);
+inline bool overlaps(const Collider::WorldShape& a, const Collider::WorldShape& b) {
+    if (std::fabs(a.center.x - b.center.x) >= a.half.x + b.half.x ||
+        std::fabs(a.center.y - b.center.y) >= a.half.y + b.half.y)
+        return false;
+    return overlapsWithin(a, b);
+}
 
 }  // namespace eng

@@ -26,7 +26,13 @@ class Component {
 public:
     virtual ~Component() = default;
     Component() = default;
-    Component(const Component&) = default;
+    Component(const Component& o)
+        : owner_(o.owner_),
+          required_(o.required_ ? std::make_unique<std::vector<std::string>>(*o.required_) : nullptr),
+          enabled_(o.enabled_),
+          awoken_(o.awoken_),
+          started_(o.started_),
+          enableNotified_(o.enableNotified_) {}
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
@@ -48,11 +54,12 @@ public:
     // leave them empty; the scene check holds the scene to them.
     template <class Names>
     void requireRefs(const Names& names) {
-        required_.insert(required_.end(), std::begin(names), std::end(names));
+        if (!required_) required_ = std::make_unique<std::vector<std::string>>();
+        required_->insert(required_->end(), std::begin(names), std::end(names));
     }
     void requireRefs(std::initializer_list<std::string_view> names) { requireRefs<decltype(names)>(names); }
     bool requiresRef(std::string_view name) const {
-        return std::find(required_.begin(), required_.end(), name) != required_.end();
+        return required_ && std::find(required_->begin(), required_->end(), name) != required_->end();
     }
 
     // Steps. Awake: when the object first becomes active (inside the call that creates it). Start: before the
@@ -73,11 +80,13 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* owner_ = nullptr;
+    // Held apart: only the scene check reads it, and a component's own fields start close to its first bytes,
+    // which a frame reads.
+    std::unique_ptr<std::vector<std::string>> required_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableNotified_ = false;  // onEnable ran and onDisable has not yet
-    std::vector<std::string> required_;
 };
 
 // CRTP helper that gives a component its type name and copy.

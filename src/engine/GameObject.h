@@ -15,7 +15,7 @@ class Engine;
 
 // A named object of a scene: physics layer, tag, active flag, place in the hierarchy, transform and
 // components. Made and destroyed only through the Engine.
-class GameObject {
+class alignas(64) GameObject {
 public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -135,14 +135,17 @@ private:
     void setWorldPosition(Vec3 world);
     void refreshActive(bool parentActive);
 
-    // What a frame reads of every object comes first, so it shares as few cache lines as it can: the engine,
-    // the parent, the transform, the flags and the components. The names come last.
+    // What a frame reads and writes of every object fills its first cache line (the object starts on one):
+    // the engine, the parent, the transform and its version, the layer and the flags. The rest comes after,
+    // the names last.
     Engine* engine_ = nullptr;
     ObjectId parent_{};
     Vec3 localPosition_{};
     float localAngle_ = 0;
     Vec3 localScale_{1, 1, 1};
     int layer_ = 0;
+    // Changes with the local transform and the parent.
+    uint32_t transformVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool template_ = false;
@@ -155,8 +158,6 @@ private:
     uint64_t serial_ = 0;  // creation order
     std::string name_;
     std::string tag_ = "Untagged";
-    // Changes with the local transform and the parent.
-    uint32_t transformVersion_ = 0;
     // The world position of an object under a parent, kept with the versions of it and of each ancestor it was
     // worked out from: while none has changed, asking again costs no walk up the hierarchy.
     struct WorldCache {

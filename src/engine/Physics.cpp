@@ -42,27 +42,26 @@ void Engine::runContacts() {
     for (size_t i = 0; i < n; ++i) {
         Collider* c = colliders_[i];
         if (!live(c)) continue;
-        layerBits_[i] = layerBit(c->gameObject().layer());
+        const uint32_t bit = layerBit(c->gameObject().layer());
+        layerBits_[i] = bit;
         if (c->detectsContacts) {
             liveFlags_[i] = 2;
             detectors_.push_back(i);
             wanted |= c->contactLayers;
         } else {
             liveFlags_[i] = 1;
+            candidates_.push_back(i);
         }
     }
     if (!wanted && contacts_.empty()) return;
     shapes_.resize(n);
-    // A place is worked out only for colliders that some detector can touch.
-    for (size_t i = 0; i < n; ++i) {
-        if (!liveFlags_[i]) continue;
-        if (liveFlags_[i] == 1 && !(wanted & layerBits_[i])) {
-            liveFlags_[i] = 0;
-            continue;
-        }
-        colliders_[i]->placeShape(shapes_[i]);
-        candidates_.push_back(i);
-    }
+    // A place is worked out only for colliders that some detector can touch, and for the detectors.
+    size_t kept = 0;
+    for (size_t i : candidates_)
+        if (wanted & layerBits_[i]) candidates_[kept++] = i;
+    candidates_.resize(kept);
+    candidates_.insert(candidates_.end(), detectors_.begin(), detectors_.end());
+    for (size_t i : candidates_) colliders_[i]->placeShape(shapes_[i]);
     for (size_t i : detectors_) {
         Collider* a = colliders_[i];
         const uint32_t mask = a->contactLayers;

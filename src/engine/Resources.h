@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,7 +66,10 @@ enum class ResourceKind : uint8_t { None, Sprite, AudioClip, AnimationClip, Cont
 // the game looks things up by name.
 class Resources {
 public:
-    void addSprite(SpriteInfo s) { sprites_[s.name] = std::move(s); }
+    void addSprite(SpriteInfo s) {
+        sprites_[s.name] = std::move(s);
+        looked_ = {};
+    }
     void addAudioClip(AudioClipInfo a) { audio_[a.name] = std::move(a); }
     void addClip(AnimationClip c) {
         auto name = c.name;
@@ -75,7 +80,20 @@ public:
         controllers_[name] = std::make_shared<const AnimatorController>(std::move(c));
     }
 
-    const SpriteInfo* sprite(std::string_view name) const { return find(sprites_, name); }
+    // Keeps its last few answers: a behaviour that asks for the sprite a renderer shows asks every frame.
+    const SpriteInfo* sprite(std::string_view name) const {
+        for (const Looked& l : looked_)
+            if (l.used && std::string_view(l.name.data(), l.length) == name) return l.info;
+        const SpriteInfo* info = find(sprites_, name);
+        if (name.size() <= Looked{}.name.size()) {
+            Looked& l = looked_[lookedNext_++ % looked_.size()];
+            l.used = true;
+            l.length = static_cast<uint8_t>(name.size());
+            std::copy(name.begin(), name.end(), l.name.begin());
+            l.info = info;
+        }
+        return info;
+    }
     const AudioClipInfo* audioClip(std::string_view name) const { return find(audio_, name); }
     std::shared_ptr<const AnimationClip> sharedClip(std::string_view name) const {
         auto* p = find(clips_, name);
@@ -113,6 +131,14 @@ private:
         auto it = m.find(name);
         return it == m.end() ? nullptr : &it->second;
     }
+    struct Looked {
+        bool used = false;
+        uint8_t length = 0;
+        std::array<char, 30> name{};
+        const SpriteInfo* info = nullptr;  // none: there is no sprite of that name
+    };
+    mutable std::array<Looked, 4> looked_{};
+    mutable uint8_t lookedNext_ = 0;
     std::string atlasImage_;
     std::vector<AtlasPage> pages_;
     std::map<std::string, SpriteInfo, std::less<>> sprites_;

@@ -9,17 +9,24 @@
 
 // One vehicle of the road: drives along its lane at the run's speed, loops from one end of the lane to the
 // other, freezes while the run is paused or the player is dead, and goes once the camera has left it behind.
-class CarScript : public eng::Behaviour<CarScript> {
+class alignas(64) CarScript : public eng::Behaviour<CarScript> {
 public:
     static constexpr std::string_view kTypeName = "CarScript";
 
-    // What every frame reads comes first, so a vehicle's step touches few cache lines.
+    // What every frame reads fills the first cache line (the script starts on one), so a vehicle's step
+    // touches one line of it.
     bool DirectionDown = false;  // true: drives towards -y
     bool NokiaBate = false;
+
+private:
+    bool sheep_ = false;       // sheep traffic: no paint, no body animation to freeze
+    bool bodyFrozen_ = false;  // the body's animation was last switched off by the freeze
+
+public:
     float IterationHole = 0;            // shortens the lane loop
     float LaneSpeed = 0;                // on a shared road, the lane's own speed; 0: the run's
-    eng::Ref<eng::Animator> Carro;      // the body's animation (driving, explosion)
     eng::ObjectRef ThePlayerTransform;  // the "CameraShake" object: reference for removal
+    eng::Ref<eng::Animator> Carro;      // the body's animation (driving, explosion)
     bool AngelMoveUp = true;
     float AngelUp = 0, AngelDown = 0;
     eng::Ref<eng::SpriteRenderer> CorCarro;  // the paint layer
@@ -40,8 +47,6 @@ public:
     void DriveBy(float distance);
 
 private:
-    bool sheep_ = false;       // sheep traffic: no paint, no body animation to freeze
-    bool bodyFrozen_ = false;  // the body's animation was last switched off by the freeze
     void Drive(float dt);
     void Shake(float dt);
 };
