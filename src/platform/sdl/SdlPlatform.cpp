@@ -3,19 +3,33 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "FontFile.h"
+#include "LaunchPages.h"
 #include "platform/common/Letterbox.h"
 
 namespace plat {
 
 namespace {
 constexpr int kBackgroundWakeMs = 250;
+// The launch is over (splash drawn, menu up, sounds and save open) this long after the window opens.
+constexpr Uint64 kLaunchMs = 3000;
+// Blocks this large or larger get pages of their own, handed back to the system when freed. Otherwise the C
+// library raises the line after each large block freed, so sprites baked later land in the heap between live
+// blocks, where their pages stay after they go.
+constexpr int kOwnPagesBytes = 256 << 10;
 }  // namespace
 
 SdlPlatform::SdlPlatform(const SdlOptions& options) : device_(options.verbose), ads_(options.ads) {}
 
 std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlOptions& options, std::string* error) {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesBytes);
+#endif
     std::string fontError;
     if (findFont(defaultFontFolders(), &fontError).empty()) {
         if (error) *error = fontError;
@@ -57,6 +71,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlOptions& options, std::s
     p->audio_ = std::make_unique<SdlAudio>(p->device_);
     p->window_->showAdsFrom(&p->ads_);
     p->fitWindow();
+    p->openedAt_ = SDL_GetTicks64();
     return p;
 }
 
@@ -179,7 +194,17 @@ void SdlPlatform::waitForNextFrame() {
 
 bool SdlPlatform::stepping() const { return !background_ && window_->visible(); }
 
+void SdlPlatform::handBackLaunchPages() {
+    if (!openedAt_ || SDL_GetTicks64() - openedAt_ < kLaunchMs) return;
+    openedAt_ = 0;
+    const size_t bytes = handBackFilePages();
+    char line[64];
+    std::snprintf(line, sizeof line, "launch pages handed back: %zu kB", bytes >> 10);
+    device_.log(line);
+}
+
 void SdlPlatform::pumpEvents() {
+    handBackLaunchPages();
     waitForNextFrame();
     takeEvents();
     if (!stepping() && !quitRequested()) {

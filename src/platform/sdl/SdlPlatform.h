@@ -72,6 +72,7 @@ private:
     int stepsDue();
     void logDrawError();
     void fitWindow();
+    void handBackLaunchPages();
 
     SdlDevice device_;
     WindowScreen screen_;
@@ -92,6 +93,7 @@ private:
     bool background_ = false;
     bool unfocused_ = false, hidden_ = false;
     bool drawErrorLogged_ = false;
+    Uint64 openedAt_ = 0;  // SDL_GetTicks64 when the window opened; 0 once the launch's pages went back
 };
 
 template <class BeforeStep>
