@@ -42,8 +42,9 @@ inline void buildDenseRun(sim::Session& s, const RecordedRun* raced = nullptr) {
 // kept inside its lane and its speed at what it is at score 400. Call hop() every frame.
 class EndlessHopper {
 public:
-    explicit EndlessHopper(sim::Session& s) : s_(s) {
-        player_ = s.engine().find("PLAYER");
+    explicit EndlessHopper(sim::Session& s) : EndlessHopper(s.engine()) {}
+    explicit EndlessHopper(eng::Engine& engine) {
+        player_ = engine.find("PLAYER");
         if (player_)
             for (const auto& c : player_->components())
                 if (auto* col = dynamic_cast<eng::Collider*>(c.get())) col->setEnabled(false);
@@ -60,7 +61,6 @@ public:
     eng::GameObject* player() const { return player_; }
 
 private:
-    sim::Session& s_;
     eng::GameObject* player_ = nullptr;
     float speed_ = 0;
 };

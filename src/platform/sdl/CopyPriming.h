@@ -14,4 +14,11 @@ namespace plat {
 // Does nothing for other renderers, which set nothing up per texture.
 void primeCopies(SDL_Renderer* renderer, SDL_Texture* texture);
 
+// SDL queues each copy, fill and change of colour or clip as a command, allocated the first time a frame
+// holds more of them than any frame before, and keeps their positions in a buffer it grows as they need.
+// A run's frames hold more commands as its road fills, so each new most would allocate in the middle of
+// play. This queues `commands` commands with room for as many copies and runs them on one pixel of the
+// target, which it then puts back, so that frames of up to that many commands allocate nothing in SDL.
+void primeQueue(SDL_Renderer* renderer, int commands);
+
 }  // namespace plat

@@ -1,10 +1,16 @@
 #include "SdlWindow.h"
 
 #include "AdOverlay.h"
+#include "CopyPriming.h"
 
 #include <algorithm>
 
 namespace plat {
+
+namespace {
+// Commands of the densest frames (a run's road full of traffic, an ad over the menu), with room to spare.
+constexpr int kQueuedCommands = 2048;
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, bool accelerated, std::string* error) {
     // SDL's own drawing into the window's framebuffer keeps the graphics driver (and its memory) out of the
@@ -28,6 +34,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, bool accelerat
     SDL_GetRendererInfo(w->renderer_, &info);
     w->vsync_ = accelerated && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
     w->frame_ = std::make_unique<FrameRenderer>(w->renderer_);
+    primeQueue(w->renderer_, kQueuedCommands);
     return w;
 }
 

@@ -30,6 +30,8 @@ public:
     bool presentWaited() const { return presentWaited_; }
     // Frames drawn and presented so far.
     uint64_t framesPresented() const { return presented_; }
+    // Sprites baked and texts rendered so far; a frame that makes one allocates for it.
+    uint64_t texturesMade() const { return frame_->texturesMade(); }
     void toggleFullscreen();
     // Hidden or minimised windows are not drawn; the main loop waits for events instead.
     bool visible() const;
