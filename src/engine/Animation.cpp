@@ -9,21 +9,25 @@
 namespace eng {
 
 namespace {
-// The value at `t`, keys linear between them. `span` is the pair of keys the last sample fell between, tried
-// first and kept for the next; the value is worked out from it exactly as from the keys themselves.
-float sample(const std::vector<AnimKey>& keys, float t, Animator::KeySpan& span) {
-    if (!(span.from <= t && t < span.to)) {
-        const size_t n = keys.size();
-        if (n == 0) return 0;
-        if (t <= keys.front().time) return keys.front().value;
-        if (t >= keys.back().time) return keys.back().value;
-        auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const AnimKey& k) { return v < k.time; });
-        const AnimKey& a = *(it - 1);
-        const AnimKey& b = *it;
-        // Here a.time <= t < b.time, so the keys are apart.
-        span = {a.time, b.time, a.value, b.value - a.value, b.time - a.time};
-    }
+// The value at `t`, keys linear between them, when `span` (the pair of keys the last sample fell between)
+// no longer holds it: the pair is looked for and kept for the next.
+float sampleAfresh(const std::vector<AnimKey>& keys, float t, Animator::KeySpan& span) {
+    const size_t n = keys.size();
+    if (n == 0) return 0;
+    if (t <= keys.front().time) return keys.front().value;
+    if (t >= keys.back().time) return keys.back().value;
+    auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const AnimKey& k) { return v < k.time; });
+    const AnimKey& a = *(it - 1);
+    const AnimKey& b = *it;
+    // Here a.time <= t < b.time, so the keys are apart.
+    span = {a.time, b.time, a.value, b.value - a.value, b.time - a.time};
     return span.value + span.rise * ((t - span.from) / span.length);
+}
+
+// The same, the kept pair tried first; from it the value is worked out exactly as from the keys themselves.
+inline float sample(const std::vector<AnimKey>& keys, float t, Animator::KeySpan& span) {
+    if (span.from <= t && t < span.to) return span.value + span.rise * ((t - span.from) / span.length);
+    return sampleAfresh(keys, t, span);
 }
 
 uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
@@ -125,8 +129,12 @@ void Animator::advance(float dt) {
             to = to < 2 * len ? to - len : std::fmod(to, len);
         }
         time_ = to;
-        for (size_t i = 0; i < clip->tracks.size(); ++i)
-            *bound_.targets[i].value = sample(clip->tracks[i].keys, to, bound_.spans[i]);
+        const AnimTrack* tracks = clip->tracks.data();
+        const size_t count = clip->tracks.size();
+        for (size_t i = 0; i < count; ++i) {
+            const float v = sample(tracks[i].keys, to, bound_.spans[i]);
+            *bound_.targets[i].value = v;
+        }
         ++gameObject().transformVersion_;
         return;
     }
