@@ -62,6 +62,13 @@ public:
         return required_ && std::find(required_->begin(), required_->end(), name) != required_->end();
     }
 
+    // Behaviours of a type that steps many of its kind at once: the engine calls this for each run of them
+    // that follow one another in creation order with no other behaviour between, the run's enabled and
+    // started ones in that order. It must do for each what its update would, in that order, and switch no
+    // other behaviour of the run on or off. Null: each takes its update alone.
+    using RunStep = void (*)(Component* const* run, size_t count);
+    virtual RunStep runStep() const { return nullptr; }
+
     // Steps. Awake: when the object first becomes active (inside the call that creates it). Start: before the
     // first frame in which the component is enabled. Update: every frame while enabled.
     virtual void awake() {}

@@ -21,6 +21,7 @@ Engine::Engine(Services services) : services_(services) {
     contactsScratch_.reserve(kRoom);
     detectors_.reserve(kRoom);
     candidates_.reserve(kRoom);
+    run_.reserve(kRoom);
 }
 
 Engine::~Engine() {
@@ -309,7 +310,7 @@ void Engine::objects(std::vector<GameObject*>& out) const {
 // ---- component lifecycle --------------------------------------------------------------------------------
 
 void Engine::componentAttached(GameObject& obj, Component& c) {
-    if (c.isBehaviour()) behaviours_.push_back(&c);
+    if (c.isBehaviour()) behaviours_.push_back({&c, c.runStep()});
     switch (c.role()) {
         case Role::Collider: colliders_.push_back(static_cast<Collider*>(&c)); break;
         case Role::Animator: animators_.push_back(static_cast<Animator*>(&c)); break;
@@ -472,10 +473,23 @@ void Engine::runStarts() {
 }
 
 void Engine::runUpdates() {
+    auto ready = [](const Component* c) { return c && c->started_ && c->isActiveAndEnabled(); };
     const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->update();
+    for (size_t i = 0; i < n;) {
+        const Stepped& s = behaviours_[i];
+        if (!s.run) {
+            if (ready(s.component)) s.component->update();
+            ++i;
+            continue;
+        }
+        // A run of one type's behaviours, none of which switches another on or off: gathered first, stepped
+        // together.
+        run_.clear();
+        size_t j = i;
+        for (; j < n && behaviours_[j].run == s.run; ++j)
+            if (ready(behaviours_[j].component)) run_.push_back(behaviours_[j].component);
+        if (!run_.empty()) s.run(run_.data(), run_.size());
+        i = j;
     }
 }
 
@@ -540,7 +554,7 @@ void Engine::compactLists() {
     // A component of a destroyed object is still in memory here, on the graveyard; its owner's handle no longer
     // resolves to it.
     auto gone = [this](const Component* c) { return !c || resolve(c->owner_->id_) != c->owner_; };
-    std::erase_if(behaviours_, gone);
+    std::erase_if(behaviours_, [&](const Stepped& s) { return gone(s.component); });
     std::erase_if(pendingStart_, gone);
     std::erase_if(colliders_, gone);
     std::erase_if(animators_, gone);

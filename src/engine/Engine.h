@@ -285,7 +285,12 @@ private:
     int building_ = 0;
     std::vector<ObjectId> pendingWake_;
 
-    std::vector<Component*> behaviours_;  // creation order; nulls are compacted away
+    struct Stepped {
+        Component* component;
+        Component::RunStep run;  // of its type, asked once when it is attached
+    };
+    std::vector<Stepped> behaviours_;  // creation order; nulls are compacted away
+    std::vector<Component*> run_;      // the run of one type being stepped together
     std::vector<Component*> pendingStart_;
     bool startsDue_ = false;
     std::vector<Collider*> colliders_;

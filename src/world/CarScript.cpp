@@ -92,18 +92,47 @@ void CarScript::update() {
     if (NokiaBate) Shake(dt);
 }
 
+void CarScript::UpdateRun(eng::Component* const* run, size_t count) {
+    const auto& p = shared().PlayerScript;
+    const bool frozen = p.Dead || shared().HUDManager.InPause;
+    if (frozen || p.FirstTimeContinue == 1) {
+        for (size_t i = 0; i < count; ++i) static_cast<CarScript*>(run[i])->update();
+        return;
+    }
+    // No vehicle's step changes what the others read: the run's speed, the frame's time, where the player's
+    // camera is.
+    const float dt = run[0]->engine().deltaTime();
+    const float speed = shared().GameEngine.Speed;
+    LeftBehind behind;
+    for (size_t i = 0; i < count; ++i) {
+        auto* car = static_cast<CarScript*>(run[i]);
+        if (car->NokiaBate || (!car->sheep_ && car->bodyFrozen_)) car->update();
+        else car->Drive(dt, speed, behind);
+    }
+}
+
 void CarScript::Drive(float dt) {
+    LeftBehind behind;
+    Drive(dt, shared().GameEngine.Speed, behind);
+}
+
+// `behind` keeps where the last vehicle's "CameraShake" object was, for the next one that has the same.
+void CarScript::Drive(float dt, float runSpeed, LeftBehind& behind) {
     eng::GameObject& self = gameObject();
     eng::Vec3 at = self.position();
-    const float step = (LaneSpeed > 0 ? LaneSpeed : shared().GameEngine.Speed) * dt;
+    const float step = (LaneSpeed > 0 ? LaneSpeed : runSpeed) * dt;
     at.y += DirectionDown ? -step : step;
     if (at.y > kHalfLane - 0.5f * IterationHole || at.y < 0.5f * IterationHole - kHalfLane) {
         CarroCor();
         at.y += DirectionDown ? kLaneLength - IterationHole : IterationHole - kLaneLength;
     }
     self.setPosition(at);
-    if (eng::GameObject* shake = ThePlayerTransform.get(); shake && at.x <= shake->position().x - kLeftBehind)
-        engine().destroy(self);
+    if (!behind.found || behind.shake != ThePlayerTransform.id()) {
+        eng::GameObject* shake = ThePlayerTransform.get();
+        behind = {ThePlayerTransform.id(), shake != nullptr, shake ? shake->position().x - kLeftBehind : 0};
+        if (!shake) return;
+    }
+    if (at.x <= behind.x) engine().destroy(self);
 }
 
 void CarScript::DriveBy(float distance) {

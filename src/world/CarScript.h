@@ -36,6 +36,10 @@ public:
 
     void start() override;
     void update() override;
+    // The road's vehicles follow one another in creation order and step alike: the shared values they read
+    // are read once for the run.
+    RunStep runStep() const override { return &UpdateRun; }
+    static void UpdateRun(eng::Component* const* run, size_t count);
     void describe(eng::FieldVisitor& v) override;
 
     void CarroCor();
@@ -47,6 +51,13 @@ public:
     void DriveBy(float distance);
 
 private:
+    // Where a vehicle is left behind for good: a way behind the "CameraShake" object.
+    struct LeftBehind {
+        eng::ObjectId shake;
+        bool found = false;
+        float x = 0;
+    };
     void Drive(float dt);
+    void Drive(float dt, float runSpeed, LeftBehind& behind);
     void Shake(float dt);
 };
