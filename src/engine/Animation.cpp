@@ -9,9 +9,12 @@
 namespace eng {
 
 namespace {
-// The value at `t`, keys linear between them, when `span` (the pair of keys the last sample fell between)
-// no longer holds it: the pair is looked for and kept for the next.
-float sampleAfresh(const std::vector<AnimKey>& keys, float t, Animator::KeySpan& span) {
+uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
+}  // namespace
+
+// The value at `t`, keys linear between them, when the kept pair no longer holds it: the pair is looked for and
+// kept for the next.
+float Animator::sampleAfresh(const std::vector<AnimKey>& keys, float t, KeySpan& span) {
     const size_t n = keys.size();
     if (n == 0) return 0;
     if (t <= keys.front().time) return keys.front().value;
@@ -23,15 +26,6 @@ float sampleAfresh(const std::vector<AnimKey>& keys, float t, Animator::KeySpan&
     span = {a.time, b.time, a.value, b.value - a.value, b.time - a.time};
     return span.value + span.rise * ((t - span.from) / span.length);
 }
-
-// The same, the kept pair tried first; from it the value is worked out exactly as from the keys themselves.
-inline float sample(const std::vector<AnimKey>& keys, float t, Animator::KeySpan& span) {
-    if (span.from <= t && t < span.to) return span.value + span.rise * ((t - span.from) / span.length);
-    return sampleAfresh(keys, t, span);
-}
-
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
-}  // namespace
 
 int Animator::getInteger(const std::string& param) const {
     auto it = params_.find(param);
@@ -97,7 +91,7 @@ void Animator::play(const std::string& state, float normalizedTime) {
         }
 }
 
-void Animator::advance(float dt) {
+void Animator::advanceFully(float dt) {
     if (!controller) return;
     if (!entered_) enterDefault();
     // At most one transition a frame, the first whose condition holds.
@@ -122,22 +116,7 @@ void Animator::advance(float dt) {
     float from = time_;
     float to = time_ + dt * speed * st->speed;
     float len = std::max(clip->length, 1e-6f);
-    if (bound_.plain && bound_.clip == clip) {
-        // A looping clip of the object's own transform, nothing else: its lap and its tracks, and done.
-        if (to >= len) {
-            playedThrough_ = true;
-            to = to < 2 * len ? to - len : std::fmod(to, len);
-        }
-        time_ = to;
-        const AnimTrack* tracks = clip->tracks.data();
-        const size_t count = clip->tracks.size();
-        for (size_t i = 0; i < count; ++i) {
-            const float v = sample(tracks[i].keys, to, bound_.spans[i]);
-            *bound_.targets[i].value = v;
-        }
-        ++gameObject().transformVersion_;
-        return;
-    }
+    if (bound_.plain && bound_.clip == clip) return stepPlain(*clip, to, len);
     if (clip->loop) {
         if (to >= len) {
             fireEvents(*clip, from, len);

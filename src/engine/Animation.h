@@ -1,11 +1,14 @@
 #pragma once
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Component.h"
+#include "GameObject.h"
 #include "Math.h"
 
 namespace eng {
@@ -138,12 +141,48 @@ public:
     std::string currentClip() const;
 
     // Advances by dt: transitions, sprite and tracks, events. Called by the engine in the animation phase.
-    void advance(float dt);
+    void advance(float dt) {
+        if (!advancePlain(dt)) advanceFully(dt);
+    }
     void awake() override;
 
     void describe(FieldVisitor& v) override { v.field("speed", speed); }
 
+    // The value of a track at `t`, from the pair of keys it last fell between when it still holds `t`;
+    // worked out from the pair exactly as from the keys themselves.
+    static float sample(const std::vector<AnimKey>& keys, float t, KeySpan& span) {
+        if (span.from <= t && t < span.to) return span.value + span.rise * ((t - span.from) / span.length);
+        return sampleAfresh(keys, t, span);
+    }
+
 private:
+    static float sampleAfresh(const std::vector<AnimKey>& keys, float t, KeySpan& span);
+    // Most animators on a road loop a clip of their own object's transform and nothing more, with no
+    // transition to look at and the state and clip as last resolved: that frame is stepped here, inline.
+    bool advancePlain(float dt) {
+        if (!bound_.plain || !entered_ || transitionsDue_ || !controller || resolvedFor_ != controller) return false;
+        const AnimationClip* clip = clip_.get();
+        if (bound_.clip != clip || !stateDef_) return false;
+        stepPlain(*clip, time_ + dt * speed * stateDef_->speed, std::max(clip->length, 1e-6f));
+        return true;
+    }
+    // A looping clip of the object's own transform, nothing else, moved on to `to`: its lap and its tracks.
+    void stepPlain(const AnimationClip& clip, float to, float len) {
+        if (to >= len) {
+            playedThrough_ = true;
+            // One loop at most in a frame, as a rule: a subtraction, which is exact there, spares the division.
+            to = to < 2 * len ? to - len : std::fmod(to, len);
+        }
+        time_ = to;
+        const AnimTrack* tracks = clip.tracks.data();
+        const size_t count = clip.tracks.size();
+        for (size_t i = 0; i < count; ++i) {
+            const float v = sample(tracks[i].keys, to, bound_.spans[i]);
+            *bound_.targets[i].value = v;
+        }
+        ++gameObject().transformVersion_;
+    }
+    void advanceFully(float dt);
     void enterDefault();
     void apply(const AnimationClip& clip, float t);
     void fireEvents(const AnimationClip& clip, float from, float to);
