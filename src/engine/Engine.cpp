@@ -19,8 +19,9 @@ Engine::Engine(Services services) : services_(services) {
     graveyard_.reserve(kRoom);
     contacts_.reserve(kRoom);
     contactsScratch_.reserve(kRoom);
+    placed_.reserve(kRoom);
     detectors_.reserve(kRoom);
-    candidates_.reserve(kRoom);
+    unplaced_.reserve(kRoom);
     run_.reserve(kRoom);
 }
 

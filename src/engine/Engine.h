@@ -306,10 +306,18 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     bool destroyBatchBusy_ = false;
     std::vector<ContactPair> contacts_, contactsScratch_;
-    std::vector<Collider::WorldShape> shapes_;
-    std::vector<uint8_t> liveFlags_;  // 0 left out, 1 live, 2 live and detecting contacts
-    std::vector<uint32_t> layerBits_;
-    std::vector<size_t> detectors_, candidates_;
+    // A live collider that a detector may touch, placed for this frame's pair tests, which then read only these.
+    struct Placed {
+        Collider::WorldShape shape;
+        uint32_t layerBit;
+        uint32_t contactLayers;  // a detector's; 0 for others
+        uint32_t index;          // in colliders_
+        bool detector;
+    };
+    std::vector<Placed> placed_;       // as many as there are colliders, the first few used
+    std::vector<uint32_t> detectors_;  // in placed_
+    std::vector<uint32_t> unplaced_;   // live colliders on a layer the last frame's detectors did not look at
+    uint32_t lastWanted_ = 0;          // the layers the last frame's detectors looked at
     std::vector<Listener> adListeners_;
     std::vector<AdEvent> adEvents_;
     std::vector<BoardAnswer> boardAnswers_;

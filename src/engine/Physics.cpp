@@ -31,48 +31,61 @@ void notify(GameObject& obj, Collider& other, bool began) {
 
 void Engine::runContacts() {
     contactsScratch_.clear();
-    const size_t n = colliders_.size();
-    liveFlags_.assign(n, 0);
-    layerBits_.assign(n, 0);
     detectors_.clear();
-    candidates_.clear();
-    // One pass over the colliders reads each once (a road's hundreds sit apart in memory) and notes what the
-    // pair tests need, so those touch only these arrays.
+    unplaced_.clear();
+    // One pass over the colliders reads each once (a road's hundreds sit apart in memory) and places those a
+    // detector can touch, so the pair tests read only what it leaves. Which layers the detectors look at is
+    // known only at its end: the last frame's are taken for them, and what they missed is placed after.
+    const uint32_t guess = lastWanted_;
     uint32_t wanted = 0;
+    const size_t n = colliders_.size();
+    // Room for every collider, kept from frame to frame: placing one is a few stores.
+    if (placed_.size() < n) placed_.resize(n);
+    size_t count = 0;
+    auto place = [&](const Collider& c, uint32_t index, uint32_t bit, bool detector) {
+        Placed& p = placed_[count++];
+        c.placeShape(p.shape);
+        p.layerBit = bit;
+        p.contactLayers = detector ? c.contactLayers : 0u;
+        p.index = index;
+        p.detector = detector;
+    };
     for (size_t i = 0; i < n; ++i) {
-        Collider* c = colliders_[i];
+        const Collider* c = colliders_[i];
         if (!live(c)) continue;
         const uint32_t bit = layerBit(c->gameObject().layer());
-        layerBits_[i] = bit;
+        const auto index = static_cast<uint32_t>(i);
         if (c->detectsContacts) {
-            liveFlags_[i] = 2;
-            detectors_.push_back(i);
             wanted |= c->contactLayers;
-        } else {
-            liveFlags_[i] = 1;
-            candidates_.push_back(i);
+            detectors_.push_back(static_cast<uint32_t>(count));
+            place(*c, index, bit, true);
+        } else if (bit & guess) {
+            place(*c, index, bit, false);
+        } else if (bit) {
+            unplaced_.push_back(index);
         }
     }
+    lastWanted_ = wanted;
     if (!wanted && contacts_.empty()) return;
-    shapes_.resize(n);
-    // A place is worked out only for colliders that some detector can touch, and for the detectors.
-    size_t kept = 0;
-    for (size_t i : candidates_)
-        if (wanted & layerBits_[i]) candidates_[kept++] = i;
-    candidates_.resize(kept);
-    candidates_.insert(candidates_.end(), detectors_.begin(), detectors_.end());
-    for (size_t i : candidates_) colliders_[i]->placeShape(shapes_[i]);
-    for (size_t i : detectors_) {
-        Collider* a = colliders_[i];
-        const uint32_t mask = a->contactLayers;
-        for (size_t j : candidates_) {
-            if (i == j || !(mask & layerBits_[j])) continue;
-            Collider* b = colliders_[j];
-            if (liveFlags_[j] == 2 && j < i && (b->contactLayers & layerBits_[i])) continue;  // seen from b's side
-            if (!overlaps(shapes_[i], shapes_[j])) continue;
-            if (&a->gameObject() == &b->gameObject()) continue;
-            ContactPair p{a->gameObject().id(), b->gameObject().id(), a->gameObject().indexOf(a),
-                          b->gameObject().indexOf(b)};
+    // Placed on a layer no detector looks at this frame, a collider is simply never tested.
+    if (wanted & ~guess)
+        for (uint32_t i : unplaced_) {
+            const Collider& c = *colliders_[i];
+            const uint32_t bit = layerBit(c.gameObject().layer());
+            if (bit & wanted) place(c, i, bit, false);
+        }
+    for (uint32_t d : detectors_) {
+        const Placed& a = placed_[d];
+        Collider* ca = colliders_[a.index];
+        for (size_t k = 0; k < count; ++k) {
+            const Placed& b = placed_[k];
+            if (a.index == b.index || !(a.contactLayers & b.layerBit)) continue;
+            if (b.detector && b.index < a.index && (b.contactLayers & a.layerBit)) continue;  // seen from b's side
+            if (!overlaps(a.shape, b.shape)) continue;
+            Collider* cb = colliders_[b.index];
+            if (&ca->gameObject() == &cb->gameObject()) continue;
+            ContactPair p{ca->gameObject().id(), cb->gameObject().id(), ca->gameObject().indexOf(ca),
+                          cb->gameObject().indexOf(cb)};
             if (p.b.index < p.a.index || (p.b.index == p.a.index && p.cb < p.ca)) {
                 std::swap(p.a, p.b);
                 std::swap(p.ca, p.cb);
