@@ -1,8 +1,9 @@
 // What the web build leaves out of a frame changes nothing on screen: a dense run (score 400) on a phone's
 // screen (390×844 at DPR 3) in portrait and in landscape, and the menu, each held on one frame and drawn
 // twice, with art hidden under opaque art left out and with every quad drawn whole, come out pixel for pixel
-// alike (a channel may differ by 2 where a cut quad's picture is sampled a rounding apart). Prints the canvas
-// areas each covers and writes both pictures.
+// alike (a channel may differ by 2 where a cut quad's picture is sampled a rounding apart), drawn with Canvas 2D
+// (this browser's WebGL is software) and with WebGL. A frame held still is not drawn again, and one that
+// changes is. Prints the canvas areas each covers and writes both pictures.
 // Usage: node fill_test.mjs SITE_DIR [SHOT_DIR]
 import fs from 'node:fs';
 import os from 'node:os';
@@ -54,11 +55,18 @@ function compare(page, a, b) {
   }, [a, b]);
 }
 
+const draws = (page) => page.evaluate(() => window.plovrinDraws);
+
 async function look(page, name) {
-  // preserveDrawingBuffer is off: the canvas is read in the frame that drew it, from a copy made at once.
   await page.evaluate(() => Module._plovrin_debug_hold(1));
   await page.waitForTimeout(300);
-  const cut = await frame(page, false, 'cut'), whole = await frame(page, true, 'whole');
+  const still = await draws(page);
+  const cut = await frame(page, false, 'cut');
+  const held = await draws(page);
+  const whole = await frame(page, true, 'whole');
+  const changed = await draws(page);
+  check(held === still, `${name}: the frame held still is not drawn again (${held - still} draws)`);
+  check(changed > held, `${name}: the frame that changed is drawn`);
   await page.evaluate(() => Module._plovrin_debug_draw_everything(0));
   for (const [f, which] of [[cut, 'cut'], [whole, 'whole']])
     fs.writeFileSync(path.join(shots, `fill-${name}-${which}.png`), Buffer.from(f.png.split(',')[1], 'base64'));
@@ -70,35 +78,41 @@ async function look(page, name) {
   return cut.covered;
 }
 
-const { context, close } = await launch({ width: 390, height: 844 });
-try {
-  const page = context.pages()[0] || await context.newPage();
-  // The canvas keeps its picture until the next frame draws, so a copy taken between frames is what shows.
-  await context.addInitScript(() => {
-    const get = HTMLCanvasElement.prototype.getContext;
-    HTMLCanvasElement.prototype.getContext = function (kind, options) {
-      return get.call(this, kind, kind === 'webgl' ? { ...options, preserveDrawingBuffer: true } : options);
-    };
-  });
-  const g = gameHooks(page);
-  await page.goto(url);
-  await g.loaded();
-  await page.waitForFunction(() => window.plovrinEverythingLoaded, null, { timeout: 60000 });
-  await page.waitForFunction(() => Module.UTF8ToString(Module._plovrin_debug_scene()) === 'Main Menu', null, { timeout: 20000 });
-  await page.waitForTimeout(500);
-  await look(page, 'menu-portrait');
-  await page.evaluate(() => Module._plovrin_debug_dense_run());
-  await page.waitForTimeout(1500);
-  const portrait = await look(page, 'run-portrait');
-  check(portrait <= 1.5, `a dense run in portrait covers ${portrait.toFixed(2)} canvas areas (at most 1.5)`);
-  await page.setViewportSize({ width: 844, height: 390 });
-  await page.waitForTimeout(1500);
-  const landscape = await look(page, 'run-landscape');
-  check(landscape <= 1.5, `a dense run in landscape covers ${landscape.toFixed(2)} canvas areas (at most 1.5)`);
-} catch (e) {
-  check(false, 'the fill test ran to its end: ' + (e && e.stack || e));
-} finally {
-  await close();
-  server.close();
+async function test(renderer) {
+  const { context, close } = await launch({ width: 390, height: 844 });
+  const drawer = renderer || 'the default renderer', tag = renderer ? '-' + renderer : '';
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    // The canvas keeps its picture until the next frame draws, so a copy taken between frames is what shows.
+    await context.addInitScript(() => {
+      const get = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, options) {
+        return get.call(this, kind, kind === 'webgl' ? { ...options, preserveDrawingBuffer: true } : options);
+      };
+    });
+    const g = gameHooks(page);
+    await page.goto(url + (renderer ? `?renderer=${renderer}` : ''));
+    await g.loaded();
+    await page.waitForFunction(() => window.plovrinEverythingLoaded, null, { timeout: 60000 });
+    await page.waitForFunction(() => Module.UTF8ToString(Module._plovrin_debug_scene()) === 'Main Menu', null, { timeout: 20000 });
+    await page.waitForTimeout(500);
+    await look(page, `menu-portrait${tag}`);
+    await page.evaluate(() => Module._plovrin_debug_dense_run());
+    await page.waitForTimeout(1500);
+    const portrait = await look(page, `run-portrait${tag}`);
+    check(portrait <= 1.5, `${drawer}: a dense run in portrait covers ${portrait.toFixed(2)} canvas areas (at most 1.5)`);
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForTimeout(1500);
+    const landscape = await look(page, `run-landscape${tag}`);
+    check(landscape <= 1.5, `${drawer}: a dense run in landscape covers ${landscape.toFixed(2)} canvas areas (at most 1.5)`);
+  } catch (e) {
+    check(false, `${drawer}: the fill test ran to its end: ` + (e && e.stack || e));
+  } finally {
+    await close();
+  }
 }
+
+await test('');
+await test('webgl');
+server.close();
 process.exit(report());

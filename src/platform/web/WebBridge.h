@@ -12,8 +12,13 @@ void plovrin_page_add(int page, const char* file);
 int plovrin_page_texture(int page);
 float plovrin_pages_progress();
 // Clears to (r, g, b), then draws `count` vertices; `runs` of 7 ints: texture, first vertex, vertex count,
-// scissor x, y, w, h (w < 0: none).
-void plovrin_gl_draw(int w, int h, int r, int g, int b, const void* vertices, int count, const int* runs, int runCount);
+// scissor x, y, w, h (w < 0: none). `wholes` has 8 floats a quad: its texture rectangle and the canvas
+// points of its corners (u0, v0) and (u1, v1) before it was cut to a piece, for a browser that draws the
+// piece as its whole clipped to the piece (Canvas 2D).
+void plovrin_gl_draw(int w, int h, int r, int g, int b, const void* vertices, const float* wholes, int count,
+                     const int* runs, int runCount);
+// Textures made so far: a frame drawn with a texture made since may show something new with the same quads.
+int plovrin_textures_made();
 int plovrin_text_make(const char* text, int linePx, int anchor, int r, int g, int b, int* w, int* h);
 void plovrin_texture_free(int id);
 void plovrin_first_frame();

@@ -36,6 +36,7 @@ void WebRenderer::draw(eng::Engine& engine) {
     // The scene carries on into the bars beside the design frame, as in the window; only controls keep to the frame.
     viewClip_ = {0, 0, float(width_), float(height_)};
     vertices_.clear();
+    wholes_.clear();
     runs_.clear();
     covered_ = 0;
     clearColour_ = {0, 0, 0, 255};
@@ -47,14 +48,32 @@ void WebRenderer::draw(eng::Engine& engine) {
     clip_ = Clip{};
     if (ads_ && ads_->overlay().visible) drawAd(engine.resources(), ads_->overlay());
     if (waiting_) drawWaiting();
-    plovrin_gl_draw(width_, height_, clearColour_.r, clearColour_.g, clearColour_.b, vertices_.data(),
-                    int(vertices_.size()), runs_.empty() ? nullptr : reinterpret_cast<const int*>(runs_.data()),
-                    int(runs_.size()));
+    present();
     forgetOldTexts();
     if (!firstFrameTold_) {
         firstFrameTold_ = true;
         plovrin_first_frame();
     }
+}
+
+void WebRenderer::present() {
+    // A texture made since (a page come in, a text drawn again under a freed one's number) may change what the
+    // same quads show.
+    const int made = plovrin_textures_made();
+    drew_ = !(shown_.width == width_ && shown_.height == height_ && shown_.texturesMade == made &&
+              shown_.clear == clearColour_ && shown_.vertices == vertices_ && shown_.wholes == wholes_ &&
+              shown_.runs == runs_);
+    if (!drew_) return;
+    plovrin_gl_draw(width_, height_, clearColour_.r, clearColour_.g, clearColour_.b, vertices_.data(),
+                    reinterpret_cast<const float*>(wholes_.data()), int(vertices_.size()),
+                    runs_.empty() ? nullptr : reinterpret_cast<const int*>(runs_.data()), int(runs_.size()));
+    shown_.width = width_;
+    shown_.height = height_;
+    shown_.texturesMade = made;
+    shown_.clear = clearColour_;
+    shown_.vertices.assign(vertices_.begin(), vertices_.end());
+    shown_.wholes.assign(wholes_.begin(), wholes_.end());
+    shown_.runs.assign(runs_.begin(), runs_.end());
 }
 
 void WebRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam) {
@@ -173,8 +192,15 @@ void WebRenderer::quad(int texture, float ox, float oy, float w, float h, eng::V
     const float reach = std::fabs(angle) < 1e-3f ? 0 : std::hypot(w, h);
     if (mirrorX) std::swap(u0, u1);
     if (mirrorY) std::swap(v0, v1);
+    // The game's angles turn anticlockwise with y up; on the y-down canvas that is a turn by -angle.
+    const float rad = -angle * 3.14159265f / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
+    auto corner = [&](float lx, float ly, float u, float v) {
+        return Vertex{ox + lx * cs - ly * sn, oy + lx * sn + ly * cs, u, v, c.r, c.g, c.b, c.a};
+    };
     // The part of an unturned quad to draw: its corners and its picture cut alike.
     float x0 = -cx, y0 = -cy, x1 = w - cx, y1 = h - cy;
+    const Vertex wholeFrom = corner(x0, y0, u0, v0), wholeTo = corner(x1, y1, u1, v1);
+    const Whole whole{u0, v0, u1, v1, wholeFrom.x, wholeFrom.y, wholeTo.x, wholeTo.y};
     if (!reach && (piece.left > 0 || piece.top > 0 || piece.right < 1 || piece.bottom < 1)) {
         x0 = -cx + piece.left * w, x1 = -cx + piece.right * w, y0 = -cy + piece.top * h, y1 = -cy + piece.bottom * h;
         const float du = u1 - u0, dv = v1 - v0, uStart = u0, vStart = v0;
@@ -191,15 +217,11 @@ void WebRenderer::quad(int texture, float ox, float oy, float w, float h, eng::V
                 cb = clip_.w >= 0 ? clip_.y + clip_.h : float(height_);
     const float fillW = std::min(right, cr) - std::max(left, cl), fillH = std::min(bottom, cb) - std::max(top, ct);
     if (fillW > 0 && fillH > 0) covered_ += reach ? std::min(fillW * fillH, w * h) : fillW * fillH;
-    // The game's angles turn anticlockwise with y up; on the y-down canvas that is a turn by -angle.
-    const float rad = -angle * 3.14159265f / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
-    auto corner = [&](float lx, float ly, float u, float v) {
-        return Vertex{ox + lx * cs - ly * sn, oy + lx * sn + ly * cs, u, v, c.r, c.g, c.b, c.a};
-    };
     const Vertex a = corner(x0, y0, u0, v0), b = corner(x1, y0, u1, v0), d = corner(x0, y1, u0, v1),
                  e = corner(x1, y1, u1, v1);
     const int first = int(vertices_.size());
     vertices_.insert(vertices_.end(), {a, b, d, b, e, d});
+    wholes_.push_back(whole);
     const Run run{texture, first, 6, int(clip_.x), int(clip_.y), int(clip_.w), int(clip_.h)};
     Run* last = runs_.empty() ? nullptr : &runs_.back();
     if (last && last->texture == texture && last->clipX == run.clipX && last->clipY == run.clipY &&

@@ -17,7 +17,8 @@ namespace plat {
 // camera by depth, each sprite a quad from its atlas page's texture and each text a texture the page draws with
 // the game's font, batched into as few draw calls as the textures allow; the house ad goes over all of it.
 // A sprite whose page has not come yet is left out, and the frame says so (`waitingForArt`) with a bar across
-// the bottom of the frame showing how far the page has come.
+// the bottom of the frame showing how far the page has come. A frame that would draw what the canvas already
+// shows is not drawn: a still screen costs the browser nothing.
 class WebRenderer : public eng::FrameDrawer {
 public:
     // False (and why) when the page has no WebGL.
@@ -29,6 +30,8 @@ public:
     int height() const { return height_; }
     size_t quadsLastFrame() const { return vertices_.size() / 6; }
     size_t drawCallsLastFrame() const { return runs_.size(); }
+    // The last frame was handed to the browser to draw; false when the canvas already showed it.
+    bool drewLastFrame() const { return drew_; }
     // The pixels the last frame's quads covered, in canvas areas: what a phone's GPU pays to fill.
     float coveredLastFrame() const { return covered_ / (float(width_) * float(height_)); }
     // The last frame left out a sprite whose atlas page is still on its way.
@@ -42,10 +45,26 @@ private:
     struct Vertex {
         float x, y, u, v;
         uint8_t r, g, b, a;
+        bool operator==(const Vertex&) const = default;
+    };
+    // A quad's texture rectangle and its corners on the canvas, before it was cut to a piece.
+    struct Whole {
+        float u0, v0, u1, v1;
+        float x0, y0, x1, y1;
+        bool operator==(const Whole&) const = default;
     };
     struct Run {
         int texture, first, count;
         int clipX, clipY, clipW, clipH;  // the scissor; clipW < 0: none
+        bool operator==(const Run&) const = default;
+    };
+    // What the canvas shows: the frame drawn last, with the textures there were then.
+    struct Shown {
+        int width = 0, height = 0, texturesMade = -1;
+        eng::Color clear;
+        std::vector<Vertex> vertices;
+        std::vector<Whole> wholes;
+        std::vector<Run> runs;
     };
     struct Clip {
         float x = 0, y = 0, w = -1, h = -1;
@@ -88,6 +107,8 @@ private:
     void fill(float x, float y, float w, float h, eng::Color c);
     const Text* text(const std::string& s, int linePx, eng::TextAnchor anchor, eng::Color c);
     void forgetOldTexts();
+    // Hands the frame to the browser unless the canvas shows it already.
+    void present();
 
     DrawList list_;
     Occlusion occlusion_;
@@ -101,7 +122,10 @@ private:
     bool everything_ = false;
     Clip viewClip_, clip_;
     std::vector<Vertex> vertices_;
+    std::vector<Whole> wholes_;  // each quad's texture rectangle before it was cut to a piece
     std::vector<Run> runs_;
+    Shown shown_;
+    bool drew_ = false;
     std::map<TextKey, Text> texts_;
     uint64_t frame_ = 0;
     bool firstFrameTold_ = false;

@@ -1,17 +1,47 @@
-// The browser side of the web platform: WebGL quads, text drawn with the page's font, Web Audio, and the
-// page's events handed to the game (the save is web_store.js's). The C++ side calls the plovrin_* functions.
+// The browser side of the web platform: the frame's quads drawn with WebGL (with Canvas 2D where the browser's
+// WebGL is software), text drawn with the page's font, Web Audio, and the page's events handed to the game (the
+// save is web_store.js's). The C++ side calls the plovrin_* functions.
 mergeInto(LibraryManager.library, {
   $PW__postset: 'PW.init();',
   $PW: {
-    gl: null, canvas: null, program: null, vbuf: null, textures: [], freeTextures: [],
+    gl: null, g2d: null, canvas: null, program: null, vbuf: null, textures: [], freeTextures: [], texturesMade: 0,
+    tints: null,  // Canvas 2D: tinted copies of pictures, by texture, source rectangle and colour
     textCanvas: null, textCtx: null, audio: null, buffers: {}, pending: {}, voices: {}, soundFiles: null,
     pages: [],  // the atlas's pages: { file, texture (0 until it is in), loading, bytes, size }
     started: [],  // the last few sounds started and where in their buffers, for the browser test
     init: function () {
       PW.canvas = document.getElementById('game');
+      PW.tints = new Map();
       if (typeof window !== 'undefined') window.plovrinSoundsStarted = PW.started;
+      Module['plovrinKeepFrames'] = PW.keepFrames;
     },
+    // For the benchmark that draws the game's frames again with Canvas 2D: the next `n` frames as WebGL was
+    // handed them, then `done(frames, sources)`. Each frame is its size, clear colour, vertices (x, y, u, v and
+    // the colour's four bytes, as floats) and runs; `sources` has each texture's picture by its number: an
+    // atlas page's file, a text's picture as a data URL, or null for the white pixel. The texts' pictures are
+    // kept only on a page that set window.plovrinKeepTextures before the game started.
+    keepFrames: function (n, done) {
+      var frames = [];
+      PW.keep = function (w, h, r, g, b, vertices, count, runs, runCount) {
+        var v = new Float32Array(HEAPU8.buffer, vertices, count * 5), c = HEAPU8.subarray(vertices, vertices + count * 20);
+        var out = [];
+        for (var i = 0; i < count; ++i)
+          out.push(v[i * 5], v[i * 5 + 1], v[i * 5 + 2], v[i * 5 + 3], c[i * 20 + 16], c[i * 20 + 17], c[i * 20 + 18], c[i * 20 + 19]);
+        frames.push({ w: w, h: h, clear: [r, g, b], vertices: out, runs: Array.from(HEAP32.subarray(runs >> 2, (runs >> 2) + runCount * 7)) });
+        if (frames.length < n) return;
+        PW.keep = null;
+        var sources = PW.textures.map(function (t, id) {
+          var page = PW.pages.findIndex(function (p) { return p && p.texture === id; });
+          if (page >= 0) return { file: 'assets/' + PW.pages[page].file };
+          return PW.pictures[id] ? { url: PW.pictures[id] } : null;
+        });
+        done(frames, sources);
+      };
+    },
+    pictures: [],
     makeTexture: function (source, w, h) {
+      ++PW.texturesMade;
+      if (PW.g2d) return PW.keepTexture(PW.picture(source), source);
       var gl = PW.gl;
       var t = gl.createTexture();
       gl.bindTexture(gl.TEXTURE_2D, t);
@@ -22,9 +52,147 @@ mergeInto(LibraryManager.library, {
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+      return PW.keepTexture(t, source);
+    },
+    keepTexture: function (t, source) {
       var id = PW.freeTextures.length ? PW.freeTextures.pop() : PW.textures.length;
       PW.textures[id] = t;
+      PW.pictures[id] = source && source.toDataURL && window.plovrinKeepTextures ? source.toDataURL() : null;
       return id;
+    },
+    // Whether the browser's WebGL is drawn by the CPU: it says so when asked to fail for a major performance
+    // caveat, or names its software rasteriser. Asked of a canvas of its own, since a canvas keeps the first
+    // kind of context it gives.
+    softwareWebGL: function () {
+      var gl = document.createElement('canvas').getContext('webgl', { failIfMajorPerformanceCaveat: true });
+      if (!gl) return true;
+      var info = gl.getExtension('WEBGL_debug_renderer_info');
+      var name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+      var lose = gl.getExtension('WEBGL_lose_context');
+      if (lose) lose.loseContext();
+      return /SwiftShader|llvmpipe|softpipe|software/i.test(name);
+    },
+    // Canvas 2D draws from the picture itself: a text's is copied, since the text canvas is drawn again for the
+    // next; no picture is the white pixel of filled rectangles.
+    picture: function (source) {
+      if (!source) return { white: true };
+      if (source !== PW.textCanvas) return source;
+      var copy = document.createElement('canvas');
+      copy.width = source.width;
+      copy.height = source.height;
+      copy.getContext('2d').drawImage(source, 0, 0);
+      return copy;
+    },
+    // Canvas 2D has no colour to multiply a picture by: a tinted picture is drawn from a copy of its rectangle
+    // with the colour multiplied in, made once. The copy's rectangle and where the source's (sx, sy) is in it.
+    tinted: function (tex, pic, sx, sy, sw, sh, r, g, b) {
+      // A texel more all round, for the rounding of the edges.
+      var W = pic.naturalWidth || pic.width, H = pic.naturalHeight || pic.height;
+      var x0 = Math.max(0, Math.floor(sx) - 1), y0 = Math.max(0, Math.floor(sy) - 1);
+      var x1 = Math.min(W, Math.ceil(sx + sw) + 1), y1 = Math.min(H, Math.ceil(sy + sh) + 1);
+      var key = tex + ',' + x0 + ',' + y0 + ',' + x1 + ',' + y1 + ',' + r + ',' + g + ',' + b;
+      var t = PW.tints.get(key);
+      if (t) return t;
+      if (PW.tints.size > 256) PW.tints.clear();
+      var c = document.createElement('canvas');
+      c.width = Math.max(1, x1 - x0);
+      c.height = Math.max(1, y1 - y0);
+      var g2 = c.getContext('2d', { willReadFrequently: true });
+      g2.drawImage(pic, -x0, -y0);
+      var img = g2.getImageData(0, 0, c.width, c.height), d = img.data;
+      for (var i = 0; i < d.length; i += 4) {
+        d[i] = d[i] * r / 255;
+        d[i + 1] = d[i + 1] * g / 255;
+        d[i + 2] = d[i + 2] * b / 255;
+      }
+      g2.putImageData(img, 0, 0);
+      t = { pic: c, x: x0, y: y0, tex: tex };
+      PW.tints.set(key, t);
+      return t;
+    },
+    // The frame's quads with Canvas 2D, as plovrin_gl_draw's WebGL draws them: each quad's picture mapped
+    // from its texture coordinates to its corners, its colour's alpha as the drawing's, the runs' scissors
+    // as clips. `wholes` has each quad's texture rectangle and corners before it was cut to a piece (8 floats).
+    draw2d: function (w, h, r, g, b, vertices, wholes, runs, runCount) {
+      var c = PW.g2d, f = HEAPF32, u8 = HEAPU8, at = runs >> 2;
+      c.setTransform(1, 0, 0, 1, 0, 0);
+      c.globalAlpha = 1;
+      c.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+      c.fillRect(0, 0, w, h);
+      for (var i = 0; i < runCount; ++i, at += 7) {
+        var tex = HEAP32[at], pic = PW.textures[tex], first = HEAP32[at + 1], n = HEAP32[at + 2];
+        var cx = HEAP32[at + 3], cy = HEAP32[at + 4], cw = HEAP32[at + 5], ch = HEAP32[at + 6];
+        var clipped = cw >= 0 && (cx > 0 || cy > 0 || cx + cw < w || cy + ch < h);
+        if (!pic) continue;
+        if (clipped) PW.clip2d(cx, cy, cx + cw, cy + ch);
+        var W = pic.naturalWidth || pic.width, H = pic.naturalHeight || pic.height;
+        for (var q = first; q < first + n; q += 6) {
+          var a = (vertices >> 2) + q * 5, bq = a + 5, dq = a + 10, ci = vertices + q * 20 + 16, wq = (wholes >> 2) + q / 6 * 8;
+          var ax = f[a], ay = f[a + 1], ua = f[a + 2], va = f[a + 3], bx = f[bq], by = f[bq + 1], ub = f[bq + 2];
+          var dx = f[dq], dy = f[dq + 1], vd = f[dq + 3];
+          var cr = u8[ci], cg = u8[ci + 1], cb = u8[ci + 2];
+          c.globalAlpha = u8[ci + 3] / 255;
+          var upright = ay === by && ax === dx;
+          if (pic.white) {
+            c.fillStyle = 'rgb(' + cr + ',' + cg + ',' + cb + ')';
+            if (upright) {
+              var fx = Math.round(Math.min(ax, bx)), fy = Math.round(Math.min(ay, dy));
+              c.fillRect(fx, fy, Math.round(Math.max(ax, bx)) - fx, Math.round(Math.max(ay, dy)) - fy);
+            } else {
+              c.setTransform(bx - ax, by - ay, dx - ax, dy - ay, ax, ay);
+              c.fillRect(0, 0, 1, 1);
+              c.setTransform(1, 0, 0, 1, 0, 0);
+            }
+            continue;
+          }
+          if (ub === ua || vd === va) continue;
+          var wu0 = f[wq], wv0 = f[wq + 1], wu1 = f[wq + 2], wv1 = f[wq + 3];
+          var from = pic, ox = 0, oy = 0;
+          if (cr !== 255 || cg !== 255 || cb !== 255) {
+            var t = PW.tinted(tex, pic, Math.min(wu0, wu1) * W, Math.min(wv0, wv1) * H, Math.abs(wu1 - wu0) * W,
+                              Math.abs(wv1 - wv0) * H, cr, cg, cb);
+            from = t.pic; ox = t.x; oy = t.y;
+          }
+          if (upright) {
+            // A piece is its whole quad drawn within the piece's pixels, so it shows what the whole shows there.
+            var cut = wu0 !== ua || wv0 !== va || wu1 !== ub || wv1 !== vd;
+            if (cut) PW.clip2d(Math.round(Math.min(ax, bx)), Math.round(Math.min(ay, dy)), Math.round(Math.max(ax, bx)), Math.round(Math.max(ay, dy)));
+            PW.upright2d(from, ox, oy, W, H, wu0, wv0, wu1, wv1, f[wq + 4], f[wq + 5], f[wq + 6], f[wq + 7]);
+            if (cut) c.restore();
+            continue;
+          }
+          // Turned: the map from the picture's pixels to the canvas, u along a to b, v along a to d.
+          var sx = Math.min(ua, ub) * W, sy = Math.min(va, vd) * H, sw = Math.abs(ub - ua) * W, sh = Math.abs(vd - va) * H;
+          var mux = (bx - ax) / ((ub - ua) * W), muy = (by - ay) / ((ub - ua) * W);
+          var mvx = (dx - ax) / ((vd - va) * H), mvy = (dy - ay) / ((vd - va) * H);
+          c.setTransform(mux, muy, mvx, mvy, ax - mux * ua * W - mvx * va * H, ay - muy * ua * W - mvy * va * H);
+          c.drawImage(from, sx - ox, sy - oy, sw, sh, sx, sy, sw, sh);
+          c.setTransform(1, 0, 0, 1, 0, 0);
+        }
+        if (clipped) c.restore();
+      }
+    },
+    clip2d: function (x0, y0, x1, y1) {
+      PW.g2d.save();
+      PW.g2d.beginPath();
+      PW.g2d.rect(x0, y0, x1 - x0, y1 - y0);
+      PW.g2d.clip();
+    },
+    // An upright picture, its texture rectangle (u0, v0)-(u1, v1) on the canvas's (x0, y0)-(x1, y1) (mirrored
+    // where they run backwards), its edges rounded to whole pixels as WebGL fills the pixels whose centres it
+    // covers. `from` is the picture, or a copy of it whose (0, 0) is the picture's (ox, oy).
+    upright2d: function (from, ox, oy, W, H, u0, v0, u1, v1, x0, y0, x1, y1) {
+      var c = PW.g2d;
+      var l = Math.round(Math.min(x0, x1)), rt = Math.round(Math.max(x0, x1));
+      var tp = Math.round(Math.min(y0, y1)), bt = Math.round(Math.max(y0, y1));
+      if (rt <= l || bt <= tp) return;
+      var uL = u0 + (l - x0) * (u1 - u0) / (x1 - x0), uR = u0 + (rt - x0) * (u1 - u0) / (x1 - x0);
+      var vT = v0 + (tp - y0) * (v1 - v0) / (y1 - y0), vB = v0 + (bt - y0) * (v1 - v0) / (y1 - y0);
+      var fx = uR < uL ? -1 : 1, fy = vB < vT ? -1 : 1;
+      if (fx < 0 || fy < 0) c.setTransform(fx, 0, 0, fy, fx < 0 ? l + rt : 0, fy < 0 ? tp + bt : 0);
+      c.drawImage(from, Math.min(uL, uR) * W - ox, Math.min(vT, vB) * H - oy, Math.abs(uR - uL) * W,
+                  Math.abs(vB - vT) * H, l, tp, rt - l, bt - tp);
+      if (fx < 0 || fy < 0) c.setTransform(1, 0, 0, 1, 0, 0);
     },
     startAudio: function () {
       if (!PW.audio) return;
@@ -86,7 +254,7 @@ mergeInto(LibraryManager.library, {
       p.size = sizes['assets/' + p.file] || 0;
       p.bytes = 0;
       p.loading = Module['loadImage']('assets/' + p.file, function (n) { p.bytes += n; }).then(function (img) {
-        p.texture = PW.gl ? PW.makeTexture(img) : 0;
+        p.texture = PW.gl || PW.g2d ? PW.makeTexture(img) : 0;
       }, function () {
         console.warn('atlas page ' + p.file + ' could not be loaded');
         p.loading = null;  // asked again by the next frame that needs it
@@ -163,10 +331,24 @@ mergeInto(LibraryManager.library, {
     return PW.canvas.clientWidth > 0 ? PW.canvas.width / PW.canvas.clientWidth : 1;
   },
 
+  // WebGL where the browser draws it on a GPU. Where its WebGL would be software (a GPU it does not use, or
+  // --disable-gpu) Canvas 2D draws the same quads for a fraction of the CPU; the page's `renderer=webgl`
+  // setting takes WebGL all the same, `renderer=canvas` Canvas 2D.
   plovrin_gl_open__deps: ['$PW'],
   plovrin_gl_open: function () {
-    var gl = PW.canvas.getContext('webgl', { alpha: false, antialias: false, depth: false, stencil: false,
-                                             premultipliedAlpha: true, preserveDrawingBuffer: false });
+    var asked = new URLSearchParams(location.search).get('renderer');
+    var attributes = { alpha: false, antialias: false, depth: false, stencil: false, premultipliedAlpha: true,
+                       preserveDrawingBuffer: false, failIfMajorPerformanceCaveat: asked !== 'webgl' };
+    var gl = asked === 'canvas' || (asked !== 'webgl' && PW.softwareWebGL()) ? null : PW.canvas.getContext('webgl', attributes);
+    if (!gl) {
+      PW.g2d = PW.canvas.getContext('2d', { alpha: false });
+      if (PW.g2d) {
+        PW.makeTexture(null, 1, 1);  // texture 0: filled rectangles
+        return 1;
+      }
+      attributes.failIfMajorPerformanceCaveat = false;
+      gl = PW.canvas.getContext('webgl', attributes);
+    }
     if (!gl) return 0;
     PW.gl = gl;
     function shader(type, src) {
@@ -210,7 +392,7 @@ mergeInto(LibraryManager.library, {
   plovrin_page_add: function (page, filePtr) {
     var p = PW.pages[page] = { file: UTF8ToString(filePtr), texture: 0, loading: null, bytes: 0, size: 0 };
     var ready = Module['plovrinPages'] && Module['plovrinPages'][page];
-    if (ready && PW.gl) p.texture = PW.makeTexture(ready);
+    if (ready && (PW.gl || PW.g2d)) p.texture = PW.makeTexture(ready);
   },
   // The texture of an atlas page, or 0 while it is not in yet: then it is asked for at once, ahead of the
   // pages still waiting their turn.
@@ -230,9 +412,13 @@ mergeInto(LibraryManager.library, {
   },
 
   // Draws the frame: clears to (r, g, b), then `count` vertices of 20 bytes at `vertices`, in runs of [texture, first, count, scissor
-  // x, y, w, h] at `runs` (a scissor of negative width clips nothing).
+  // x, y, w, h] at `runs` (a scissor of negative width clips nothing); `wholes` is each quad's texture
+  // rectangle and corners before it was cut, which Canvas 2D draws from.
   plovrin_gl_draw__deps: ['$PW'],
-  plovrin_gl_draw: function (w, h, r, g, b, vertices, count, runs, runCount) {
+  plovrin_gl_draw: function (w, h, r, g, b, vertices, wholes, count, runs, runCount) {
+    if (PW.keep) PW.keep(w, h, r, g, b, vertices, count, runs, runCount);
+    window.plovrinDraws = (window.plovrinDraws || 0) + 1;  // for the tests: a still screen draws nothing
+    if (PW.g2d) { PW.draw2d(w, h, r, g, b, vertices, wholes, runs, runCount); return; }
     var gl = PW.gl;
     if (!gl) return;
     gl.viewport(0, 0, w, h);
@@ -282,10 +468,16 @@ mergeInto(LibraryManager.library, {
     return PW.makeTexture(PW.textCanvas);
   },
 
+  plovrin_textures_made__deps: ['$PW'],
+  plovrin_textures_made: function () {
+    return PW.texturesMade;
+  },
+
   plovrin_texture_free__deps: ['$PW'],
   plovrin_texture_free: function (id) {
     if (id < 2 || !PW.textures[id]) return;
-    PW.gl.deleteTexture(PW.textures[id]);
+    if (PW.gl) PW.gl.deleteTexture(PW.textures[id]);
+    PW.tints.forEach(function (t, key) { if (t.tex === id) PW.tints.delete(key); });
     PW.textures[id] = null;
     PW.freeTextures.push(id);
   },
