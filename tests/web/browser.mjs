@@ -22,7 +22,8 @@ export async function launch(viewport, { desktop = false } = {}) {
     executablePath: CHROMIUM, headless: true, args, viewport,
     deviceScaleFactor: desktop ? 1 : 3, isMobile: !desktop, hasTouch: !desktop,
   });
-  return { context, close: async () => { await context.close(); fs.rmSync(profile, { recursive: true, force: true }); } };
+  return { context, profile,
+           close: async () => { await context.close(); fs.rmSync(profile, { recursive: true, force: true }); } };
 }
 
 // The one console error every page on a static host shows: the game asks its own origin's /health whether it
