@@ -5,6 +5,9 @@ mergeInto(LibraryManager.library, {
   $PW__postset: 'PW.init();',
   $PW: {
     gl: null, g2d: null, canvas: null, program: null, vbuf: null, textures: [], freeTextures: [], texturesMade: 0,
+    // WebGL's state as the last frame left it, so a frame sets only what changes: the vertex buffer's bytes, the
+    // canvas size the shader and the viewport were given, the texture bound, the scissor ([x, y, w, h], or null).
+    vbufBytes: 0, glWidth: 0, glHeight: 0, bound: null, scissor: null,
     tints: null,  // Canvas 2D: tinted copies of pictures, by texture, source rectangle and colour
     textCanvas: null, textCtx: null, audio: null, buffers: {}, pending: {}, voices: {}, soundFiles: null,
     pages: [],  // the atlas's pages: { file, texture (0 until it is in), loading, bytes, size }
@@ -45,6 +48,7 @@ mergeInto(LibraryManager.library, {
       var gl = PW.gl;
       var t = gl.createTexture();
       gl.bindTexture(gl.TEXTURE_2D, t);
+      PW.bound = t;
       gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
       if (source) gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, source);
       else gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, w, h, 0, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array([255, 255, 255, 255]));
@@ -193,6 +197,21 @@ mergeInto(LibraryManager.library, {
       c.drawImage(from, Math.min(uL, uR) * W - ox, Math.min(vT, vB) * H - oy, Math.abs(uR - uL) * W,
                   Math.abs(vB - vT) * H, l, tp, rt - l, bt - tp);
       if (fx < 0 || fy < 0) c.setTransform(1, 0, 0, 1, 0, 0);
+    },
+    // The scissor at (x, y) w×h in canvas pixels from the top left, set only when it changes; a negative width,
+    // or one that takes in the whole canvas, is none.
+    scissorTo: function (gl, cw, cx, cy, ch, w, h) {
+      var on = cw >= 0 && (cx > 0 || cy > 0 || cx + cw < w || cy + ch < h), s = PW.scissor;
+      if (!on) {
+        if (s) gl.disable(gl.SCISSOR_TEST);
+        PW.scissor = null;
+        return;
+      }
+      var y = h - cy - ch;
+      if (s && s[0] === cx && s[1] === y && s[2] === cw && s[3] === ch) return;
+      if (!s) gl.enable(gl.SCISSOR_TEST);
+      gl.scissor(cx, y, cw, ch);
+      PW.scissor = [cx, y, cw, ch];
     },
     startAudio: function () {
       if (!PW.audio) return;
@@ -421,22 +440,30 @@ mergeInto(LibraryManager.library, {
     if (PW.g2d) { PW.draw2d(w, h, r, g, b, vertices, wholes, runs, runCount); return; }
     var gl = PW.gl;
     if (!gl) return;
-    gl.viewport(0, 0, w, h);
-    gl.disable(gl.SCISSOR_TEST);
+    if (w !== PW.glWidth || h !== PW.glHeight) {
+      gl.viewport(0, 0, w, h);
+      gl.uniform2f(PW.sizeLoc, w, h);
+      PW.glWidth = w;
+      PW.glHeight = h;
+    }
+    PW.scissorTo(gl, -1, 0, 0, 0, w, h);
     gl.clearColor(r / 255, g / 255, b / 255, 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
-    gl.bindBuffer(gl.ARRAY_BUFFER, PW.vbuf);
-    gl.bufferData(gl.ARRAY_BUFFER, HEAPU8.subarray(vertices, vertices + count * 20), gl.STREAM_DRAW);
-    gl.uniform2f(PW.sizeLoc, w, h);
-    var r = runs >> 2;
-    for (var i = 0; i < runCount; ++i) {
-      var at = r + i * 7;
-      var tex = HEAP32[at], first = HEAP32[at + 1], n = HEAP32[at + 2];
-      var cx = HEAP32[at + 3], cy = HEAP32[at + 4], cw = HEAP32[at + 5], ch = HEAP32[at + 6];
-      if (cw >= 0) { gl.enable(gl.SCISSOR_TEST); gl.scissor(cx, h - cy - ch, cw, ch); }
-      else gl.disable(gl.SCISSOR_TEST);
-      gl.bindTexture(gl.TEXTURE_2D, PW.textures[tex]);
-      gl.drawArrays(gl.TRIANGLES, first, n);
+    // The vertices go into the buffer kept from frame to frame, which grows only when a frame needs more.
+    var bytes = count * 20;
+    if (bytes > PW.vbufBytes) {
+      PW.vbufBytes = Math.max(bytes, 2 * PW.vbufBytes, 1 << 16);
+      gl.bufferData(gl.ARRAY_BUFFER, PW.vbufBytes, gl.DYNAMIC_DRAW);
+    }
+    if (bytes) gl.bufferSubData(gl.ARRAY_BUFFER, 0, HEAPU8.subarray(vertices, vertices + bytes));
+    for (var i = 0, at = runs >> 2; i < runCount; ++i, at += 7) {
+      var t = PW.textures[HEAP32[at]];
+      PW.scissorTo(gl, HEAP32[at + 5], HEAP32[at + 3], HEAP32[at + 4], HEAP32[at + 6], w, h);
+      if (t !== PW.bound) {
+        gl.bindTexture(gl.TEXTURE_2D, t);
+        PW.bound = t;
+      }
+      gl.drawArrays(gl.TRIANGLES, HEAP32[at + 1], HEAP32[at + 2]);
     }
   },
 
