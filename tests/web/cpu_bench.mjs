@@ -5,7 +5,8 @@
 // nothing but drawImage and fillRect, at the same canvas size, measured the same way. Each run measures the game
 // as it draws by default (Canvas 2D, since this browser's WebGL is software), the game with WebGL all the same
 // (`?renderer=webgl`) and the reference page, on a phone's screen (390×844 at DPR 3) and on a 1280×720 desktop
-// page; the load average is printed with it.
+// page; the load average is printed with it. Then the menu, a still screen, as the game draws it by default and
+// with WebGL: its CPU a second, and the frames drawn.
 // Usage: node cpu_bench.mjs SITE_DIR [SECONDS] [RUNS]
 import fs from 'node:fs';
 import os from 'node:os';
@@ -90,6 +91,24 @@ async function game(viewport, desktop, query) {
     });
     const scene = await page.evaluate(() => Module.UTF8ToString(Module._plovrin_debug_scene()));
     return { ...cpu, interval: stats[1], quads: stats[2], calls: stats[3], scene, captured };
+  } finally {
+    await close();
+  }
+}
+
+// The menu, which shows the same picture frame after frame: the CPU a second and the frames drawn.
+async function still(viewport, desktop, query) {
+  const { context, profile, close } = await launch(viewport, { desktop });
+  try {
+    await context.addInitScript(countFrames);
+    const page = context.pages()[0] || await context.newPage();
+    await page.goto(url + query);
+    await page.waitForFunction(() => window.plovrinEverythingLoaded && Module._plovrin_debug_scene, null, { timeout: 60000 });
+    await page.waitForFunction(() => Module.UTF8ToString(Module._plovrin_debug_scene()) === 'Main Menu', null, { timeout: 20000 });
+    await page.waitForTimeout(2000);
+    const d0 = await page.evaluate(() => window.plovrinDraws);
+    const cpu = await cpuOver(page, profile);
+    return { ...cpu, draws: await page.evaluate(() => window.plovrinDraws) - d0 };
   } finally {
     await close();
   }
@@ -204,6 +223,14 @@ try {
                     `${f2(g.perSecond / r.perSecond)}× a second`);
       console.log(`  Canvas 2D reference: ${f2(r.total)} ms (renderer ${f2(r.renderer)}, GPU process ${f2(r.gpu)}) at ` +
                   `${f1(r.frames)} frames/s, ${f1(r.perSecond)} ms/s, ${r.tinted} tinted pictures drawn untinted`);
+    }
+  }
+  for (const [viewport, desktop, name] of [[{ width: 390, height: 844 }, false, 'portrait 390×844 DPR 3'],
+                                           [{ width: 1280, height: 720 }, true, 'landscape 1280×720 DPR 1']]) {
+    for (const [query, how] of [['', 'game'], ['?renderer=webgl', 'game with WebGL']]) {
+      const load = os.loadavg()[0], m = await still(viewport, desktop, query);
+      console.log(`the menu held still, ${name}, ${how}, load ${f1(load)}: ${f1(m.perSecond)} ms CPU a second ` +
+                  `(renderer ${f1(m.renderer * m.frames)}, GPU process ${f1(m.gpu * m.frames)}), ${m.draws} frames drawn in ${seconds} s`);
     }
   }
 } finally {
