@@ -67,3 +67,24 @@ TEST_F(TextureCacheBudget, WhatThisFrameDrawsStaysEvenOverIt) {
     EXPECT_EQ(cache.size(), 1u);
     EXPECT_NE(cache.find("d", kKey), nullptr);
 }
+
+// Room for a bake is made before it: the entries drawn longest ago go until it fits beside the rest, those of
+// this frame stay whatever it costs.
+TEST_F(TextureCacheBudget, RoomForABakeIsMadeBeforeIt) {
+    cache.setBudget(4 * kEntry);
+    add("oldest");
+    cache.endFrame();
+    add("older");
+    cache.endFrame();
+    add("recent");
+    cache.endFrame();
+    add("this frame");
+    cache.makeRoom(2 * kEntry);
+    EXPECT_EQ(cache.find("oldest", kKey), nullptr);
+    EXPECT_EQ(cache.find("older", kKey), nullptr);
+    EXPECT_EQ(cache.size(), 2u);  // "recent" and this frame's
+    EXPECT_EQ(cache.bytes(), 2 * kEntry);
+    cache.makeRoom(8 * kEntry);  // more than the budget: all but this frame's go
+    EXPECT_NE(cache.find("this frame", kKey), nullptr);
+    EXPECT_EQ(cache.size(), 1u);
+}

@@ -248,6 +248,7 @@ const TextureCache::Entry* SpriteSheet::baked(const eng::SpriteInfo* info, std::
     TextureCache::Numbers key{w, h, (tint.r << 16) | (tint.g << 8) | tint.b,
                               static_cast<int>(flip) | (whole || faded ? 4 : 0) | (faded ? kFaded : 0)};
     if (const auto* e = baked_.find(name, key)) return e;
+    baked_.makeRoom(2 * size_t(w) * size_t(h) * 4);
     SDL_Surface* s = bake(info, name, w, h, tint, flip);
     if (!s) return nullptr;
     TextureCache::Entry e;
@@ -286,6 +287,7 @@ SpriteSheet::Source SpriteSheet::source(const eng::SpriteInfo* info, std::string
     const TextureCache::Numbers key{w, h, 0xFFFFFF, kScalable};
     const TextureCache::Entry* e = baked_.find(name, key);
     if (!e) {
+        baked_.makeRoom(2 * size_t(w) * size_t(h) * 4);
         SDL_Surface* s = argb(w, h);
         if (!s) return {};
         SDL_Rect src{info->atlasX, info->atlasY, w, h};

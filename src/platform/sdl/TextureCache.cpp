@@ -53,18 +53,19 @@ const TextureCache::Entry* TextureCache::insert(std::string_view name, const Num
     } else {
         in = &entries_.emplace(Key{std::string(name), numbers}, entry).first->second;
     }
-    if (bytes_ > budget_) keepToBudget();
+    if (bytes_ > budget_) keepUnder(budget_);
     return in;
 }
 
-void TextureCache::keepToBudget() {
+void TextureCache::keepUnder(size_t bytes) {
+    if (bytes_ <= bytes) return;
     // Oldest first; what was drawn this frame stays, its pointers are still in use.
     std::vector<std::pair<uint64_t, decltype(entries_)::iterator>> old;
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
         if (it->second.lastUsed < frame_) old.emplace_back(it->second.lastUsed, it);
     std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [used, it] : old) {
-        if (bytes_ <= budget_) break;
+        if (bytes_ <= bytes) break;
         destroy(it->second);
         entries_.erase(it);
     }

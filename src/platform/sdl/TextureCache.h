@@ -52,6 +52,10 @@ public:
     // At most this many bytes of pixels are kept: past it the entries drawn longest ago go at once, never one
     // drawn this frame. A new screen's textures so push out the last screen's instead of piling on them.
     void setBudget(size_t bytes) { budget_ = bytes; }
+    // Before `bytes` more are made (a texture and the picture it is made from, which briefly live side by side):
+    // the entries drawn longest ago go until those fit in the budget beside what is kept, never one drawn this
+    // frame. The process's peak then holds the budget and no more, where it would hold a large bake over it.
+    void makeRoom(size_t bytes) { keepUnder(bytes < budget_ ? budget_ - bytes : 0); }
     // Bytes of pixels held.
     size_t bytes() const { return bytes_; }
     void clear();
@@ -76,7 +80,7 @@ private:
         }
     };
     void destroy(const Entry& e);
-    void keepToBudget();
+    void keepUnder(size_t bytes);
     void freed(size_t bytes);
     std::map<Key, Entry, Less> entries_;
     uint64_t frame_ = 0;
