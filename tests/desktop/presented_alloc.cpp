@@ -109,18 +109,6 @@ std::string nameOf(const void* object) {
     return name.empty() ? "the game" : name;
 }
 
-struct Totals {
-    long all = 0, roundTrip = 0;
-};
-Totals totals() {
-    Totals t;
-    for (const Caller& c : callers) {
-        t.all += c.count;
-        t.roundTrip += c.roundTrip;
-    }
-    return t;
-}
-
 void clearCounts() {
     for (Caller& c : callers) c.count = c.roundTrip = c.otherThreads = 0;
 }
@@ -179,12 +167,41 @@ int main(int argc, char** argv) {
         platform->runFrame(engine, beforeStep);
     }
     const plat::SdlWindow& window = platform->window();
-    long presented = 0, making = 0, idle = 0;
-    Totals made{};
     struct Tally {
         long all = 0, roundTrip = 0, otherThreads = 0;
     };
-    std::map<const void*, Tally> byCaller;
+    struct Frames {
+        long count = 0;
+        std::map<const void*, Tally> byCaller;
+        void add() {
+            ++count;
+            for (const Caller& c : callers)
+                if (c.count) {
+                    Tally& t = byCaller[c.object.load()];
+                    t.all += c.count;
+                    t.roundTrip += c.roundTrip;
+                    t.otherThreads += c.otherThreads;
+                }
+        }
+        Tally total() const {
+            Tally t;
+            for (const auto& [object, n] : byCaller) {
+                t.all += n.all;
+                t.roundTrip += n.roundTrip;
+            }
+            return t;
+        }
+        void print(const char* what) const {
+            const double n = count ? double(count) : 1.0;
+            std::printf("%ld presented frames that %s: %.2f allocations a frame, %.2f of them under XSync\n", count,
+                        what, double(total().all) / n, double(total().roundTrip) / n);
+            for (const auto& [object, t] : byCaller)
+                std::printf("  %-20s %8ld allocations, %6.2f a frame (%ld under XSync, %ld on other threads)\n",
+                            nameOf(object).c_str(), t.all, double(t.all) / n, t.roundTrip, t.otherThreads);
+        }
+    };
+    Frames steady, madeObjects, madeTextures;
+    long idle = 0;
     for (int i = 0; i < frames; ++i) {
         const uint64_t objects = engine.objectsMade(), textures = window.texturesMade(),
                        shown = window.framesPresented();
@@ -198,43 +215,29 @@ int main(int argc, char** argv) {
             ++idle;
             continue;
         }
-        const Totals t = totals();
-        if (engine.objectsMade() != objects || window.texturesMade() != textures) {
-            ++making;
-            made.all += t.all;
+        if (window.texturesMade() != textures) {
+            madeTextures.add();
             continue;
         }
-        ++presented;
+        if (engine.objectsMade() != objects) {
+            madeObjects.add();
+            continue;
+        }
+        steady.add();
         if (std::getenv("PRESENTED_ALLOC_STACKS"))
             for (int k = 0; k < kept; ++k) {
-                std::printf("an allocation in presented frame %ld:\n", presented);
+                std::printf("an allocation in presented frame %d:\n", i);
                 backtrace_symbols_fd(keptStacks[k].frames, keptStacks[k].n, 1);
             }
-        for (const Caller& c : callers)
-            if (c.count) {
-                Tally& t = byCaller[c.object.load()];
-                t.all += c.count;
-                t.roundTrip += c.roundTrip;
-                t.otherThreads += c.otherThreads;
-            }
     }
-    long all = 0, round = 0;
-    for (const auto& [object, n] : byCaller) {
-        all += n.all;
-        round += n.roundTrip;
-    }
-    std::printf("%ld presented frames that made nothing (%ld made objects or textures: %ld allocations; %ld frames "
-                "presented nothing)\n",
-                presented, making, made.all, idle);
-    for (const auto& [object, n] : byCaller)
-        std::printf("  %-28s %8ld allocations, %.2f a presented frame (%ld under XSync, %ld on other threads)\n",
-                    nameOf(object).c_str(), n.all, presented ? double(n.all) / double(presented) : 0.0, n.roundTrip,
-                    n.otherThreads);
-    std::printf("all: %.2f allocations a presented frame, %.2f of them the X server's round trip under XSync\n",
-                presented ? double(all) / double(presented) : 0.0, presented ? double(round) / double(presented) : 0.0);
-    if (presented == 0) {
-        std::printf("no frame was presented\n");
+    steady.print("made nothing");
+    madeObjects.print("made objects (a lane, a vehicle) and no texture");
+    madeTextures.print("made textures (a sprite baked, a text written)");
+    std::printf("%ld frames presented nothing\n", idle);
+    if (steady.count == 0) {
+        std::printf("no frame that made nothing was presented\n");
         return 1;
     }
-    return all == round ? 0 : 1;
+    // Every allocation of a frame that made nothing must be the X server's round trip.
+    return steady.total().all == steady.total().roundTrip ? 0 : 1;
 }
