@@ -9,19 +9,22 @@
 #endif
 
 #include "FontFile.h"
-#include "LaunchPages.h"
+#include "FilePages.h"
 #include "platform/common/Letterbox.h"
 
 namespace plat {
 
 namespace {
 constexpr int kBackgroundWakeMs = 250;
-// The launch is over (splash drawn, menu up, sounds and save open) this long after the window opens.
+// The launch is over (splash drawn, menu up, sounds and save open) this long after the window opens; then,
+// and as often as this after, the pages mapped from files go back (FilePages.h) and those still in use come
+// back as they are read: code and data read once, at launch or when a screen opened, leave for good.
 constexpr Uint64 kLaunchMs = 3000;
+constexpr Uint64 kUnusedPagesEveryMs = 10000;
 // Blocks this large or larger get pages of their own, handed back to the system when freed. Otherwise the C
 // library raises the line after each large block freed, so sprites baked later land in the heap between live
 // blocks, where their pages stay after they go.
-constexpr int kOwnPagesBytes = 256 << 10;
+constexpr int kOwnPagesBytes = 64 << 10;
 }  // namespace
 
 SdlPlatform::SdlPlatform(const SdlOptions& options) : device_(options.verbose), ads_(options.ads) {}
@@ -71,7 +74,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlOptions& options, std::s
     p->audio_ = std::make_unique<SdlAudio>(p->device_);
     p->window_->showAdsFrom(&p->ads_);
     p->fitWindow();
-    p->openedAt_ = SDL_GetTicks64();
+    p->pagesDue_ = SDL_GetTicks64() + kLaunchMs;
     return p;
 }
 
@@ -194,17 +197,18 @@ void SdlPlatform::waitForNextFrame() {
 
 bool SdlPlatform::stepping() const { return !background_ && window_->visible(); }
 
-void SdlPlatform::handBackLaunchPages() {
-    if (!openedAt_ || SDL_GetTicks64() - openedAt_ < kLaunchMs) return;
-    openedAt_ = 0;
+void SdlPlatform::handBackUnusedPages() {
+    const Uint64 now = SDL_GetTicks64();
+    if (now < pagesDue_) return;
+    pagesDue_ = now + kUnusedPagesEveryMs;
     const size_t bytes = handBackFilePages();
     char line[64];
-    std::snprintf(line, sizeof line, "launch pages handed back: %zu kB", bytes >> 10);
+    std::snprintf(line, sizeof line, "file pages handed back: %zu kB", bytes >> 10);
     device_.log(line);
 }
 
 void SdlPlatform::pumpEvents() {
-    handBackLaunchPages();
+    handBackUnusedPages();
     waitForNextFrame();
     takeEvents();
     if (!stepping() && !quitRequested()) {

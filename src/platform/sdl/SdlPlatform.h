@@ -72,7 +72,7 @@ private:
     int stepsDue();
     void logDrawError();
     void fitWindow();
-    void handBackLaunchPages();
+    void handBackUnusedPages();
 
     SdlDevice device_;
     WindowScreen screen_;
@@ -93,7 +93,7 @@ private:
     bool background_ = false;
     bool unfocused_ = false, hidden_ = false;
     bool drawErrorLogged_ = false;
-    Uint64 openedAt_ = 0;  // SDL_GetTicks64 when the window opened; 0 once the launch's pages went back
+    Uint64 pagesDue_ = 0;  // SDL_GetTicks64 when the file pages not used since are next handed back
 };
 
 template <class BeforeStep>

@@ -1,4 +1,4 @@
-#include "LaunchPages.h"
+#include "FilePages.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

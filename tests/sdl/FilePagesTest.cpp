@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/LaunchPages.h"
+#include "platform/sdl/FilePages.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ plat::FileMapping parse(const std::vector<std::string>& lines) {
 }  // namespace
 
 // Only pages a file holds unchanged may go: never written data (relocated tables), the heap, shared memory.
-TEST(LaunchPages, DropsOnlyPagesTheFileHoldsUnchanged) {
+TEST(FilePages, DropsOnlyPagesTheFileHoldsUnchanged) {
     const char* lib = "7f60bb4ce000-7f60bbc67000 r-xp 00020000 08:01 1234   /usr/lib/x86_64-linux-gnu/libx.so.1";
     const Case cases[] = {
         {"library code", {lib, "Rss:                 640 kB", "Anonymous:             0 kB"}, true},
@@ -58,7 +58,7 @@ TEST(LaunchPages, DropsOnlyPagesTheFileHoldsUnchanged) {
     EXPECT_EQ(m.residentKb, 640u);
 }
 
-TEST(LaunchPages, FieldsAndOtherLinesAreNoMappings) {
+TEST(FilePages, FieldsAndOtherLinesAreNoMappings) {
     plat::FileMapping m;
     for (const char* line : {"Rss:                 640 kB", "VmFlags: rd ex mr mw me", "THPeligible:    0", "",
                              "zz-12 r-xp 0 0 0 /x", "12-10 r-xp 0 0 0 /x"})
@@ -67,8 +67,8 @@ TEST(LaunchPages, FieldsAndOtherLinesAreNoMappings) {
 
 // In the process itself: a file's pages read and handed back read the same again, and a private copy written
 // after it was mapped (as relocated data is) keeps what was written.
-TEST(LaunchPages, WhatIsHandedBackReadsTheSameAndWrittenPagesStay) {
-    char path[] = "/tmp/launch-pages-XXXXXX";
+TEST(FilePages, WhatIsHandedBackReadsTheSameAndWrittenPagesStay) {
+    char path[] = "/tmp/file-pages-XXXXXX";
     const int fd = mkstemp(path);
     ASSERT_GE(fd, 0);
     const size_t page = size_t(sysconf(_SC_PAGESIZE)), size = 64 * page;

@@ -4,11 +4,12 @@
 
 namespace plat {
 
-// Much of what the libraries map is read once at launch and never again: their start-up code, relocation
-// tables, the save's and the font's opening. Those pages stay in the process's resident set until the
-// kernel wants them back; this hands back the ones mapped from files and never written, so they live on
-// only in the page cache, and what runs afterwards maps its own pages again (from memory, not the disk).
-// Allocates nothing. Returns the bytes handed back, 0 where /proc/self/smaps cannot be read.
+// Much of what the libraries map is read once and never again: their start-up code, relocation tables, the
+// save's and the font's opening, a screen's code that ran when it opened. Those pages stay in the process's
+// resident set until the kernel wants them back; this hands back the ones mapped from files and never
+// written, so they live on only in the page cache, and what runs afterwards maps its own pages again (from
+// memory, not the disk). Allocates nothing. Returns the bytes handed back, 0 where /proc/self/smaps cannot be
+// read.
 size_t handBackFilePages();
 
 // One mapping of /proc/self/smaps, as far as handBackFilePages needs it.
