@@ -22,6 +22,13 @@ protected:
     void add(const std::string& name) {
         ASSERT_NE(cache.insert(name, kKey, texture(canvas, 100, 100), 100, 100), nullptr);
     }
+    // "oldest", "older" and "recent", each made in a frame of its own.
+    void addThreeFrames() {
+        for (const char* name : {"oldest", "older", "recent"}) {
+            add(name);
+            cache.endFrame();
+        }
+    }
 };
 
 TEST_F(TextureCacheBudget, CountsThePixelsItHolds) {
@@ -36,12 +43,7 @@ TEST_F(TextureCacheBudget, CountsThePixelsItHolds) {
 
 TEST_F(TextureCacheBudget, PastItTheEntriesDrawnLongestAgoGoFirst) {
     cache.setBudget(3 * kEntry);
-    add("oldest");
-    cache.endFrame();
-    add("older");
-    cache.endFrame();
-    add("recent");
-    cache.endFrame();
+    addThreeFrames();
     ASSERT_NE(cache.find("oldest", kKey), nullptr);  // drawn again: now the most recent
     cache.endFrame();
     add("new");
@@ -72,12 +74,7 @@ TEST_F(TextureCacheBudget, WhatThisFrameDrawsStaysEvenOverIt) {
 // this frame stay whatever it costs.
 TEST_F(TextureCacheBudget, RoomForABakeIsMadeBeforeIt) {
     cache.setBudget(4 * kEntry);
-    add("oldest");
-    cache.endFrame();
-    add("older");
-    cache.endFrame();
-    add("recent");
-    cache.endFrame();
+    addThreeFrames();
     add("this frame");
     cache.makeRoom(2 * kEntry);
     EXPECT_EQ(cache.find("oldest", kKey), nullptr);
