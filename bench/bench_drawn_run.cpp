@@ -1,12 +1,15 @@
 // Drawn frames and the launch. A dense run frame as a player sees it, drawn by SDL's software renderer at
-// 1280x720, against SDL making the very same copies with the same textures; and the time from nothing to the
-// first frame presented in the window.
+// 1280x720 (and 720x1280 in portrait), against SDL making the very same copies with the same textures; and the
+// time from nothing to the first frame presented in the window. The drawn frames count the screens' areas their
+// clears and copies fill (`screens`), and the same frame's with every copy whole and the clear in full
+// (`screens_whole`).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -47,7 +50,8 @@ RecordedRun standingRun() {
     return run;
 }
 
-sim::Session& built(sim::Session& s, bool racing) {
+sim::Session& built(sim::Session& s, bool racing, bool portrait) {
+    if (portrait) s.platform().screen.turnDevice(eng::Orientation::Portrait);
     const RecordedRun raced = standingRun();
     buildDenseRun(s, racing ? &raced : nullptr);
     return s;
@@ -57,10 +61,12 @@ sim::Session& built(sim::Session& s, bool racing) {
 struct DenseDrawnRun {
     sim::Session s;
     EndlessHopper hopper;
-    plat::SoftwareFrame frame{kW, kH};
+    plat::SoftwareFrame frame;
     std::vector<plat::FrameRenderer::Copy> copies;
-    // `lane`: where the player stands; `racing`: a ghost stands at the start line.
-    explicit DenseDrawnRun(bool racing = false, int lane = 12) : hopper(built(s, racing)) {
+    // `lane`: where the player stands; `racing`: a ghost stands at the start line; `portrait`: the device held
+    // upright, the frame 720x1280.
+    explicit DenseDrawnRun(bool racing = false, int lane = 12, bool portrait = false)
+        : hopper(built(s, racing, portrait)), frame(portrait ? kH : kW, portrait ? kW : kH) {
         s.engine().setDrawer(&frame);
         playAmongTheLanes(s, hopper, lane);
         frame.recordCopies(&copies);
@@ -71,12 +77,21 @@ struct DenseDrawnRun {
 
 // Draws the run's frames while the benchmark runs, the player hopping on and on.
 void drawFrames(benchmark::State& state, DenseDrawnRun& run) {
+    plat::FrameRenderer& renderer = *run.frame.frameRenderer();
     int f = 0;
+    double filled = 0;
     for (auto _ : state) {
         run.hopper.step(++f, 1 << 30);
         run.s.frame();
+        filled += double(renderer.filled());
     }
+    const double area = double(run.frame.surface()->w) * run.frame.surface()->h;
     state.counters["copies"] = static_cast<double>(run.copies.size());
+    state.counters["screens"] = filled / area / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    renderer.drawEveryPixel(true);
+    run.frame.draw(run.s.engine());
+    renderer.drawEveryPixel(false);
+    state.counters["screens_whole"] = double(renderer.filled()) / area;
 }
 
 void BM_DrawnRunFrameDense(benchmark::State& state) {
@@ -84,6 +99,12 @@ void BM_DrawnRunFrameDense(benchmark::State& state) {
     drawFrames(state, run);
 }
 BENCHMARK(BM_DrawnRunFrameDense)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawnRunFrameDensePortrait(benchmark::State& state) {
+    DenseDrawnRun run(false, 12, true);
+    drawFrames(state, run);
+}
+BENCHMARK(BM_DrawnRunFrameDensePortrait)->Unit(benchmark::kMicrosecond);
 
 // The dense frame at the start line, without and with a raced run's ghost standing there in view: the
 // ghost's share of the drawn frame is the difference between the two.
@@ -101,15 +122,17 @@ void BM_DrawnRunFrameDenseWithGhost(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawnRunFrameDenseWithGhost)->Unit(benchmark::kMicrosecond);
 
-// The yardstick: SDL making the dense frame's own copies, with the same textures, one after another.
+// The yardstick: SDL making the dense frame's own copies and clears, with the same textures, one after another.
 void BM_SdlSameCopiesAsRun(benchmark::State& state) {
     DenseDrawnRun run;
     SDL_Renderer* r = run.frame.renderer();
     for (auto _ : state) {
-        SDL_SetRenderDrawColor(r, 0x56, 0xAA, 0x5C, 0xFF);
-        SDL_RenderClear(r);
         for (const auto& c : run.copies) {
-            if (c.angle == 0 && c.flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, c.texture, &c.src, &c.dst);
+            if (!c.texture) {
+                const SDL_Rect dst{int(c.dst.x), int(c.dst.y), int(c.dst.w), int(c.dst.h)};
+                SDL_SetRenderDrawColor(r, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+                SDL_RenderFillRect(r, &dst);
+            } else if (c.angle == 0 && c.flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, c.texture, &c.src, &c.dst);
             else SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.angle, &c.centre, c.flip);
         }
         SDL_RenderFlush(r);

@@ -62,15 +62,31 @@ bool Occlusion::Part::whole() const {
 }
 
 void Occlusion::find(const std::vector<DrawItem>& items, const eng::Resources& resources) {
-    constexpr int kMost = Part::kMostPieces;
-    parts_.assign(items.size(), Part{});
-    blocks_.clear();
-    for (size_t i = items.size(); i-- > 0;) {
+    quads_.assign(items.size(), Quad{});
+    for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         if (!item.sprite || !unturned(*item.object)) continue;
         const eng::SpriteInfo* info = resources.sprite(item.sprite->sprite);
-        eng::Rect image, block;
-        if (!info || !placeOf(item, *info, &image, &block)) continue;
+        Quad& q = quads_[i];
+        if (!info || !placeOf(item, *info, &q.image, &q.block)) {
+            q = {};
+            continue;
+        }
+        if (item.sprite->color.a != 255 || item.masked) q.block = {};
+    }
+    find(quads_);
+}
+
+void Occlusion::find(const std::vector<Quad>& quads) {
+    constexpr int kMost = Part::kMostPieces;
+    // Room for as many quads as the caller keeps room for, so that a frame with more of them allocates nothing.
+    parts_.reserve(quads.capacity());
+    blocks_.reserve(quads.capacity());
+    parts_.assign(quads.size(), Part{});
+    blocks_.clear();
+    for (size_t i = quads.size(); i-- > 0;) {
+        const eng::Rect& image = quads[i].image;
+        if (image.empty()) continue;
         const float w = image.right - image.left, h = image.top - image.bottom;
         eng::Rect rects[kMost], next[kMost];
         rects[0] = image;
@@ -97,8 +113,28 @@ void Occlusion::find(const std::vector<DrawItem>& items, const eng::Resources& r
                 part.pieces[size_t(k)] = {(rects[k].left - image.left) / w, (image.top - rects[k].top) / h,
                                           (rects[k].right - image.left) / w, (image.top - rects[k].bottom) / h};
         }
-        if (item.sprite->color.a == 255 && !item.masked && !block.empty()) blocks_.push_back(block);
+        if (!quads[i].block.empty()) blocks_.push_back(quads[i].block);
     }
+}
+
+int Occlusion::uncovered(const eng::Rect& area, eng::Rect* out, int most) const {
+    // Every block counts here, however small: the rectangles left are only ever filled, never cut further.
+    constexpr int kWork = 64;
+    eng::Rect rects[kWork], next[kWork];
+    int count = area.empty() ? 0 : 1;
+    rects[0] = area;
+    for (const eng::Rect& b : blocks_) {
+        int n = 0;
+        bool overlapped = false;
+        for (int k = 0; k < count; ++k)
+            if (!subtract(rects[k], b, next, n, kWork, overlapped)) return -1;
+        std::copy(next, next + n, rects);
+        count = n;
+        if (count == 0) return 0;
+    }
+    if (count > most) return -1;
+    std::copy(rects, rects + count, out);
+    return count;
 }
 
 }  // namespace plat

@@ -29,11 +29,24 @@ public:
     };
     // One part per item of `items` (far to near, as DrawList sorts them).
     void find(const std::vector<DrawItem>& items, const eng::Resources& resources);
+    // A quad as the caller places it, in units of its own whose y grows upwards (the world's): the rectangle it
+    // paints and the block of it that it paints wholly opaque, overwriting what lies under it (empty when none).
+    // A quad with an empty image is left whole and hides nothing (a text, a turned sprite).
+    struct Quad {
+        eng::Rect image, block;
+    };
+    // One part per quad of `quads`, far to near: the same rules as for items, for a caller that knows its
+    // quads' opaque pixels exactly (the window's sprites, baked at their drawn size, cut at whole pixels).
+    void find(const std::vector<Quad>& quads);
     const std::vector<Part>& parts() const { return parts_; }
+    // What of `area` the blocks of the last find leave showing, as at most `most` rectangles written to `out`;
+    // their count, 0 when the blocks cover all of it, -1 when more rectangles than that are left.
+    int uncovered(const eng::Rect& area, eng::Rect* out, int most) const;
 
 private:
     std::vector<Part> parts_;
-    std::vector<eng::Rect> blocks_;  // the opaque blocks of the items after the one being looked at, in world units
+    std::vector<Quad> quads_;        // the items' quads, kept from frame to frame
+    std::vector<eng::Rect> blocks_;  // the opaque blocks of the quads after the one being looked at
 };
 
 }  // namespace plat

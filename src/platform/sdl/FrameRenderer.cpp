@@ -25,6 +25,22 @@ bool outside(const SDL_FRect& r, const SDL_Rect& clip) {
     return r.x > clip.x + clip.w || r.y > clip.y + clip.h || r.x + r.w < clip.x || r.y + r.h < clip.y;
 }
 
+// Output pixels (y down) as the y-up rectangles Occlusion works in, and back.
+eng::Rect up(const SDL_Rect& r) { return {float(r.x), -float(r.y + r.h), float(r.x + r.w), -float(r.y)}; }
+
+SDL_Rect down(const eng::Rect& r) {
+    const int x0 = int(std::lround(r.left)), y0 = int(std::lround(-r.top));
+    return {x0, y0, int(std::lround(r.right)) - x0, int(std::lround(-r.bottom)) - y0};
+}
+
+// The output pixels an unscaled, unturned copy fills, as SDL's software renderer places it (it truncates the
+// float rectangle); an empty rectangle for any other copy, whose pixels are not known so exactly.
+SDL_Rect exactPixels(const FrameRenderer::Copy& c) {
+    const SDL_Rect at{int(c.dst.x), int(c.dst.y), int(c.dst.w), int(c.dst.h)};
+    if (c.angle != 0 || c.flip != SDL_FLIP_NONE || at.w != c.src.w || at.h != c.src.h) return {};
+    return at;
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), sheet_(renderer) {}
@@ -75,13 +91,14 @@ void FrameRenderer::render(eng::Engine& engine, int outW, int outH) {
     // is enough.
     viewRect_ = {0, 0, outW, outH};
     legibleFloor_ = legibleIn(box.frame, float(outW), float(outH));
+    filled_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clipNow_ = viewRect_;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     if (list_.cameras().empty() || !list_.cameras().front()->clears) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        fill(&viewRect_, 1, {0, 0, 0, 255});
     }
-    for (const eng::Camera* cam : list_.cameras()) drawCamera(engine, *cam, box);
+    for (size_t i = 0; i < list_.cameras().size(); ++i) drawCamera(engine, *list_.cameras()[i], box, i == 0);
     if (engine.services().store)
         if (std::string notice = progressNotice(engine.store()); !notice.empty()) {
             SDL_RenderSetClipRect(renderer_, nullptr);
@@ -92,27 +109,96 @@ void FrameRenderer::render(eng::Engine& engine, int outW, int outH) {
     if (text_) text_->endFrame();
 }
 
-void FrameRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam, const Letterbox& box) {
+void FrameRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam, const Letterbox& box, bool first) {
     if (cam.orthographicSize <= 0) return;
-    if (cam.clears) {
-        SDL_SetRenderDrawColor(renderer_, cam.background.r, cam.background.g, cam.background.b, cam.background.a);
-        SDL_RenderFillRect(renderer_, &viewRect_);
-    }
     eng::Vec3 at = cam.gameObject().position();
     Projection p{box.x + box.width() * 0.5f, box.y + box.height() * 0.5f,
                  box.scale * box.frame.y / (2 * cam.orthographicSize), at.xy()};
+    const std::vector<DrawItem>& items = list_.items(cam.view);
+    // Every sprite placed and baked before anything is copied, so that what opaque art drawn after it hides is
+    // known: only the opaque blocks of baked sprites hide anything, and only at whole pixels.
+    prepared_.resize(items.size());
+    quads_.clear();
+    // Room for every copy the view's items could make: more of them in view allocates nothing.
+    quads_.reserve(items.size() * kMostCopies);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        Prepared& sprite = prepared_[i];
+        sprite = Prepared{};
+        sprite.firstQuad = uint32_t(quads_.size());
+        SDL_Rect clip;
+        if (!item.sprite || (item.masked && !maskClip(item.mask, p, &clip))) continue;
+        if (!prepareSprite(engine.resources(), item, p, &sprite)) continue;
+        Copy copies[kMostCopies];
+        const int n = copiesOf(sprite, copies);
+        for (int k = 0; k < n; ++k) {
+            const SDL_Rect pixels = exactPixels(copies[k]);
+            Occlusion::Quad q;
+            if (pixels.w > 0 && pixels.h > 0) q.image = up(pixels);
+            // The first copy of a sprite baked in parts is its opaque block, copied without blending.
+            if (k == 0 && sprite.baked && sprite.baked->opaque.w > 0 && !item.masked) q.block = q.image;
+            quads_.push_back(q);
+        }
+    }
+    occlusion_.find(quads_);
+    if (cam.clears) clear(cam, first);
     bool clipped = false;
-    for (const DrawItem& item : list_.items(cam.view)) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
         if (item.masked || clipped) {
             SDL_Rect clip = viewRect_;
             if (item.masked && !maskClip(item.mask, p, &clip)) continue;
             SDL_RenderSetClipRect(renderer_, &clip);
+            clipNow_ = clip;
             clipped = item.masked;
         }
-        if (item.sprite) drawSprite(engine.resources(), item, p);
-        else drawText(item, p);
+        if (item.text) {
+            drawText(item, p);
+            continue;
+        }
+        const Prepared& sprite = prepared_[i];
+        if (!sprite.ready) continue;
+        drawSprite(sprite, everything_ ? nullptr : occlusion_.parts().data() + sprite.firstQuad);
+        // The record holds every sprite drawn, even one that opaque art drawn after it hides.
+        note(item, sprite.at, 0);
     }
-    if (clipped) SDL_RenderSetClipRect(renderer_, &viewRect_);
+    if (clipped) {
+        SDL_RenderSetClipRect(renderer_, &viewRect_);
+        clipNow_ = viewRect_;
+    }
+}
+
+void FrameRenderer::clear(const eng::Camera& cam, bool first) {
+    // Opaque blocks overwrite what lies under them, so the first clear need not fill what they cover: nothing,
+    // where they cover the whole view, as in a run.
+    constexpr int kMostRects = 16;
+    eng::Rect left[kMostRects];
+    const int n = first && !everything_ ? occlusion_.uncovered(up(viewRect_), left, kMostRects) : -1;
+    if (n < 0) {
+        fill(&viewRect_, 1, cam.background);
+        return;
+    }
+    SDL_Rect rects[kMostRects];
+    for (int i = 0; i < n; ++i) rects[i] = down(left[i]);
+    fill(rects, n, cam.background);
+}
+
+void FrameRenderer::fill(const SDL_Rect* rects, int count, eng::Color c) {
+    if (count <= 0) return;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRects(renderer_, rects, count);
+    for (int i = 0; i < count; ++i) {
+        const SDL_Rect& r = rects[i];
+        filled_ += uint64_t(r.w) * uint64_t(r.h);
+        if (copies_)
+            copies_->push_back({nullptr,
+                                {},
+                                {float(r.x), float(r.y), float(r.w), float(r.h)},
+                                0,
+                                {},
+                                SDL_FLIP_NONE,
+                                {c.r, c.g, c.b, c.a}});
+    }
 }
 
 bool FrameRenderer::maskClip(const eng::Rect& area, const Projection& p, SDL_Rect* out) const {
@@ -126,9 +212,10 @@ bool FrameRenderer::maskClip(const eng::Rect& area, const Projection& p, SDL_Rec
     return !area.empty() && SDL_IntersectRect(&r, &viewRect_, out) == SDL_TRUE;
 }
 
-void FrameRenderer::drawSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p) {
+bool FrameRenderer::prepareSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p,
+                                  Prepared* out) {
     const eng::SpriteRenderer& sr = *item.sprite;
-    if (sr.color.a == 0) return;
+    if (sr.color.a == 0) return false;
     const eng::SpriteInfo* info = resources.sprite(sr.sprite);
     eng::Vec2 size = info ? info->size : eng::Vec2{1, 1};
     eng::Vec2 pivot = info ? info->pivot : eng::Vec2{0.5f, 0.5f};
@@ -138,28 +225,79 @@ void FrameRenderer::drawSprite(const eng::Resources& resources, const DrawItem& 
     float w = size.x * std::fabs(sx) * p.pixelsPerUnit;
     float h = size.y * std::fabs(sy) * p.pixelsPerUnit;
     auto wi = static_cast<int>(std::lround(w)), hi = static_cast<int>(std::lround(h));
-    if (wi < 1 || hi < 1) return;
-
-    Placement at;
+    if (wi < 1 || hi < 1) return false;
+    out->tint = sr.color;
+    Placement& at = out->at;
     if (wi <= SpriteSheet::kMaxBaked && hi <= SpriteSheet::kMaxBaked) {
-        if (!place(*item.object, float(wi), float(hi), pivot, sx < 0, sy < 0, p, &at)) return;
+        if (!place(*item.object, float(wi), float(hi), pivot, sx < 0, sy < 0, p, &at)) return false;
         // Unturned sprites are baked mirrored; turned ones are rare and SDL mirrors them as it turns them.
         const SDL_RendererFlip flip = at.angle == 0 ? at.flip : SDL_FLIP_NONE;
         // Opaque, unturned copies may skip blending the sprite's opaque middle.
         const bool whole = at.angle != 0 || sr.color.a != 255;
-        if (const TextureCache::Entry* e = sheet_.baked(info, sr.sprite, wi, hi, sr.color, flip, whole)) {
-            if (at.angle == 0) at.flip = SDL_FLIP_NONE;
-            copyBaked(*e, at, sr.color.a);
-            note(item, at, 0);
-        }
-        return;
+        out->baked = sheet_.baked(info, sr.sprite, wi, hi, sr.color, flip, whole);
+        if (!out->baked) return false;
+        if (at.angle == 0) at.flip = SDL_FLIP_NONE;
+        return out->ready = true;
     }
-    if (!place(*item.object, w, h, pivot, sx < 0, sy < 0, p, &at)) return;
-    SpriteSheet::Source src = sheet_.source(info, sr.sprite);
-    if (!src.texture) return;
-    tint(src.texture, multiply(src.base, sr.color));
-    copy(src.texture, src.rect, at);
-    note(item, at, 0);
+    if (!place(*item.object, w, h, pivot, sx < 0, sy < 0, p, &at)) return false;
+    out->source = sheet_.source(info, sr.sprite);
+    return out->ready = out->source.texture != nullptr;
+}
+
+int FrameRenderer::copiesOf(const Prepared& sprite, Copy* out) const {
+    const Placement& at = sprite.at;
+    if (!sprite.baked) {
+        out[0] = {sprite.source.texture, sprite.source.rect, at.dst, at.angle, at.centre, at.flip};
+        return 1;
+    }
+    const TextureCache::Entry& e = *sprite.baked;
+    if (e.opaque.w <= 0) {
+        out[0] = {e.texture, {0, 0, e.w, e.h}, at.dst, at.angle, at.centre, at.flip};
+        return 1;
+    }
+    // Baked in parts only for unturned copies at full opacity: the opaque block, then the rim around it.
+    int n = 0;
+    auto part = [&](SDL_Texture* t, const SDL_Rect& where) {
+        if (t)
+            out[n++] = {t,
+                        {0, 0, where.w, where.h},
+                        {at.dst.x + where.x, at.dst.y + where.y, float(where.w), float(where.h)},
+                        0,
+                        {},
+                        SDL_FLIP_NONE};
+    };
+    part(e.texture, e.opaque);
+    for (size_t i = 0; i < e.rim.size(); ++i) part(e.rim[i], e.rimAt[i]);
+    return n;
+}
+
+void FrameRenderer::drawSprite(const Prepared& sprite, const Occlusion::Part* parts) {
+    if (!sprite.baked) tint(sprite.source.texture, multiply(sprite.source.base, sprite.tint));
+    else if (sprite.baked->opaque.w <= 0) SDL_SetTextureAlphaMod(sprite.baked->texture, sprite.tint.a);
+    Copy copies[kMostCopies];
+    const int n = copiesOf(sprite, copies);
+    for (int k = 0; k < n; ++k) {
+        if (!parts || parts[k].whole()) copy(copies[k]);
+        else copyPieces(copies[k], parts[k]);
+    }
+}
+
+void FrameRenderer::copyPieces(const Copy& c, const Occlusion::Part& part) {
+    // Cut at whole pixels of the copy as SDL places it, so each piece's pixels are the whole copy's.
+    const float x = std::trunc(c.dst.x), y = std::trunc(c.dst.y);
+    const int w = c.src.w, h = c.src.h;
+    for (int i = 0; i < part.count; ++i) {
+        const Occlusion::Piece& piece = part.pieces[size_t(i)];
+        const int x0 = int(std::lround(piece.left * float(w))), x1 = int(std::lround(piece.right * float(w)));
+        const int y0 = int(std::lround(piece.top * float(h))), y1 = int(std::lround(piece.bottom * float(h)));
+        if (x1 <= x0 || y1 <= y0) continue;
+        copy({c.texture,
+              {c.src.x + x0, c.src.y + y0, x1 - x0, y1 - y0},
+              {x + float(x0), y + float(y0), float(x1 - x0), float(y1 - y0)},
+              0,
+              {},
+              SDL_FLIP_NONE});
+    }
 }
 
 void FrameRenderer::drawSpriteIn(const eng::Resources& resources, std::string_view name, const SDL_FRect& box) {
@@ -262,28 +400,36 @@ bool FrameRenderer::place(const eng::GameObject& obj, float w, float h, eng::Vec
     return !outside({ox - reach, oy - reach, 2 * reach, 2 * reach}, viewRect_);
 }
 
-void FrameRenderer::copyBaked(const TextureCache::Entry& e, const Placement& at, uint8_t alpha) {
-    if (e.opaque.w <= 0) {
-        SDL_SetTextureAlphaMod(e.texture, alpha);
-        copy(e.texture, {0, 0, e.w, e.h}, at);
-        return;
-    }
-    // Baked in parts only for unturned copies at full opacity.
-    auto part = [&](SDL_Texture* t, const SDL_Rect& where) {
-        if (!t) return;
-        SDL_Rect src{0, 0, where.w, where.h};
-        SDL_FRect dst{at.dst.x + where.x, at.dst.y + where.y, float(where.w), float(where.h)};
-        SDL_RenderCopyF(renderer_, t, &src, &dst);
-        if (copies_) copies_->push_back({t, src, dst, 0, {}, SDL_FLIP_NONE});
-    };
-    part(e.texture, e.opaque);
-    for (size_t i = 0; i < e.rim.size(); ++i) part(e.rim[i], e.rimAt[i]);
+void FrameRenderer::copy(SDL_Texture* texture, const SDL_Rect& src, const Placement& at) {
+    copy({texture, src, at.dst, at.angle, at.centre, at.flip});
 }
 
-void FrameRenderer::copy(SDL_Texture* texture, const SDL_Rect& src, const Placement& at) {
-    if (copies_) copies_->push_back({texture, src, at.dst, at.angle, at.centre, at.flip});
-    if (at.angle == 0 && at.flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, texture, &src, &at.dst);
-    else SDL_RenderCopyExF(renderer_, texture, &src, &at.dst, at.angle, &at.centre, at.flip);
+void FrameRenderer::copy(const Copy& c) {
+    if (copies_) copies_->push_back(c);
+    countFilled(c.dst, c.angle, c.centre);
+    if (c.angle == 0 && c.flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);
+    else SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, c.angle, &c.centre, c.flip);
+}
+
+void FrameRenderer::countFilled(const SDL_FRect& dst, double angle, const SDL_FPoint& centre) {
+    SDL_Rect box{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+    if (angle != 0) {
+        // A turned copy fills at most its own area, within the box around its turned corners.
+        const double rad = angle * 3.14159265358979 / 180, cs = std::cos(rad), sn = std::sin(rad);
+        const double px = dst.x + centre.x, py = dst.y + centre.y;
+        double x0 = px, x1 = px, y0 = py, y1 = py;
+        constexpr double kCorners[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+        for (const auto& corner : kCorners) {
+            const double lx = dst.x + corner[0] * dst.w - px, ly = dst.y + corner[1] * dst.h - py;
+            const double x = px + lx * cs - ly * sn, y = py + lx * sn + ly * cs;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+        box = {int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1 - std::floor(x0))),
+               int(std::ceil(y1 - std::floor(y0)))};
+    }
+    SDL_Rect in;
+    if (SDL_IntersectRect(&box, &clipNow_, &in) != SDL_TRUE) return;
+    filled_ += std::min(uint64_t(in.w) * uint64_t(in.h), uint64_t(std::ceil(double(dst.w) * dst.h)));
 }
 
 void FrameRenderer::noteOverlayText(std::string_view text, const SDL_FRect& dst, int linePx) {

@@ -7,6 +7,7 @@
 
 #include "platform/common/DrawList.h"
 #include "platform/common/Letterbox.h"
+#include "platform/common/Occlusion.h"
 #include "SpriteSheet.h"
 #include "TextCache.h"
 #include "engine/Engine.h"
@@ -15,7 +16,9 @@ namespace plat {
 
 // Draws an engine frame with an SDL renderer: the design frame letterboxed into the output, the scene going on
 // into the bars, every camera by depth, each clearing its background if it clears and drawing the renderers of its
-// view far to near. The window and the screenshots draw through this same class.
+// view far to near. The window and the screenshots draw through this same class. Art wholly under opaque art drawn
+// after it is not copied, art partly under it is copied in the pieces that show, and the first clear fills only
+// what the view's opaque art leaves: the picture is the same, pixel for pixel, with fewer pixels filled.
 class FrameRenderer {
 public:
     explicit FrameRenderer(SDL_Renderer* renderer);
@@ -58,7 +61,8 @@ public:
     // What is drawn over the frame tells the same record where its texts went.
     void noteOverlayText(std::string_view text, const SDL_FRect& dst, int linePx);
 
-    // One texture copy as the frame made it, for a yardstick that makes the same copies through SDL alone.
+    // One texture copy as the frame made it, for a yardstick that makes the same copies through SDL alone; without
+    // a texture, a clear of `dst` in `colour`.
     struct Copy {
         SDL_Texture* texture;
         SDL_Rect src;
@@ -66,11 +70,18 @@ public:
         double angle;
         SDL_FPoint centre;
         SDL_RendererFlip flip;
+        SDL_Color colour = {};
     };
-    // While set, every copy of the frames drawn is added to `out`.
+    // While set, every copy and clear of the frames drawn is added to `out`.
     void recordCopies(std::vector<Copy>* out) { copies_ = out; }
     // Textures made so far for sprites and texts: a frame that makes one allocates for it.
     uint64_t texturesMade() const { return sheet_.bakes() + (text_ ? text_->rendered() : 0); }
+    // Pixels the last frame drawn filled with its clears and copies, each within the output and its clip: a
+    // pixel filled twice counts twice. What is drawn over the frame (the store's notice, a house ad) is not in it.
+    uint64_t filled() const { return filled_; }
+    // While set, every copy is made whole and every clear in full, whatever opaque art drawn later hides: for
+    // tests that compare the frame with what is left out.
+    void drawEveryPixel(bool on) { everything_ = on; }
 
 private:
     // Output pixels of a camera's view.
@@ -86,10 +97,26 @@ private:
         float angle;        // degrees, clockwise on the screen
         SDL_RendererFlip flip;
     };
+    // A sprite as this frame copies it, worked out before any of the view is copied, so that what opaque art
+    // drawn after it hides is known first.
+    struct Prepared {
+        bool ready = false;  // false: nothing to copy (outside the frame, no pixels, clipped away)
+        Placement at;
+        const TextureCache::Entry* baked = nullptr;  // copied unscaled, in its parts; else scaled from `source`
+        SpriteSheet::Source source;
+        eng::Color tint{};
+        uint32_t firstQuad = 0;  // the quads of its copies in quads_, one a copy
+    };
+    static constexpr int kMostCopies = 5;  // a baked sprite's opaque block and the four strips of its rim
     void syncAtlas(const eng::Resources& resources);
     void render(eng::Engine& engine, int outW, int outH);
-    void drawCamera(eng::Engine& engine, const eng::Camera& cam, const Letterbox& box);
-    void drawSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p);
+    void drawCamera(eng::Engine& engine, const eng::Camera& cam, const Letterbox& box, bool first);
+    // Fills the view with the camera's background; the first clear fills only what the view's opaque art leaves.
+    void clear(const eng::Camera& cam, bool first);
+    bool prepareSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p, Prepared* out);
+    // The copies of a prepared sprite, in the order they are made; their count.
+    int copiesOf(const Prepared& sprite, Copy* out) const;
+    void drawSprite(const Prepared& sprite, const Occlusion::Part* parts);
     void drawText(const DrawItem& item, const Projection& p);
     // A quad of w×h output pixels whose point `pivot` (fraction of the quad, y up) lands on the object's
     // place; false when it lies wholly outside the frame.
@@ -98,8 +125,11 @@ private:
     // The output pixels of a masked world area, within the frame; false when none are left.
     bool maskClip(const eng::Rect& area, const Projection& p, SDL_Rect* out) const;
     void copy(SDL_Texture* texture, const SDL_Rect& src, const Placement& at);
-    // A baked sprite, unscaled, at the tint's opacity.
-    void copyBaked(const TextureCache::Entry& e, const Placement& at, uint8_t alpha);
+    void copy(const Copy& c);
+    // The pieces of an unscaled, unturned copy that `part` keeps.
+    void copyPieces(const Copy& c, const Occlusion::Part& part);
+    void countFilled(const SDL_FRect& dst, double angle, const SDL_FPoint& centre);
+    void fill(const SDL_Rect* rects, int count, eng::Color colour);
     void note(const DrawItem& item, const Placement& at, int linePx, std::string wrapped = {});
     void noteError(const std::string& why);
 
@@ -113,6 +143,13 @@ private:
     bool legibleFloor_ = true;  // texts are drawn no smaller than legibleLinePx
     std::vector<Drawn>* record_ = nullptr;
     std::vector<Copy>* copies_ = nullptr;
+    // The view being drawn: its sprites prepared, their copies' quads (y up) and what opaque art hides of them.
+    std::vector<Prepared> prepared_;
+    std::vector<Occlusion::Quad> quads_;
+    Occlusion occlusion_;
+    SDL_Rect clipNow_{};
+    uint64_t filled_ = 0;
+    bool everything_ = false;
     // What the target shows now, to tell whether the next frame changes it.
     bool drawnValid_ = false;
     uint64_t drawnSignature_ = 0;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/MemoryStore.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -80,6 +82,44 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a see-through tile hides nothing", 0, 1.2f, 200, 0, "Tile", 1},
         Case{"a turned tile hides nothing", 0, 1.2f, 255, 30, "Tile", 1},
         Case{"glass hides nothing", 0, 1.2f, 255, 0, "Glass", 1}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// What of a view the blocks leave for the first clear to fill: quads in whole pixels (y up), as the window
+// gives them.
+struct UncoveredCase {
+    const char* what;
+    std::vector<eng::Rect> blocks;
+    int most;
+    int left;        // rectangles left; -1: more than `most`
+    float leftArea;  // their area
+};
+
+class Uncovered : public ::testing::TestWithParam<UncoveredCase> {};
+
+TEST_P(Uncovered, LeavesWhatNoBlockCovers) {
+    const UncoveredCase& c = GetParam();
+    std::vector<plat::Occlusion::Quad> quads;
+    for (const eng::Rect& b : c.blocks) quads.push_back({b, b});
+    plat::Occlusion occlusion;
+    occlusion.find(quads);
+    const eng::Rect view{0, -100, 200, 0};
+    eng::Rect left[4];
+    const int n = occlusion.uncovered(view, left, c.most);
+    ASSERT_EQ(n, c.left) << c.what;
+    float area = 0;
+    for (int i = 0; i < n; ++i) area += (left[i].right - left[i].left) * (left[i].top - left[i].bottom);
+    EXPECT_EQ(area, c.leftArea) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Uncovered,
+    ::testing::Values(
+        UncoveredCase{"no block leaves the view", {}, 4, 1, 20000},
+        UncoveredCase{"two blocks side by side cover it", {{-10, -110, 100, 10}, {100, -100, 200, 0}}, 4, 0, 0},
+        UncoveredCase{"a block over the left half leaves the right", {{0, -100, 100, 0}}, 4, 1, 10000},
+        UncoveredCase{"a block in the middle leaves a frame around it", {{50, -75, 150, -25}}, 4, 4, 15000},
+        UncoveredCase{"more rectangles left than asked for", {{50, -75, 150, -25}}, 3, -1, 0},
+        UncoveredCase{"a block beside the view covers none of it", {{200, -100, 300, 0}}, 4, 1, 20000}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
