@@ -104,8 +104,8 @@ TEST_P(FrameFill, LeavesOutOnlyWhatNothingShows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, FrameFill,
-    testing::Values(FillCase{"run_landscape", denseRun, eng::Orientation::LandscapeLeft, 1280, 720, 1.75, true},
-                    FillCase{"run_portrait", denseRun, eng::Orientation::Portrait, 720, 1280, 1.75, true},
+    testing::Values(FillCase{"run_landscape", denseRun, eng::Orientation::LandscapeLeft, 1280, 720, 1.5, true},
+                    FillCase{"run_portrait", denseRun, eng::Orientation::Portrait, 720, 1280, 1.5, true},
                     FillCase{"menu_landscape", mainMenu, eng::Orientation::LandscapeLeft, 1280, 720, 1.25, false},
                     FillCase{"menu_portrait", mainMenu, eng::Orientation::Portrait, 720, 1280, 1.25, false}),
     [](const auto& info) { return std::string(info.param.name); });

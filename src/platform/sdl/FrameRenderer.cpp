@@ -41,9 +41,14 @@ SDL_Rect exactPixels(const FrameRenderer::Copy& c) {
     return at;
 }
 
+// Blocks of fewer pixels are not cut out of what lies under them: they would cut it into pieces for little.
+constexpr float kLeastBlock = 1024;
+
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), sheet_(renderer) {}
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), sheet_(renderer) {
+    cameraFirst_.reserve(8);
+}
 
 FrameRenderer::~FrameRenderer() = default;
 
@@ -95,10 +100,11 @@ void FrameRenderer::render(eng::Engine& engine, int outW, int outH) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipNow_ = viewRect_;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    if (list_.cameras().empty() || !list_.cameras().front()->clears) {
-        fill(&viewRect_, 1, {0, 0, 0, 255});
-    }
-    for (size_t i = 0; i < list_.cameras().size(); ++i) drawCamera(engine, *list_.cameras()[i], box, i == 0);
+    // Every camera's sprites placed and baked before anything is copied, so that what opaque art drawn after
+    // them hides is known: only the opaque blocks of baked sprites hide anything, and only at whole pixels.
+    prepare(engine, box);
+    if (list_.cameras().empty() || !list_.cameras().front()->clears) clear({0, 0, 0, 255}, true);
+    for (size_t i = 0; i < list_.cameras().size(); ++i) drawCamera(i, box);
     if (engine.services().store)
         if (std::string notice = progressNotice(engine.store()); !notice.empty()) {
             SDL_RenderSetClipRect(renderer_, nullptr);
@@ -109,39 +115,60 @@ void FrameRenderer::render(eng::Engine& engine, int outW, int outH) {
     if (text_) text_->endFrame();
 }
 
-void FrameRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam, const Letterbox& box, bool first) {
-    if (cam.orthographicSize <= 0) return;
-    eng::Vec3 at = cam.gameObject().position();
-    Projection p{box.x + box.width() * 0.5f, box.y + box.height() * 0.5f,
-                 box.scale * box.frame.y / (2 * cam.orthographicSize), at.xy()};
-    const std::vector<DrawItem>& items = list_.items(cam.view);
-    // Every sprite placed and baked before anything is copied, so that what opaque art drawn after it hides is
-    // known: only the opaque blocks of baked sprites hide anything, and only at whole pixels.
-    prepared_.resize(items.size());
+FrameRenderer::Projection FrameRenderer::projection(const eng::Camera& cam, const Letterbox& box) {
+    const eng::Vec3 at = cam.gameObject().position();
+    return {box.x + box.width() * 0.5f, box.y + box.height() * 0.5f,
+            box.scale * box.frame.y / (2 * cam.orthographicSize), at.xy()};
+}
+
+void FrameRenderer::prepare(eng::Engine& engine, const Letterbox& box) {
+    const std::vector<const eng::Camera*>& cameras = list_.cameras();
+    size_t items = 0;
+    for (const eng::Camera* cam : cameras) items += list_.items(cam->view).size();
+    prepared_.assign(items, Prepared{});
     quads_.clear();
-    // Room for every copy the view's items could make: more of them in view allocates nothing.
-    quads_.reserve(items.size() * kMostCopies);
-    for (size_t i = 0; i < items.size(); ++i) {
-        const DrawItem& item = items[i];
-        Prepared& sprite = prepared_[i];
-        sprite = Prepared{};
-        sprite.firstQuad = uint32_t(quads_.size());
-        SDL_Rect clip;
-        if (!item.sprite || (item.masked && !maskClip(item.mask, p, &clip))) continue;
-        if (!prepareSprite(engine.resources(), item, p, &sprite)) continue;
-        Copy copies[kMostCopies];
-        const int n = copiesOf(sprite, copies);
-        for (int k = 0; k < n; ++k) {
-            const SDL_Rect pixels = exactPixels(copies[k]);
-            Occlusion::Quad q;
-            if (pixels.w > 0 && pixels.h > 0) q.image = up(pixels);
-            // The first copy of a sprite baked in parts is its opaque block, copied without blending.
-            if (k == 0 && sprite.baked && sprite.baked->opaque.w > 0 && !item.masked) q.block = q.image;
-            quads_.push_back(q);
+    // Room for every copy the items could make: more of them in view allocates nothing.
+    quads_.reserve(items * kMostCopies + cameras.size());
+    cameraFirst_.clear();
+    size_t first = 0;
+    for (size_t c = 0; c < cameras.size(); ++c) {
+        const eng::Camera& cam = *cameras[c];
+        const std::vector<DrawItem>& view = list_.items(cam.view);
+        cameraFirst_.push_back(first);
+        first += view.size();
+        if (cam.orthographicSize <= 0) continue;
+        // A later camera's clear overwrites whatever was drawn before it.
+        if (c > 0 && cam.clears) quads_.push_back({{}, up(viewRect_)});
+        const Projection p = projection(cam, box);
+        for (size_t i = 0; i < view.size(); ++i) {
+            const DrawItem& item = view[i];
+            Prepared& sprite = prepared_[cameraFirst_[c] + i];
+            sprite.firstQuad = uint32_t(quads_.size());
+            SDL_Rect clip;
+            if (!item.sprite || (item.masked && !maskClip(item.mask, p, &clip))) continue;
+            if (!prepareSprite(engine.resources(), item, p, &sprite)) continue;
+            Copy copies[kMostCopies];
+            const int n = copiesOf(sprite, copies);
+            for (int k = 0; k < n; ++k) {
+                const SDL_Rect pixels = exactPixels(copies[k]);
+                Occlusion::Quad q;
+                if (pixels.w > 0 && pixels.h > 0) q.image = up(pixels);
+                if (!item.masked && !q.image.empty()) q.block = blockOf(sprite, k, pixels);
+                quads_.push_back(q);
+            }
         }
     }
-    occlusion_.find(quads_);
-    if (cam.clears) clear(cam, first);
+    // Even a vehicle's opaque middle cuts the road under it; what is left is cut in bands across the road, as SDL
+    // copies row by row and pays for each row of each piece.
+    occlusion_.find(quads_, {Occlusion::Part::kMostPieces, kLeastBlock, true});
+}
+
+void FrameRenderer::drawCamera(size_t index, const Letterbox& box) {
+    const eng::Camera& cam = *list_.cameras()[index];
+    if (cam.orthographicSize <= 0) return;
+    if (cam.clears) clear(cam.background, index == 0);
+    const Projection p = projection(cam, box);
+    const std::vector<DrawItem>& items = list_.items(cam.view);
     bool clipped = false;
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
@@ -156,7 +183,7 @@ void FrameRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam, cons
             drawText(item, p);
             continue;
         }
-        const Prepared& sprite = prepared_[i];
+        const Prepared& sprite = prepared_[cameraFirst_[index] + i];
         if (!sprite.ready) continue;
         drawSprite(sprite, everything_ ? nullptr : occlusion_.parts().data() + sprite.firstQuad);
         // The record holds every sprite drawn, even one that opaque art drawn after it hides.
@@ -168,27 +195,28 @@ void FrameRenderer::drawCamera(eng::Engine& engine, const eng::Camera& cam, cons
     }
 }
 
-void FrameRenderer::clear(const eng::Camera& cam, bool first) {
+void FrameRenderer::clear(eng::Color colour, bool first) {
     // Opaque blocks overwrite what lies under them, so the first clear need not fill what they cover: nothing,
     // where they cover the whole view, as in a run.
     constexpr int kMostRects = 16;
     eng::Rect left[kMostRects];
     const int n = first && !everything_ ? occlusion_.uncovered(up(viewRect_), left, kMostRects) : -1;
     if (n < 0) {
-        fill(&viewRect_, 1, cam.background);
+        fill(&viewRect_, 1, colour);
         return;
     }
     SDL_Rect rects[kMostRects];
     for (int i = 0; i < n; ++i) rects[i] = down(left[i]);
-    fill(rects, n, cam.background);
+    fill(rects, n, colour);
 }
 
 void FrameRenderer::fill(const SDL_Rect* rects, int count, eng::Color c) {
     if (count <= 0) return;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRects(renderer_, rects, count);
     for (int i = 0; i < count; ++i) {
         const SDL_Rect& r = rects[i];
+        // One at a time: SDL takes many from the heap to convert them.
+        SDL_RenderFillRect(renderer_, &r);
         filled_ += uint64_t(r.w) * uint64_t(r.h);
         if (copies_)
             copies_->push_back({nullptr,
@@ -242,6 +270,16 @@ bool FrameRenderer::prepareSprite(const eng::Resources& resources, const DrawIte
     if (!place(*item.object, w, h, pivot, sx < 0, sy < 0, p, &at)) return false;
     out->source = sheet_.source(info, sr.sprite);
     return out->ready = out->source.texture != nullptr;
+}
+
+eng::Rect FrameRenderer::blockOf(const Prepared& sprite, int copy, const SDL_Rect& pixels) {
+    if (!sprite.baked || sprite.tint.a != 255) return {};
+    const TextureCache::Entry& e = *sprite.baked;
+    // The first copy of a sprite baked in parts is its opaque block, copied without blending; a sprite baked
+    // whole paints its solid block as it is.
+    if (e.opaque.w > 0) return copy == 0 ? up(pixels) : eng::Rect{};
+    if (e.solid.w <= 0 || e.solid.h <= 0) return {};
+    return up({pixels.x + e.solid.x, pixels.y + e.solid.y, e.solid.w, e.solid.h});
 }
 
 int FrameRenderer::copiesOf(const Prepared& sprite, Copy* out) const {

@@ -110,10 +110,15 @@ private:
     static constexpr int kMostCopies = 5;  // a baked sprite's opaque block and the four strips of its rim
     void syncAtlas(const eng::Resources& resources);
     void render(eng::Engine& engine, int outW, int outH);
-    void drawCamera(eng::Engine& engine, const eng::Camera& cam, const Letterbox& box, bool first);
-    // Fills the view with the camera's background; the first clear fills only what the view's opaque art leaves.
-    void clear(const eng::Camera& cam, bool first);
+    static Projection projection(const eng::Camera& cam, const Letterbox& box);
+    // Every camera's sprites and the quads of their copies, and what opaque art drawn after them hides.
+    void prepare(eng::Engine& engine, const Letterbox& box);
+    void drawCamera(size_t index, const Letterbox& box);
+    // Fills the view; the first clear fills only what the frame's opaque art leaves.
+    void clear(eng::Color colour, bool first);
     bool prepareSprite(const eng::Resources& resources, const DrawItem& item, const Projection& p, Prepared* out);
+    // The opaque block of a prepared sprite's copy that lands on `pixels`, y up; empty when it has none.
+    static eng::Rect blockOf(const Prepared& sprite, int copy, const SDL_Rect& pixels);
     // The copies of a prepared sprite, in the order they are made; their count.
     int copiesOf(const Prepared& sprite, Copy* out) const;
     void drawSprite(const Prepared& sprite, const Occlusion::Part* parts);
@@ -143,8 +148,10 @@ private:
     bool legibleFloor_ = true;  // texts are drawn no smaller than legibleLinePx
     std::vector<Drawn>* record_ = nullptr;
     std::vector<Copy>* copies_ = nullptr;
-    // The view being drawn: its sprites prepared, their copies' quads (y up) and what opaque art hides of them.
+    // The frame being drawn: its sprites prepared, camera by camera (each camera's first at cameraFirst_), their
+    // copies' quads (y up) and what opaque art hides of them.
     std::vector<Prepared> prepared_;
+    std::vector<size_t> cameraFirst_;
     std::vector<Occlusion::Quad> quads_;
     Occlusion occlusion_;
     SDL_Rect clipNow_{};

@@ -5,6 +5,7 @@
 #include "CopyPriming.h"
 
 #include <memory>
+#include <vector>
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +99,30 @@ SDL_Rect opaqueBlock(SDL_Surface* s) {
             if ((row[x] >> 24) != 0xFF) return {};
     }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The largest rectangle of wholly opaque pixels in `s`: row by row, each column's run of opaque pixels up to that
+// row, and the widest rectangle under those heights. Blocks under a few hundred pixels are not worth keeping.
+SDL_Rect solidBlock(SDL_Surface* s) {
+    constexpr int kLeast = 512;
+    std::vector<int> height(size_t(s->w) + 1, 0), stack;
+    stack.reserve(height.size());
+    SDL_Rect best{};
+    for (int y = 0; y < s->h; ++y) {
+        const uint32_t* row = rowOf(s, y);
+        for (int x = 0; x < s->w; ++x) height[size_t(x)] = (row[x] >> 24) == 0xFF ? height[size_t(x)] + 1 : 0;
+        stack.clear();
+        for (int x = 0; x <= s->w; ++x) {
+            while (!stack.empty() && height[size_t(stack.back())] >= height[size_t(x)]) {
+                const int h = height[size_t(stack.back())];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                if (h * (x - left) > best.w * best.h) best = {left, y - h + 1, x - left, h};
+            }
+            stack.push_back(x);
+        }
+    }
+    return best.w * best.h >= kLeast ? best : SDL_Rect{};
 }
 
 SDL_Texture* texture(SDL_Renderer* r, SDL_Surface* s, SDL_ScaleMode mode) {
@@ -266,6 +291,7 @@ const TextureCache::Entry* SpriteSheet::baked(const eng::SpriteInfo* info, std::
             if (e.rimAt[i].w > 0 && e.rimAt[i].h > 0) e.rim[i] = texture(renderer_, s, e.rimAt[i], SDL_BLENDMODE_BLEND);
     } else {
         e.texture = texture(renderer_, s, SDL_ScaleModeNearest);
+        if (!faded) e.solid = solidBlock(s);
     }
     SDL_FreeSurface(s);
     if (!e.texture) {

@@ -28,6 +28,9 @@ public:
         SDL_Rect opaque{};
         std::array<SDL_Texture*, 4> rim{};
         std::array<SDL_Rect, 4> rimAt{};
+        // When `opaque` is empty: a block of wholly opaque pixels of the picture, which a copy at full opacity
+        // paints as they are, whatever lies under them; empty when none is known.
+        SDL_Rect solid{};
     };
 
     TextureCache() = default;

@@ -101,7 +101,7 @@ TEST_P(Uncovered, LeavesWhatNoBlockCovers) {
     std::vector<plat::Occlusion::Quad> quads;
     for (const eng::Rect& b : c.blocks) quads.push_back({b, b});
     plat::Occlusion occlusion;
-    occlusion.find(quads);
+    occlusion.find(quads, {});
     const eng::Rect view{0, -100, 200, 0};
     eng::Rect left[4];
     const int n = occlusion.uncovered(view, left, c.most);
