@@ -116,7 +116,7 @@ void Animator::advanceFully(float dt) {
     float from = time_;
     float to = time_ + dt * speed * st->speed;
     float len = std::max(clip->length, 1e-6f);
-    if (bound_.plain && bound_.clip == clip) return stepPlain(*clip, to, len);
+    if (bound_.plain && bound_.clip == clip) return stepPlain(*clip, to, len, nullptr);
     if (clip->loop) {
         if (to >= len) {
             fireEvents(*clip, from, len);

@@ -1,7 +1,9 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -70,7 +72,7 @@ struct AnimatorController {
 
 // Plays a controller's states on its object. Clip overrides replace a clip by name with another clip, as
 // characters swap the clips of a shared controller.
-class Animator : public ComponentOf<Animator> {
+class alignas(64) Animator : public ComponentOf<Animator> {
 public:
     static constexpr std::string_view kTypeName = "Animator";
     Role role() const override { return Role::Animator; }
@@ -78,27 +80,36 @@ public:
     float speed = 1.0f;
 
 private:
-    // What every frame reads, together after the fields above so a frame touches few cache lines of it.
+    // What every frame reads, together with the fields above in the first cache lines (the animator starts on
+    // one), so a frame touches few of them.
     float time_ = 0;
     const AnimState* stateDef_ = nullptr;
-    std::shared_ptr<const AnimationClip> clip_;
     std::shared_ptr<const AnimatorController> resolvedFor_;
+    std::shared_ptr<const AnimationClip> clip_;
     bool entered_ = false;  // a state has been entered
     bool playedThrough_ = false;
     bool transitionsDue_ = true;  // a parameter, the state or its play-through changed since the last look
+
+public:
     // Where each track of the clip being applied writes, found once when the clip starts applying: tracks on
     // the object itself point straight at the value they set (the object and its components never move while
     // it lives). Tracks on children, past the first few, or on a colour the object does not have yet, take the
     // general path each frame. A copy of the animator is on another object: it binds anew.
     static constexpr size_t kBoundTracks = 8;
-
-public:
     // Two neighbouring keys of a track, as a sample between them reads them: time mostly moves on within the
     // same pair, so the pair is kept rather than looked for again. Empty (from > to) until a sample falls
     // between two keys.
     struct KeySpan {
         float from = 1, to = 0;                 // the keys' times
         float value = 0, rise = 0, length = 0;  // the first key's value; the second's less it; to less from
+    };
+    // The values of the plain clip an animator last stepped, at the time it stepped them to. A lane's
+    // vehicles, made in the same frame, play the same clip at the same time: the next of them takes these
+    // values rather than sampling the same keys at the same time again.
+    struct LastSample {
+        const AnimationClip* clip = nullptr;
+        uint32_t timeBits = 0;
+        std::array<float, kBoundTracks> values{};
     };
 
 private:
@@ -109,8 +120,8 @@ private:
     struct Bindings {
         const AnimationClip* clip = nullptr;
         bool plain = false;  // a looping clip whose every track sets a transform value of the object, and no more
-        std::array<KeySpan, kBoundTracks> spans{};  // the pair of keys each track's last sample fell between
         std::array<Target, kBoundTracks> targets{};
+        std::array<KeySpan, kBoundTracks> spans{};  // the pair of keys each track's last sample fell between
         Bindings() = default;
         Bindings(const Bindings&) {}
         Bindings& operator=(const Bindings&) {
@@ -142,7 +153,12 @@ public:
 
     // Advances by dt: transitions, sprite and tracks, events. Called by the engine in the animation phase.
     void advance(float dt) {
-        if (!advancePlain(dt)) advanceFully(dt);
+        LastSample none;
+        advance(dt, none);
+    }
+    // The same, handed what the last animator stepped in this phase.
+    void advance(float dt, LastSample& last) {
+        if (!advancePlain(dt, last)) advanceFully(dt);
     }
     void awake() override;
 
@@ -159,26 +175,37 @@ private:
     static float sampleAfresh(const std::vector<AnimKey>& keys, float t, KeySpan& span);
     // Most animators on a road loop a clip of their own object's transform and nothing more, with no
     // transition to look at and the state and clip as last resolved: that frame is stepped here, inline.
-    bool advancePlain(float dt) {
+    bool advancePlain(float dt, LastSample& last) {
         if (!bound_.plain || !entered_ || transitionsDue_ || !controller || resolvedFor_ != controller) return false;
         const AnimationClip* clip = clip_.get();
         if (bound_.clip != clip || !stateDef_) return false;
-        stepPlain(*clip, time_ + dt * speed * stateDef_->speed, std::max(clip->length, 1e-6f));
+        stepPlain(*clip, time_ + dt * speed * stateDef_->speed, std::max(clip->length, 1e-6f), &last);
         return true;
     }
     // A looping clip of the object's own transform, nothing else, moved on to `to`: its lap and its tracks.
-    void stepPlain(const AnimationClip& clip, float to, float len) {
+    // What a track gives at a time is the same whoever samples it, so `last` may stand for the sampling.
+    void stepPlain(const AnimationClip& clip, float to, float len, LastSample* last) {
         if (to >= len) {
             playedThrough_ = true;
             // One loop at most in a frame, as a rule: a subtraction, which is exact there, spares the division.
             to = to < 2 * len ? to - len : std::fmod(to, len);
         }
         time_ = to;
-        const AnimTrack* tracks = clip.tracks.data();
         const size_t count = clip.tracks.size();
-        for (size_t i = 0; i < count; ++i) {
-            const float v = sample(tracks[i].keys, to, bound_.spans[i]);
-            *bound_.targets[i].value = v;
+        const auto bits = std::bit_cast<uint32_t>(to);
+        if (last && last->clip == &clip && last->timeBits == bits) {
+            for (size_t i = 0; i < count; ++i) *bound_.targets[i].value = last->values[i];
+        } else {
+            const AnimTrack* tracks = clip.tracks.data();
+            for (size_t i = 0; i < count; ++i) {
+                const float v = sample(tracks[i].keys, to, bound_.spans[i]);
+                *bound_.targets[i].value = v;
+                if (last) last->values[i] = v;
+            }
+            if (last) {
+                last->clip = &clip;
+                last->timeBits = bits;
+            }
         }
         ++gameObject().transformVersion_;
     }

@@ -495,10 +495,11 @@ void Engine::runUpdates() {
 }
 
 void Engine::runAnimation() {
+    Animator::LastSample last;
     const size_t n = animators_.size();
     for (size_t i = 0; i < n; ++i) {
         Animator* a = animators_[i];
-        if (a && a->isActiveAndEnabled()) a->advance(deltaTime_);
+        if (a && a->isActiveAndEnabled()) a->advance(deltaTime_, last);
     }
 }
 
