@@ -116,7 +116,7 @@ void Animator::advanceFully(float dt) {
     float from = time_;
     float to = time_ + dt * speed * st->speed;
     float len = std::max(clip->length, 1e-6f);
-    if (bound_.plain && bound_.clip == clip) return stepPlain(*clip, to, len, nullptr);
+    if (plain_ && bound_.clip == clip) return stepPlain(*clip, to, len, nullptr);
     if (clip->loop) {
         if (to >= len) {
             fireEvents(*clip, from, len);
@@ -152,29 +152,30 @@ void Animator::bind(const AnimationClip& clip) {
     if (auto* sr = self.get<SpriteRenderer>()) colour = &sr->color;
     else if (auto* tm = self.get<TextMesh>()) colour = &tm->color;
     bound_.spans = {};
-    bound_.plain = clip.loop && clip.events.empty() && clip.sprites.empty() && !clip.tracks.empty() &&
-                   clip.tracks.size() <= kBoundTracks;
-    for (size_t i = 0; i < kBoundTracks; ++i) {
-        Target& b = bound_.targets[i];
-        b = Target{};
-        if (i >= clip.tracks.size()) continue;
+    bound_.values = {};
+    bound_.channels = {};
+    plain_ = clip.loop && clip.events.empty() && clip.sprites.empty() && !clip.tracks.empty() &&
+             clip.tracks.size() <= kBoundTracks;
+    for (size_t i = 0; i < kBoundTracks && i < clip.tracks.size(); ++i) {
+        float*& value = bound_.values[i];
+        uint8_t*& channel = bound_.channels[i];
         if (!clip.tracks[i].child.empty()) {
-            bound_.plain = false;
+            plain_ = false;
             continue;
         }
         switch (clip.tracks[i].property) {
-            case AnimProperty::PosX: b.value = &self.localPosition_.x; break;
-            case AnimProperty::PosY: b.value = &self.localPosition_.y; break;
-            case AnimProperty::PosZ: b.value = &self.localPosition_.z; break;
-            case AnimProperty::ScaleX: b.value = &self.localScale_.x; break;
-            case AnimProperty::ScaleY: b.value = &self.localScale_.y; break;
-            case AnimProperty::Angle: b.value = &self.localAngle_; break;
-            case AnimProperty::ColorR: b.channel = colour ? &colour->r : nullptr; break;
-            case AnimProperty::ColorG: b.channel = colour ? &colour->g : nullptr; break;
-            case AnimProperty::ColorB: b.channel = colour ? &colour->b : nullptr; break;
-            case AnimProperty::ColorA: b.channel = colour ? &colour->a : nullptr; break;
+            case AnimProperty::PosX: value = &self.localPosition_.x; break;
+            case AnimProperty::PosY: value = &self.localPosition_.y; break;
+            case AnimProperty::PosZ: value = &self.localPosition_.z; break;
+            case AnimProperty::ScaleX: value = &self.localScale_.x; break;
+            case AnimProperty::ScaleY: value = &self.localScale_.y; break;
+            case AnimProperty::Angle: value = &self.localAngle_; break;
+            case AnimProperty::ColorR: channel = colour ? &colour->r : nullptr; break;
+            case AnimProperty::ColorG: channel = colour ? &colour->g : nullptr; break;
+            case AnimProperty::ColorB: channel = colour ? &colour->b : nullptr; break;
+            case AnimProperty::ColorA: channel = colour ? &colour->a : nullptr; break;
         }
-        if (!b.value) bound_.plain = false;
+        if (!value) plain_ = false;
     }
 }
 
@@ -189,13 +190,13 @@ void Animator::apply(const AnimationClip& clip, float t) {
     }
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         const AnimTrack& tr = clip.tracks[i];
-        Target* b = i < kBoundTracks ? &bound_.targets[i] : nullptr;
+        const bool bound = i < kBoundTracks;
         KeySpan unbound;
-        const float v = sample(tr.keys, t, b ? bound_.spans[i] : unbound);
-        if (b && b->value) {
-            *b->value = v;
+        const float v = sample(tr.keys, t, bound ? bound_.spans[i] : unbound);
+        if (bound && bound_.values[i]) {
+            *bound_.values[i] = v;
             ++self.transformVersion_;
-        } else if (b && b->channel) *b->channel = toByte(v);
+        } else if (bound && bound_.channels[i]) *bound_.channels[i] = toByte(v);
         else applyTrack(tr, v);
     }
 }

@@ -89,6 +89,9 @@ private:
     bool entered_ = false;  // a state has been entered
     bool playedThrough_ = false;
     bool transitionsDue_ = true;  // a parameter, the state or its play-through changed since the last look
+    // The bound clip loops and every track of it sets a transform value of the object, and no more. Holds
+    // only while that clip is bound (bound_.clip), which a copy of the animator never is.
+    bool plain_ = false;
 
 public:
     // Where each track of the clip being applied writes, found once when the clip starts applying: tracks on
@@ -113,20 +116,15 @@ public:
     };
 
 private:
-    struct Target {
-        float* value = nullptr;      // a transform value of the object
-        uint8_t* channel = nullptr;  // a colour channel of the object's renderer or text
-    };
     struct Bindings {
         const AnimationClip* clip = nullptr;
-        bool plain = false;  // a looping clip whose every track sets a transform value of the object, and no more
-        std::array<Target, kBoundTracks> targets{};
-        std::array<KeySpan, kBoundTracks> spans{};  // the pair of keys each track's last sample fell between
+        std::array<float*, kBoundTracks> values{};      // a transform value of the object
+        std::array<uint8_t*, kBoundTracks> channels{};  // a colour channel of the object's renderer or text
+        std::array<KeySpan, kBoundTracks> spans{};      // the pair of keys each track's last sample fell between
         Bindings() = default;
         Bindings(const Bindings&) {}
         Bindings& operator=(const Bindings&) {
             clip = nullptr;
-            plain = false;
             return *this;
         }
     };
@@ -176,7 +174,7 @@ private:
     // Most animators on a road loop a clip of their own object's transform and nothing more, with no
     // transition to look at and the state and clip as last resolved: that frame is stepped here, inline.
     bool advancePlain(float dt, LastSample& last) {
-        if (!bound_.plain || !entered_ || transitionsDue_ || !controller || resolvedFor_ != controller) return false;
+        if (!plain_ || !entered_ || transitionsDue_ || !controller || resolvedFor_ != controller) return false;
         const AnimationClip* clip = clip_.get();
         if (bound_.clip != clip || !stateDef_) return false;
         stepPlain(*clip, time_ + dt * speed * stateDef_->speed, std::max(clip->length, 1e-6f), &last);
@@ -194,12 +192,12 @@ private:
         const size_t count = clip.tracks.size();
         const auto bits = std::bit_cast<uint32_t>(to);
         if (last && last->clip == &clip && last->timeBits == bits) {
-            for (size_t i = 0; i < count; ++i) *bound_.targets[i].value = last->values[i];
+            for (size_t i = 0; i < count; ++i) *bound_.values[i] = last->values[i];
         } else {
             const AnimTrack* tracks = clip.tracks.data();
             for (size_t i = 0; i < count; ++i) {
                 const float v = sample(tracks[i].keys, to, bound_.spans[i]);
-                *bound_.targets[i].value = v;
+                *bound_.values[i] = v;
                 if (last) last->values[i] = v;
             }
             if (last) {
