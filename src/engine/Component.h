@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "Fields.h"
@@ -48,6 +49,9 @@ public:
     virtual void describe(FieldVisitor&) {}
     // True for game behaviours, which take the per-frame and contact steps.
     virtual bool isBehaviour() const { return false; }
+    // False for a behaviour whose type has no per-frame step of its own: the engine then never asks it for
+    // one, so effect objects by the dozen cost the frame nothing.
+    virtual bool takesUpdates() const { return true; }
     virtual Role role() const { return Role::Other; }
 
     // References a scene needs wired although the behaviour describes them as optional, because other scenes
@@ -109,6 +113,8 @@ template <class T>
 class Behaviour : public ComponentOf<T> {
 public:
     bool isBehaviour() const override { return true; }
+    // Where T declares no update, &T::update names Component's own.
+    bool takesUpdates() const override { return !std::is_same_v<decltype(&T::update), void (Component::*)()>; }
 };
 
 }  // namespace eng

@@ -311,7 +311,7 @@ void Engine::objects(std::vector<GameObject*>& out) const {
 // ---- component lifecycle --------------------------------------------------------------------------------
 
 void Engine::componentAttached(GameObject& obj, Component& c) {
-    if (c.isBehaviour()) behaviours_.push_back({&c, c.runStep()});
+    if (c.isBehaviour() && c.takesUpdates()) behaviours_.push_back({&c, c.runStep()});
     switch (c.role()) {
         case Role::Collider: colliders_.push_back(static_cast<Collider*>(&c)); break;
         case Role::Animator: animators_.push_back(static_cast<Animator*>(&c)); break;
