@@ -313,8 +313,8 @@ void Engine::objects(std::vector<GameObject*>& out) const {
 void Engine::componentAttached(GameObject& obj, Component& c) {
     if (c.isBehaviour() && c.takesUpdates()) behaviours_.push_back({&c, c.runStep()});
     switch (c.role()) {
-        case Role::Collider: colliders_.push_back(static_cast<Collider*>(&c)); break;
-        case Role::Animator: animators_.push_back(static_cast<Animator*>(&c)); break;
+        case Role::Collider: colliders_.push_back({static_cast<Collider*>(&c), &obj}); break;
+        case Role::Animator: animators_.push_back({static_cast<Animator*>(&c), &obj}); break;
         case Role::Camera: cameras_.push_back(static_cast<Camera*>(&c)); break;
         default: break;
     }
@@ -498,8 +498,8 @@ void Engine::runAnimation() {
     Animator::LastSample last;
     const size_t n = animators_.size();
     for (size_t i = 0; i < n; ++i) {
-        Animator* a = animators_[i];
-        if (a && a->isActiveAndEnabled()) a->advance(deltaTime_, last);
+        const OnObject<Animator>& at = animators_[i];
+        if (at.object->activeInHierarchy_ && at.component->enabled()) at.component->advance(deltaTime_, last);
     }
 }
 
@@ -558,8 +558,8 @@ void Engine::compactLists() {
     auto gone = [this](const Component* c) { return !c || resolve(c->owner_->id_) != c->owner_; };
     std::erase_if(behaviours_, [&](const Stepped& s) { return gone(s.component); });
     std::erase_if(pendingStart_, gone);
-    std::erase_if(colliders_, gone);
-    std::erase_if(animators_, gone);
+    std::erase_if(colliders_, [&](const OnObject<Collider>& c) { return gone(c.component); });
+    std::erase_if(animators_, [&](const OnObject<Animator>& a) { return gone(a.component); });
     std::erase_if(cameras_, gone);
     graveyard_.clear();
 }

@@ -293,8 +293,15 @@ private:
     std::vector<Component*> run_;      // the run of one type being stepped together
     std::vector<Component*> pendingStart_;
     bool startsDue_ = false;
-    std::vector<Collider*> colliders_;
-    std::vector<Animator*> animators_;
+    // Each collider and animator with its object beside it: the contacts and the animation read both, and
+    // neither then waits on the other's memory.
+    template <class T>
+    struct OnObject {
+        T* component;
+        GameObject* object;
+    };
+    std::vector<OnObject<Collider>> colliders_;
+    std::vector<OnObject<Animator>> animators_;
     std::vector<Camera*> cameras_;  // every camera made, templates included; nulls are compacted away
     bool listsDirty_ = false;
 

@@ -51,9 +51,9 @@ void Engine::runContacts() {
         p.detector = detector;
     };
     for (size_t i = 0; i < n; ++i) {
-        const Collider* c = colliders_[i];
-        if (!live(c)) continue;
-        const uint32_t bit = layerBit(c->gameObject().layer());
+        const auto [c, o] = colliders_[i];
+        if (!o->activeInHierarchy() || o->isDestroyed() || !c->enabled()) continue;
+        const uint32_t bit = layerBit(o->layer());
         const auto index = static_cast<uint32_t>(i);
         if (c->detectsContacts) {
             wanted |= c->contactLayers;
@@ -70,19 +70,19 @@ void Engine::runContacts() {
     // Placed on a layer no detector looks at this frame, a collider is simply never tested.
     if (wanted & ~guess)
         for (uint32_t i : unplaced_) {
-            const Collider& c = *colliders_[i];
+            const Collider& c = *colliders_[i].component;
             const uint32_t bit = layerBit(c.gameObject().layer());
             if (bit & wanted) place(c, i, bit, false);
         }
     for (uint32_t d : detectors_) {
         const Placed& a = placed_[d];
-        Collider* ca = colliders_[a.index];
+        Collider* ca = colliders_[a.index].component;
         for (size_t k = 0; k < count; ++k) {
             const Placed& b = placed_[k];
             if (a.index == b.index || !(a.contactLayers & b.layerBit)) continue;
             if (b.detector && b.index < a.index && (b.contactLayers & a.layerBit)) continue;  // seen from b's side
             if (!overlaps(a.shape, b.shape)) continue;
-            Collider* cb = colliders_[b.index];
+            Collider* cb = colliders_[b.index].component;
             if (&ca->gameObject() == &cb->gameObject()) continue;
             ContactPair p{ca->gameObject().id(), cb->gameObject().id(), ca->gameObject().indexOf(ca),
                           cb->gameObject().indexOf(cb)};
@@ -154,7 +154,8 @@ RayHit Engine::raycast(Vec2 origin, Vec2 direction, float distance, int layer) c
     bool point = len < 1e-9f;
     Vec2 d = point ? Vec2{} : direction * (1.0f / len);
     uint64_t bestSerial = 0;
-    for (Collider* c : colliders_) {
+    for (const OnObject<Collider>& on : colliders_) {
+        Collider* c = on.component;
         if (!live(c) || c->gameObject().layer() != layer) continue;
         float t = point ? (c->containsPoint(origin) ? 0.0f : -1.0f) : rayEntry(*c, origin, d);
         if (t < 0 || t > distance) continue;
