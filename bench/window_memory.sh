@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The game in a real window (under Xvfb) with sound on, as a player runs it: the CPU it takes on the still
 # main menu, then resident memory and CPU while a scripted player clicks about, hops and presses Back for
-# SECONDS (default ten minutes). Prints the audio driver, the largest resident set seen while playing, the
-# process's peak (launch included) and the CPU time as a share of one core.
+# SECONDS (default ten minutes). Prints the audio driver, the largest resident set seen while playing and what
+# it was made of (anonymous pages: the heap and the baked sprites; pages of files: the program, its libraries,
+# the sounds and the atlas; shared memory: the window's framebuffer), the process's peak (launch included) and
+# the CPU time as a share of one core.
 #   window_memory.sh PLOVRIN [SECONDS]
 # SDL_AUDIODRIVER picks the audio driver (default: dummy, which opens and plays audio as a device would).
 set -uo pipefail
@@ -23,12 +25,19 @@ end=$((SECONDS + secs))
 start=$SECONDS
 c0=$(ticks)
 playing=0
+madeof=
 while [ $SECONDS -lt $end ] && kill -0 $pid 2>/dev/null; do
     xdotool mousemove $((RANDOM % 1280)) $((RANDOM % 720)) click 1 2>/dev/null
     [ $((RANDOM % 10)) = 0 ] && xdotool key Escape 2>/dev/null
     [ $((RANDOM % 3)) = 0 ] && xdotool key space 2>/dev/null
-    rss=$(awk '/VmRSS/ {print $2}' /proc/$pid/status 2>/dev/null)
-    [ -n "$rss" ] && [ "$rss" -gt "$playing" ] && playing=$rss
+    status=$(cat /proc/$pid/status 2>/dev/null)
+    rss=$(awk '/^VmRSS/ {print $2}' <<<"$status")
+    if [ -n "$rss" ] && [ "$rss" -gt "$playing" ]; then
+        playing=$rss
+        madeof=$(awk -v names="RssAnon:anonymous RssFile:files RssShmem:shared" '
+            BEGIN { n = split(names, pairs, " "); for (i = 1; i <= n; i++) { split(pairs[i], kv, ":"); as[kv[1] ":"] = kv[2] } }
+            $1 in as { printf "%s%s %.1f MB", sep, as[$1], $2 / 1024; sep = ", " }' <<<"$status")
+    fi
     sleep 0.3
 done
 c1=$(ticks)
@@ -43,5 +52,5 @@ kill -0 $pid 2>/dev/null || {
 kill -TERM $pid; wait $pid 2>/dev/null
 play=$(( (c1 - c0) * 100 / ((SECONDS - start) * hz) ))
 echo "window 1280x720 under Xvfb, sound on (SDL audio driver $driver), ${secs} s of clicking:"
-echo "  largest resident set while playing $((playing / 1024)) MB; process peak $((${peak:-0} / 1024)) MB"
+echo "  largest resident set while playing $((playing / 1024)) MB ($madeof); process peak $((${peak:-0} / 1024)) MB"
 echo "  CPU: still main menu ${menu} % of one core; while playing ${play} % of one core"
