@@ -72,7 +72,7 @@ struct AnimatorController {
 
 // Plays a controller's states on its object. Clip overrides replace a clip by name with another clip, as
 // characters swap the clips of a shared controller.
-class alignas(64) Animator : public ComponentOf<Animator> {
+class Animator : public ComponentOf<Animator> {
 public:
     static constexpr std::string_view kTypeName = "Animator";
     Role role() const override { return Role::Animator; }
@@ -80,8 +80,8 @@ public:
     float speed = 1.0f;
 
 private:
-    // What every frame reads, together with the fields above in the first cache lines (the animator starts on
-    // one), so a frame touches few of them.
+    // What every frame reads, together with the fields above in the first 128 bytes, so a frame touches few
+    // cache lines of it.
     float time_ = 0;
     const AnimState* stateDef_ = nullptr;
     std::shared_ptr<const AnimatorController> resolvedFor_;

@@ -10,7 +10,7 @@ namespace eng {
 
 // Trigger colliders on the object's physics layer. A collider marked `detectsContacts` (the engine's stand-in
 // for a rigid body) takes part in contact pairs; two passive colliders never touch each other.
-class alignas(64) Collider : public Component {
+class Collider : public Component {
 public:
     enum class Shape : uint8_t { Circle, Box };
     // Kept as a field: the contacts ask every collider each frame.

@@ -15,7 +15,7 @@ class Engine;
 
 // A named object of a scene: physics layer, tag, active flag, place in the hierarchy, transform and
 // components. Made and destroyed only through the Engine.
-class alignas(64) GameObject {
+class GameObject {
 public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -135,9 +135,10 @@ private:
     void setWorldPosition(Vec3 world);
     void refreshActive(bool parentActive);
 
-    // What a frame reads and writes of every object fills its first cache line (the object starts on one):
-    // the engine, the parent, the transform and its version, the layer and the flags. The rest comes after,
-    // the names last.
+    // What a frame reads and writes of every object comes first, in 64 bytes: the engine, the parent, the
+    // transform and its version, the layer and the flags. The rest comes after, the names last. (Starting the
+    // object on a cache line as well was measured: the aligned allocations cost a new lane more than the
+    // frames gained.)
     Engine* engine_ = nullptr;
     ObjectId parent_{};
     Vec3 localPosition_{};

@@ -9,12 +9,12 @@
 
 // One vehicle of the road: drives along its lane at the run's speed, loops from one end of the lane to the
 // other, freezes while the run is paused or the player is dead, and goes once the camera has left it behind.
-class alignas(64) CarScript : public eng::Behaviour<CarScript> {
+class CarScript : public eng::Behaviour<CarScript> {
 public:
     static constexpr std::string_view kTypeName = "CarScript";
 
-    // What every frame reads fills the first cache line (the script starts on one), so a vehicle's step
-    // touches one line of it.
+    // What every frame reads comes first, in the first 64 bytes, so a vehicle's step touches few cache lines
+    // of it.
     bool DirectionDown = false;  // true: drives towards -y
     bool NokiaBate = false;
 
