@@ -1,9 +1,9 @@
 #pragma once
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -190,7 +190,8 @@ private:
         }
         time_ = to;
         const size_t count = clip.tracks.size();
-        const auto bits = std::bit_cast<uint32_t>(to);
+        uint32_t bits;  // the time's own bits: two times that compare equal may still be two (0 and -0)
+        std::memcpy(&bits, &to, sizeof bits);
         if (last && last->clip == &clip && last->timeBits == bits) {
             for (size_t i = 0; i < count; ++i) *bound_.values[i] = last->values[i];
         } else {
