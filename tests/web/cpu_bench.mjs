@@ -229,7 +229,7 @@ try {
                                            [{ width: 1280, height: 720 }, true, 'landscape 1280×720 DPR 1']]) {
     for (const [query, how] of [['', 'game'], ['?renderer=webgl', 'game with WebGL']]) {
       const load = os.loadavg()[0], m = await still(viewport, desktop, query);
-      console.log(`the menu held still, ${name}, ${how}, load ${f1(load)}: ${f1(m.perSecond)} ms CPU a second ` +
+      console.log(`the menu (a still screen), ${name}, ${how}, load ${f1(load)}: ${f1(m.perSecond)} ms CPU a second ` +
                   `(renderer ${f1(m.renderer * m.frames)}, GPU process ${f1(m.gpu * m.frames)}), ${m.draws} frames drawn in ${seconds} s`);
     }
   }

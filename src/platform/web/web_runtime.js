@@ -9,12 +9,14 @@ mergeInto(LibraryManager.library, {
     // canvas size the shader and the viewport were given, the texture bound, the scissor ([x, y, w, h], or null).
     vbufBytes: 0, glWidth: 0, glHeight: 0, bound: null, scissor: null,
     tints: null,  // Canvas 2D: tinted copies of pictures, by texture, source rectangle and colour
+    styles: null,  // Canvas 2D: the fill styles of the colours drawn, so a frame makes no strings
     textCanvas: null, textCtx: null, audio: null, buffers: {}, pending: {}, voices: {}, soundFiles: null,
     pages: [],  // the atlas's pages: { file, texture (0 until it is in), loading, bytes, size }
     started: [],  // the last few sounds started and where in their buffers, for the browser test
     init: function () {
       PW.canvas = document.getElementById('game');
       PW.tints = new Map();
+      PW.styles = new Map();
       if (typeof window !== 'undefined') window.plovrinSoundsStarted = PW.started;
       Module['plovrinKeepFrames'] = PW.keepFrames;
     },
@@ -121,7 +123,7 @@ mergeInto(LibraryManager.library, {
       var c = PW.g2d, f = HEAPF32, u8 = HEAPU8, at = runs >> 2;
       c.setTransform(1, 0, 0, 1, 0, 0);
       c.globalAlpha = 1;
-      c.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+      c.fillStyle = PW.style(r, g, b);
       c.fillRect(0, 0, w, h);
       for (var i = 0; i < runCount; ++i, at += 7) {
         var tex = HEAP32[at], pic = PW.textures[tex], first = HEAP32[at + 1], n = HEAP32[at + 2];
@@ -138,7 +140,7 @@ mergeInto(LibraryManager.library, {
           c.globalAlpha = u8[ci + 3] / 255;
           var upright = ay === by && ax === dx;
           if (pic.white) {
-            c.fillStyle = 'rgb(' + cr + ',' + cg + ',' + cb + ')';
+            c.fillStyle = PW.style(cr, cg, cb);
             if (upright) {
               var fx = Math.round(Math.min(ax, bx)), fy = Math.round(Math.min(ay, dy));
               c.fillRect(fx, fy, Math.round(Math.max(ax, bx)) - fx, Math.round(Math.max(ay, dy)) - fy);
@@ -175,6 +177,11 @@ mergeInto(LibraryManager.library, {
         }
         if (clipped) c.restore();
       }
+    },
+    style: function (r, g, b) {
+      var key = r << 16 | g << 8 | b, s = PW.styles.get(key);
+      if (s === undefined) PW.styles.set(key, s = 'rgb(' + r + ',' + g + ',' + b + ')');
+      return s;
     },
     clip2d: function (x0, y0, x1, y1) {
       PW.g2d.save();
