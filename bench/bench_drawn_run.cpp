@@ -106,8 +106,8 @@ void BM_DrawnRunFrameDensePortrait(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawnRunFrameDensePortrait)->Unit(benchmark::kMicrosecond);
 
-// The dense frame at the start line, without and with a raced run's ghost standing there in view: the
-// ghost's share of the drawn frame is the difference between the two.
+// The dense frame at the start line, a run's own and a race's with the raced run's ghost standing there in
+// view. The two are not the same frame: a race plays the raced run's road, whose lanes and traffic differ.
 void BM_DrawnRunFrameDenseAtStart(benchmark::State& state) {
     DenseDrawnRun run(false, 0);
     drawFrames(state, run);
@@ -121,6 +121,44 @@ void BM_DrawnRunFrameDenseWithGhost(benchmark::State& state) {
     state.counters["ghost_shown"] = ghost && ghost->activeInHierarchy() ? 1 : 0;
 }
 BENCHMARK(BM_DrawnRunFrameDenseWithGhost)->Unit(benchmark::kMicrosecond);
+
+// The copies of the frame as it stands, drawn again without a step.
+size_t copiesNow(DenseDrawnRun& run) {
+    std::vector<plat::FrameRenderer::Copy> copies;
+    run.frame.recordCopies(&copies);
+    run.frame.draw(run.s.engine());
+    run.frame.recordCopies(nullptr);
+    return copies.size();
+}
+
+// The race's dense frame at the start line drawn with the raced run's ghost shown and with it hidden, on the
+// same road and the same traffic: the ghost's share of the drawn frame is the difference between the two.
+// Both draw the same number of frames, so that their traffic stands the same at each. `ghost_copies` counts the
+// copies the ghost adds to the frame, `ghost_shown` whether it was drawn.
+constexpr int kRaceFrames = 1500;
+
+void drawRace(benchmark::State& state, bool shown) {
+    DenseDrawnRun run(true, 0);
+    eng::GameObject* ghost = run.s.engine().find("RaceGhost");
+    if (!ghost || !ghost->activeInHierarchy()) {
+        state.SkipWithError("the race has no ghost in view");
+        return;
+    }
+    const size_t withGhost = copiesNow(run);
+    ghost->setActive(false);
+    const size_t without = copiesNow(run);
+    ghost->setActive(shown);
+    drawFrames(state, run);
+    state.counters["copies"] = double(copiesNow(run));
+    state.counters["ghost_shown"] = ghost->activeInHierarchy() ? 1 : 0;
+    state.counters["ghost_copies"] = double(withGhost) - double(without);
+}
+
+void BM_DrawnRaceFrameGhostHidden(benchmark::State& state) { drawRace(state, false); }
+BENCHMARK(BM_DrawnRaceFrameGhostHidden)->Unit(benchmark::kMicrosecond)->Iterations(kRaceFrames);
+
+void BM_DrawnRaceFrameGhostShown(benchmark::State& state) { drawRace(state, true); }
+BENCHMARK(BM_DrawnRaceFrameGhostShown)->Unit(benchmark::kMicrosecond)->Iterations(kRaceFrames);
 
 // The yardstick: SDL making the dense frame's own copies and clears, with the same textures, one after another.
 void BM_SdlSameCopiesAsRun(benchmark::State& state) {
