@@ -75,6 +75,9 @@ TEST_P(FrameFill, LeavesOutOnlyWhatNothingShows) {
     c.reach(s);
     plat::SoftwareFrame frame(c.width, c.height);
     ASSERT_TRUE(frame.ok()) << frame.error();
+    // Drawn once before, so that both frames compared copy the translucent sprites whose opacity holds as the
+    // window does after the first frame: baked with that opacity (see SteadyTranslucency).
+    draw(frame, s.engine(), true);
     const Drawn whole = draw(frame, s.engine(), true);
     const Drawn cut = draw(frame, s.engine(), false);
     ASSERT_TRUE(frame.error().empty()) << frame.error();

@@ -112,6 +112,7 @@ void FrameRenderer::render(eng::Engine& engine, int outW, int outH) {
         }
 
     sheet_.endFrame();
+    steady_.endFrame();
     if (text_) text_->endFrame();
 }
 
@@ -262,7 +263,8 @@ bool FrameRenderer::prepareSprite(const eng::Resources& resources, const DrawIte
         const SDL_RendererFlip flip = at.angle == 0 ? at.flip : SDL_FLIP_NONE;
         // Opaque, unturned copies may skip blending the sprite's opaque middle.
         const bool whole = at.angle != 0 || sr.color.a != 255;
-        out->baked = sheet_.baked(info, sr.sprite, wi, hi, sr.color, flip, whole);
+        out->opacityBaked = sr.color.a != 255 && steady_.held(&sr, sr.color.a);
+        out->baked = sheet_.baked(info, sr.sprite, wi, hi, sr.color, flip, whole, out->opacityBaked);
         if (!out->baked) return false;
         if (at.angle == 0) at.flip = SDL_FLIP_NONE;
         return out->ready = true;
@@ -311,7 +313,8 @@ int FrameRenderer::copiesOf(const Prepared& sprite, Copy* out) const {
 
 void FrameRenderer::drawSprite(const Prepared& sprite, const Occlusion::Part* parts) {
     if (!sprite.baked) tint(sprite.source.texture, multiply(sprite.source.base, sprite.tint));
-    else if (sprite.baked->opaque.w <= 0) SDL_SetTextureAlphaMod(sprite.baked->texture, sprite.tint.a);
+    else if (sprite.baked->opaque.w <= 0 && !sprite.opacityBaked)
+        SDL_SetTextureAlphaMod(sprite.baked->texture, sprite.tint.a);
     Copy copies[kMostCopies];
     const int n = copiesOf(sprite, copies);
     for (int k = 0; k < n; ++k) {

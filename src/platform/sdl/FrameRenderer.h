@@ -9,6 +9,7 @@
 #include "platform/common/Letterbox.h"
 #include "platform/common/Occlusion.h"
 #include "SpriteSheet.h"
+#include "SteadyTranslucency.h"
 #include "TextCache.h"
 #include "engine/Engine.h"
 
@@ -105,7 +106,8 @@ private:
         const TextureCache::Entry* baked = nullptr;  // copied unscaled, in its parts; else scaled from `source`
         SpriteSheet::Source source;
         eng::Color tint{};
-        uint32_t firstQuad = 0;  // the quads of its copies in quads_, one a copy
+        bool opacityBaked = false;  // the tint's alpha is in the baked pixels
+        uint32_t firstQuad = 0;     // the quads of its copies in quads_, one a copy
     };
     static constexpr int kMostCopies = 5;  // a baked sprite's opaque block and the four strips of its rim
     void syncAtlas(const eng::Resources& resources);
@@ -151,6 +153,7 @@ private:
     // The frame being drawn: its sprites prepared, camera by camera (each camera's first at cameraFirst_), their
     // copies' quads (y up) and what opaque art hides of them.
     std::vector<Prepared> prepared_;
+    SteadyTranslucency steady_;
     std::vector<size_t> cameraFirst_;
     std::vector<Occlusion::Quad> quads_;
     Occlusion occlusion_;

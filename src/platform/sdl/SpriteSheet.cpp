@@ -71,6 +71,14 @@ uint32_t* rowOf(SDL_Surface* s, int y) {
     return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
 }
 
+// Each pixel's alpha as SDL's software renderer modulates it with a texture's alpha, `alpha`.
+void withOpacity(SDL_Surface* s, uint8_t alpha) {
+    for (int y = 0; y < s->h; ++y) {
+        uint32_t* row = rowOf(s, y);
+        for (int x = 0; x < s->w; ++x) row[x] = (row[x] & 0x00FFFFFFu) | (((row[x] >> 24) * alpha / 255) << 24);
+    }
+}
+
 void mirror(SDL_Surface* s, SDL_RendererFlip flip) {
     if (flip & SDL_FLIP_HORIZONTAL)
         for (int y = 0; y < s->h; ++y) std::reverse(rowOf(s, y), rowOf(s, y) + s->w);
@@ -267,19 +275,22 @@ SDL_Surface* SpriteSheet::bake(const eng::SpriteInfo* info, std::string_view nam
 }
 
 const TextureCache::Entry* SpriteSheet::baked(const eng::SpriteInfo* info, std::string_view name, int w, int h,
-                                              eng::Color tint, SDL_RendererFlip flip, bool whole) {
+                                              eng::Color tint, SDL_RendererFlip flip, bool whole, bool steady) {
     // A translucent copy is kept apart from the opaque one: see primeCopies.
-    const bool faded = tint.a != 255;
+    const bool inPixels = steady && tint.a != 255;
+    const bool faded = tint.a != 255 && !inPixels;
     TextureCache::Numbers key{w, h, (tint.r << 16) | (tint.g << 8) | tint.b,
-                              static_cast<int>(flip) | (whole || faded ? 4 : 0) | (faded ? kFaded : 0)};
+                              static_cast<int>(flip) | (whole || tint.a != 255 ? 4 : 0) | (faded ? kFaded : 0) |
+                                  (inPixels ? kSteady | (tint.a << 8) : 0)};
     if (const auto* e = baked_.find(name, key)) return e;
     baked_.makeRoom(2 * size_t(w) * size_t(h) * 4);
     SDL_Surface* s = bake(info, name, w, h, tint, flip);
     if (!s) return nullptr;
+    if (inPixels) withOpacity(s, tint.a);
     TextureCache::Entry e;
     e.w = w;
     e.h = h;
-    if (!whole) e.opaque = opaqueBlock(s);
+    if (!whole && !inPixels) e.opaque = opaqueBlock(s);
     if (e.opaque.w > 0) {
         // Each part is its own texture with its own blending for good: switching a texture's blending
         // between copies makes SDL set its copy up anew, with allocations, every time.
@@ -291,7 +302,7 @@ const TextureCache::Entry* SpriteSheet::baked(const eng::SpriteInfo* info, std::
             if (e.rimAt[i].w > 0 && e.rimAt[i].h > 0) e.rim[i] = texture(renderer_, s, e.rimAt[i], SDL_BLENDMODE_BLEND);
     } else {
         e.texture = texture(renderer_, s, SDL_ScaleModeNearest);
-        if (!faded) e.solid = solidBlock(s);
+        if (tint.a == 255) e.solid = solidBlock(s);
     }
     SDL_FreeSurface(s);
     if (!e.texture) {

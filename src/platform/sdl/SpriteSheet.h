@@ -27,6 +27,7 @@ public:
     static constexpr int kMaxBaked = 2048;  // pixels a side
     static constexpr int kScalable = 8;     // marks a cache entry made to be scaled, in the numbers' last place
     static constexpr int kFaded = 16;       // marks one made to be copied translucent, in the same place
+    static constexpr int kSteady = 32;      // marks one with its opacity in its pixels, which sit above it
     // Bytes of baked pixels kept: a dense run draws 8-12 MB of them; a screen drawn after another pushes the
     // other's out rather than adding to them.
     static constexpr size_t kBakedBudget = size_t{16} << 20;
@@ -53,8 +54,10 @@ public:
     // (its opacity set at each copy), so that no texture switches between opaque and translucent copies.
     // Unless `whole` or translucent, a sprite with a large opaque middle comes as that block and the rim around
     // it (see TextureCache::Entry), for copies at full opacity; `whole` keeps it in one blended texture.
+    // With `steady`, a translucent tint's alpha is baked into the pixels as SDL would apply it at the copy, in a
+    // texture of its own for that opacity, copied at full opacity: for a sprite whose opacity holds.
     const TextureCache::Entry* baked(const eng::SpriteInfo* info, std::string_view name, int w, int h, eng::Color tint,
-                                     SDL_RendererFlip flip = SDL_FLIP_NONE, bool whole = true);
+                                     SDL_RendererFlip flip = SDL_FLIP_NONE, bool whole = true, bool steady = false);
 
     struct Source {
         SDL_Texture* texture = nullptr;
