@@ -38,18 +38,6 @@ void playAmongTheLanes(sim::Session& s, EndlessHopper& hopper, int lane = 12) {
     }
 }
 
-// The run a ghost races: three minutes of a figure standing at the start line, in view of the camera.
-RecordedRun standingRun() {
-    RecordedRun run;
-    run.road = RecordedRun::Road::Day;
-    run.seed = 7;
-    run.day = 20820;
-    run.character = "Normal Sheep";
-    run.name = "Ana";
-    run.endFrame = 3 * 60 * 60;
-    return run;
-}
-
 sim::Session& built(sim::Session& s, bool racing, bool portrait) {
     if (portrait) s.platform().screen.turnDevice(eng::Orientation::Portrait);
     const RecordedRun raced = standingRun();

@@ -38,6 +38,18 @@ inline void buildDenseRun(sim::Session& s, const RecordedRun* raced = nullptr) {
     s.frame();
 }
 
+// The run a ghost races: three minutes of a figure standing at the start line, in view of the camera.
+inline RecordedRun standingRun() {
+    RecordedRun run;
+    run.road = RecordedRun::Road::Day;
+    run.seed = 7;
+    run.day = 20820;
+    run.character = "Normal Sheep";
+    run.name = "Ana";
+    run.endFrame = 3 * 60 * 60;
+    return run;
+}
+
 // A player who hops on and on through dense traffic and never dies: vehicles pass through it, its walk is
 // kept inside its lane and its speed at what it is at score 400. Call hop() every frame.
 class EndlessHopper {

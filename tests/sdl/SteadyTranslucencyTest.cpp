@@ -46,18 +46,6 @@ TEST(SteadyTranslucency, TakesSpritesPastTheFollowedAsFading) {
     }
 }
 
-// The run a ghost races: a figure standing at the start line, in view of the camera.
-RecordedRun standingRun() {
-    RecordedRun run;
-    run.road = RecordedRun::Road::Day;
-    run.seed = 7;
-    run.day = 20820;
-    run.character = "Normal Sheep";
-    run.name = "Ana";
-    run.endFrame = 3 * 60 * 60;
-    return run;
-}
-
 std::vector<uint32_t> pixels(plat::SoftwareFrame& frame, eng::Engine& engine) {
     SDL_Surface* out = frame.surface();
     SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 0, 255, 255));
