@@ -177,6 +177,8 @@ void Animator::bind(const AnimationClip& clip) {
         }
         if (!value) plain_ = false;
     }
+    bound_.movesAcross = std::find(bound_.values.begin(), bound_.values.end(), &self.localPosition_.x) !=
+                         bound_.values.end();
 }
 
 void Animator::apply(const AnimationClip& clip, float t) {
@@ -195,7 +197,7 @@ void Animator::apply(const AnimationClip& clip, float t) {
         const float v = sample(tr.keys, t, bound ? bound_.spans[i] : unbound);
         if (bound && bound_.values[i]) {
             *bound_.values[i] = v;
-            ++self.transformVersion_;
+            self.transformWritten(bound_.values[i] == &self.localPosition_.x);
         } else if (bound && bound_.channels[i]) *bound_.channels[i] = toByte(v);
         else applyTrack(tr, v);
     }

@@ -121,6 +121,7 @@ private:
         std::array<float*, kBoundTracks> values{};      // a transform value of the object
         std::array<uint8_t*, kBoundTracks> channels{};  // a colour channel of the object's renderer or text
         std::array<KeySpan, kBoundTracks> spans{};      // the pair of keys each track's last sample fell between
+        bool movesAcross = false;                       // a track sets the object's x
         Bindings() = default;
         Bindings(const Bindings&) {}
         Bindings& operator=(const Bindings&) {
@@ -206,7 +207,7 @@ private:
                 last->timeBits = bits;
             }
         }
-        ++gameObject().transformVersion_;
+        gameObject().transformWritten(bound_.movesAcross);
     }
     void advanceFully(float dt);
     void enterDefault();

@@ -53,8 +53,10 @@ protected:
     explicit Collider(Shape s) : shape_(s) {}
 
 private:
+    friend class Engine;
     void placeTurnedOrNested(WorldShape& out) const;
     Shape shape_;
+    int32_t parkedAt_ = -1;  // in the engine's parked colliders; -1: in the walk
 };
 
 template <>

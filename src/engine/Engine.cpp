@@ -226,6 +226,7 @@ void Engine::destroy(GameObject& obj, float delay) {
         return;
     }
     if (obj.destroyRequested_) return;
+    if (obj.parkScale_ != 0.0f) unparkColliders(obj);
     obj.destroyRequested_ = true;
     orderedValid_ = false;
     touchName(obj);
@@ -313,7 +314,13 @@ void Engine::objects(std::vector<GameObject*>& out) const {
 void Engine::componentAttached(GameObject& obj, Component& c) {
     if (c.isBehaviour() && c.takesUpdates()) behaviours_.push_back({&c, c.runStep()});
     switch (c.role()) {
-        case Role::Collider: colliders_.push_back({static_cast<Collider*>(&c), &obj}); break;
+        case Role::Collider: {
+            auto* collider = static_cast<Collider*>(&c);
+            collider->parkedAt_ = -1;  // a copy of a parked one starts in the walk
+            colliders_.push_back({collider, &obj});
+            walk_.push_back({collider, &obj});
+            break;
+        }
         case Role::Animator: animators_.push_back({static_cast<Animator*>(&c), &obj}); break;
         case Role::Camera: cameras_.push_back(static_cast<Camera*>(&c)); break;
         default: break;
@@ -333,6 +340,7 @@ void Engine::componentAttached(GameObject& obj, Component& c) {
 
 void Engine::activeChanged(GameObject& obj, bool nowActive) {
     touchName(obj);
+    if (obj.parkScale_ != 0.0f) unparkColliders(obj);
     // Index loops: a step may add components to its own object.
     if (nowActive) {
         for (size_t i = 0; i < obj.components_.size() && obj.activeInHierarchy_; ++i) {
@@ -366,6 +374,7 @@ void Engine::activeChanged(GameObject& obj, bool nowActive) {
 
 void Engine::componentEnabledChanged(Component& c, bool nowEnabled) {
     GameObject& o = c.gameObject();
+    if (o.parkScale_ != 0.0f) unparkColliders(o);
     if (!o.activeInHierarchy_) return;
     if (nowEnabled && !c.enableNotified_) {
         c.enableNotified_ = true;
@@ -536,6 +545,7 @@ void Engine::runDestroys() {
 }
 
 void Engine::destroyNow(GameObject& obj) {
+    if (obj.parkScale_ != 0.0f) unparkColliders(obj);
     for (auto& c : obj.components_)
         if (c->awoken_) c->onDestroy();
     if (GameObject* p = obj.parent()) std::erase(p->children_, obj.id_);
@@ -559,6 +569,7 @@ void Engine::compactLists() {
     std::erase_if(behaviours_, [&](const Stepped& s) { return gone(s.component); });
     std::erase_if(pendingStart_, gone);
     std::erase_if(colliders_, [&](const OnObject<Collider>& c) { return gone(c.component); });
+    std::erase_if(walk_, [&](const OnObject<Collider>& c) { return gone(c.component); });
     std::erase_if(animators_, [&](const OnObject<Animator>& a) { return gone(a.component); });
     std::erase_if(cameras_, gone);
     graveyard_.clear();

@@ -248,6 +248,8 @@ private:
     mutable std::array<FoundName, 8> found_{};
     mutable uint8_t foundNext_ = 0;
     void componentEnabledChanged(Component& c, bool nowEnabled);
+    // The object's parked colliders go back into the contacts' walk.
+    void unparkColliders(GameObject& obj);
     GameObject& copyHierarchy(const GameObject& src, GameObject* parent,
                               std::vector<std::pair<ObjectId, ObjectId>>& remap, std::vector<GameObject*>& made);
     void runStarts();
@@ -318,13 +320,34 @@ private:
         Collider::WorldShape shape;
         uint32_t layerBit;
         uint32_t contactLayers;  // a detector's; 0 for others
-        uint32_t index;          // in colliders_
+        Collider* collider;
         bool detector;
     };
-    std::vector<Placed> placed_;       // as many as there are colliders, the first few used
-    std::vector<uint32_t> detectors_;  // in placed_
-    std::vector<uint32_t> unplaced_;   // live colliders on a layer the last frame's detectors did not look at
-    uint32_t lastWanted_ = 0;          // the layers the last frame's detectors looked at
+    std::vector<Placed> placed_;                // as many as there are colliders, the first few used
+    std::vector<uint32_t> detectors_;           // in placed_
+    std::vector<OnObject<Collider>> unplaced_;  // live, on a layer the last frame's detectors did not look at
+    uint32_t lastWanted_ = 0;                   // the layers the last frame's detectors looked at
+    // The contacts' broad phase. A passive box on an unturned object at the top of the hierarchy is parked
+    // after a frame's walk has placed it: it leaves the walk, and keeps only the stretch of x it can reach
+    // while its object's x, layer and turn stay as they are and its width's scale stays within the object's
+    // parkScale_. A frame places it again only when that stretch meets a detector's. The object hands it back
+    // to the walk when any of that changes, or when it is switched off or destroyed (GameObject::unpark). A
+    // vehicle only drives along its lane and rocks a little on its springs: it stays parked all its life.
+    struct Parked {
+        float lo, hi;  // the stretch of x
+        uint32_t layerBit;
+        Collider* collider;  // null: handed back
+    };
+    std::vector<Parked> parked_;
+    size_t parkedGone_ = 0;                 // entries handed back, to be swept out
+    std::vector<OnObject<Collider>> walk_;  // the colliders not parked, in no particular order
+    struct Reach {
+        float lo, hi;
+        uint32_t contactLayers;
+    };
+    std::vector<Reach> reaches_;  // the detectors' stretches of x this frame
+    void sweepParked();
+    void checkParked() const;
     std::vector<Listener> adListeners_;
     std::vector<AdEvent> adEvents_;
     std::vector<BoardAnswer> boardAnswers_;

@@ -70,7 +70,10 @@ void GameObject::refreshActive(bool parentActive) {
         if (auto* c = engine_->resolve(id)) c->refreshActive(activeInHierarchy_);
 }
 
+void GameObject::unpark() { engine_->unparkColliders(*this); }
+
 void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
+    if (parkScale_ != 0.0f) unpark();
     Vec3 wp = position();
     float wa = angle();
     if (GameObject* old = parent()) std::erase(old->children_, id_);
@@ -151,6 +154,7 @@ Vec3 GameObject::worldPosition() const {
 }
 
 void GameObject::setWorldPosition(Vec3 world) {
+    if (parkScale_ != 0.0f) unpark();
     GameObject* p = parent();
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
     ++transformVersion_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,7 +27,10 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string n);
     int layer() const { return layer_; }
-    void setLayer(int l) { layer_ = l; }
+    void setLayer(int l) {
+        if (parkScale_ != 0.0f && l != layer_) unpark();
+        layer_ = l;
+    }
     const std::string& tag() const { return tag_; }
     void setTag(std::string t) { tag_ = std::move(t); }
 
@@ -53,16 +57,19 @@ public:
     // Transform: local values relative to the parent; world values follow the parent chain.
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 p) {
+        if (parkScale_ != 0.0f && p.x != localPosition_.x) unpark();
         localPosition_ = p;
         ++transformVersion_;
     }
     float localAngle() const { return localAngle_; }  // degrees about z
     void setLocalAngle(float deg) {
+        if (parkScale_ != 0.0f && deg != 0.0f) unpark();
         localAngle_ = deg;
         ++transformVersion_;
     }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) {
+        if (parkScale_ != 0.0f && !(std::fabs(s.x) <= parkScale_)) unpark();
         localScale_ = s;
         ++transformVersion_;
     }
@@ -78,8 +85,7 @@ public:
         if (parent_.valid()) {
             setWorldPosition(world);
         } else {
-            localPosition_ = world;
-            ++transformVersion_;
+            setLocalPosition(world);
         }
     }
     float angle() const;
@@ -134,6 +140,16 @@ private:
     Vec3 worldPosition() const;
     void setWorldPosition(Vec3 world);
     void refreshActive(bool parentActive);
+    // The contacts leave the colliders of an object that stays put across the road out of their walk (see
+    // Engine::runContacts): while parked, a change of what places them across, x, the width's scale past
+    // parkScale_, a turn, the layer, hands them back.
+    void unpark();
+    // After a write straight into the transform (the animator's): the same checks on the values now there.
+    void transformWritten(bool movedAcross) {
+        ++transformVersion_;
+        if (parkScale_ != 0.0f && (movedAcross || localAngle_ != 0.0f || !(std::fabs(localScale_.x) <= parkScale_)))
+            unpark();
+    }
 
     // What a frame reads and writes of every object comes first, in 64 bytes: the engine, the parent, the
     // transform and its version, the layer and the flags. The rest comes after, the names last. (Starting the
@@ -147,6 +163,8 @@ private:
     int layer_ = 0;
     // Changes with the local transform and the parent.
     uint32_t transformVersion_ = 0;
+    // Its colliders are parked (not 0): the largest width scale their parked place allows for.
+    float parkScale_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool template_ = false;
