@@ -99,14 +99,30 @@ void Occlusion::find(const std::vector<Quad>& quads, const Rules& rules) {
     parts_.assign(quads.size(), Part{});
     blocks_.clear();
     pieces_.clear();
+    near_.reserve(quads.capacity());
+    eng::Rect extent{0, 0, 0, 0};
+    bool any = false;
+    for (const Quad& q : quads)
+        for (const eng::Rect* r : {&q.image, &q.block}) {
+            if (r->empty()) continue;
+            extent = any ? eng::Rect{std::min(extent.left, r->left), std::min(extent.bottom, r->bottom),
+                                     std::max(extent.right, r->right), std::max(extent.top, r->top)}
+                         : *r;
+            any = true;
+        }
+    grid_.reset(extent, quads.capacity());
+    const auto addBlock = [&](const eng::Rect& b) {
+        grid_.add(int(blocks_.size()), b);
+        blocks_.push_back(b);
+    };
+    eng::Rect rects[kMost], next[kMost];  // a quad's pieces as they are cut
     for (size_t i = quads.size(); i-- > 0;) {
         const eng::Rect& image = quads[i].image;
         if (image.empty()) {
-            if (!quads[i].block.empty()) blocks_.push_back(quads[i].block);
+            if (!quads[i].block.empty()) addBlock(quads[i].block);
             continue;
         }
         const float w = image.right - image.left, h = image.top - image.bottom;
-        eng::Rect rects[kMost], next[kMost];
         rects[0] = image;
         int count = 1;
         bool cut = false;
@@ -114,8 +130,10 @@ void Occlusion::find(const std::vector<Quad>& quads, const Rules& rules) {
         // of at least a quarter of its area cut it, and then, where the rules allow, smaller ones down to a least
         // area, as long as the pieces fit.
         const float large = w * h * 0.25f;
+        grid_.near(image, near_);
         for (int sweep = 0; sweep < (rules.leastSmall > 0 ? 2 : 1) && count > 0; ++sweep)
-            for (const eng::Rect& b : blocks_) {
+            for (const int at : near_) {
+                const eng::Rect& b = blocks_[size_t(at)];
                 if (b.left >= image.right || b.right <= image.left || b.bottom >= image.top || b.top <= image.bottom)
                     continue;
                 const float blockArea = (b.right - b.left) * (b.top - b.bottom);
@@ -138,7 +156,7 @@ void Occlusion::find(const std::vector<Quad>& quads, const Rules& rules) {
                 pieces_.push_back({(rects[k].left - image.left) / w, (image.top - rects[k].top) / h,
                                    (rects[k].right - image.left) / w, (image.top - rects[k].bottom) / h});
         }
-        if (!quads[i].block.empty()) blocks_.push_back(quads[i].block);
+        if (!quads[i].block.empty()) addBlock(quads[i].block);
     }
 }
 

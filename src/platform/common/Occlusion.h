@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "BlockGrid.h"
 #include "DrawList.h"
 #include "engine/Resources.h"
 
@@ -61,6 +62,8 @@ private:
     std::vector<Piece> pieces_;      // the cut parts' pieces, one after another
     std::vector<Quad> quads_;        // the items' quads, kept from frame to frame
     std::vector<eng::Rect> blocks_;  // the opaque blocks of the quads after the one being looked at
+    BlockGrid grid_;                 // the same blocks by where they lie
+    std::vector<int> near_;          // the blocks near the quad being looked at
 };
 
 }  // namespace plat
