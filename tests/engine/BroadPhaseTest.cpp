@@ -43,74 +43,59 @@ TEST_P(BroadPhaseTest, AParkedColliderTouchesAsIfItWereNot) {
 
 const std::vector<std::string> kNone{}, kTouches{"P.enter", "P.stay", "P.stay"};
 
+Change moveTo(eng::Vec3 at) {
+    return [at](eng::Engine&, eng::GameObject& car, Probe&) { car.setPosition(at); };
+}
+Change scaleTo(eng::Vec3 scale) {
+    return [scale](eng::Engine&, eng::GameObject& car, Probe&) { car.setLocalScale(scale); };
+}
+// A step of the player's that does `what` once, in the middle of the next frame.
+Change midFrame(std::function<void(eng::Engine&, eng::GameObject& car)> what) {
+    return [what](eng::Engine& e, eng::GameObject& car, Probe& p) {
+        p.onUpdate = [what, &e, &car](Probe& self) {
+            what(e, car);
+            self.onUpdate = nullptr;
+        };
+    };
+}
+
+void turnLengthwise(eng::Engine&, eng::GameObject& car, Probe&) {
+    car.setLocalScale({1, 5, 1});  // 10 long: its width's room is not used
+    car.setLocalAngle(90);
+}
+void carryAcross(eng::Engine& e, eng::GameObject& car, Probe&) {
+    eng::GameObject& carrier = e.create("Carrier");
+    carrier.setPosition({-5, 0, 0});
+    car.setParent(&carrier, false);
+}
+void watchedLayer(eng::Engine&, eng::GameObject& car, Probe&) { car.setLayer(10); }
+void switchOff(eng::Engine&, eng::GameObject& car, Probe&) { car.setActive(false); }
+void switchColliderOff(eng::Engine&, eng::GameObject& car, Probe&) { car.get<eng::BoxCollider>()->setEnabled(false); }
+void copyOntoPlayer(eng::Engine& e, eng::GameObject& car, Probe&) { e.instantiate(car, {0.5f, 0, 0}); }
+void destroyCar(eng::Engine& e, eng::GameObject& car) { e.destroy(car); }
+void makeCarOnPlayer(eng::Engine& e, eng::GameObject&) {
+    eng::GameObject& other = e.create("Other");
+    other.setLayer(10);
+    other.setPosition({0.5f, 0, 0});
+    other.add<eng::BoxCollider>(eng::Vec2{1, 2});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Parked, BroadPhaseTest,
-    ::testing::Values(ParkCase{"moved across onto the player", 5, 10,
-                               [](eng::Engine&, eng::GameObject& car, Probe&) {
-                                   car.setPosition({0.5f, 0, 0});
-                               },
-                               kTouches},
-                      ParkCase{"driven along its lane stays apart", 5, 10,
-                               [](eng::Engine&, eng::GameObject& car, Probe&) {
-                                   car.setPosition({5, 0.3f, 0});
-                               },
-                               kNone},
-                      ParkCase{"rocking on its springs stays apart", 5, 10,
-                               [](eng::Engine&, eng::GameObject& car, Probe&) {
-                                   car.setLocalScale({1.2f, 0.9f, 1});
-                               },
-                               kNone},
-                      ParkCase{"widened past its room by scale", 5, 10,
-                               [](eng::Engine&, eng::GameObject& car, Probe&) {
-                                   car.setLocalScale({12, 1, 1});
-                               },
-                               kTouches},
-                      ParkCase{"turned so its length reaches across", 5, 10,
-                               [](eng::Engine&, eng::GameObject& car, Probe&) {
-                                   car.setLocalScale({1, 5, 1});  // 10 long: its width's room is not used
-                                   car.setLocalAngle(90);
-                               },
-                               kTouches},
-                      ParkCase{"put under a parent that brings it across", 5, 10,
-                               [](eng::Engine& e, eng::GameObject& car, Probe&) {
-                                   eng::GameObject& carrier = e.create("Carrier");
-                                   carrier.setPosition({-5, 0, 0});
-                                   car.setParent(&carrier, false);
-                               },
-                               kTouches},
+    ::testing::Values(ParkCase{"moved across onto the player", 5, 10, moveTo({0.5f, 0, 0}), kTouches},
+                      ParkCase{"driven along its lane stays apart", 5, 10, moveTo({5, 0.3f, 0}), kNone},
+                      ParkCase{"rocking on its springs stays apart", 5, 10, scaleTo({1.2f, 0.9f, 1}), kNone},
+                      ParkCase{"widened past its room by scale", 5, 10, scaleTo({12, 1, 1}), kTouches},
+                      ParkCase{"turned so its length reaches across", 5, 10, turnLengthwise, kTouches},
+                      ParkCase{"put under a parent that brings it across", 5, 10, carryAcross, kTouches},
                       ParkCase{"on the player on a layer it does not watch, then on one it does", 0.5f, 11,
-                               [](eng::Engine&, eng::GameObject& car, Probe&) { car.setLayer(10); }, kTouches},
-                      ParkCase{"switched off while touching", 0.5f, 10,
-                               [](eng::Engine&, eng::GameObject& car, Probe&) { car.setActive(false); }, kNone},
-                      ParkCase{"its collider switched off while touching", 0.5f, 10,
-                               [](eng::Engine&, eng::GameObject& car, Probe&) {
-                                   car.get<eng::BoxCollider>()->setEnabled(false);
-                               },
-                               kNone},
-                      ParkCase{"destroyed by a step in the middle of a frame", 0.5f, 10,
-                               [](eng::Engine& e, eng::GameObject& car, Probe& p) {
-                                   p.onUpdate = [&e, &car](Probe& self) {
-                                       e.destroy(car);
-                                       self.onUpdate = nullptr;
-                                   };
-                               },
-                               kNone},
+                               watchedLayer, kTouches},
+                      ParkCase{"switched off while touching", 0.5f, 10, switchOff, kNone},
+                      ParkCase{"its collider switched off while touching", 0.5f, 10, switchColliderOff, kNone},
+                      ParkCase{"destroyed by a step in the middle of a frame", 0.5f, 10, midFrame(destroyCar), kNone},
                       ParkCase{"a second car made on the player by a step in the middle of a frame", 5, 10,
-                               [](eng::Engine& e, eng::GameObject&, Probe& p) {
-                                   p.onUpdate = [&e](Probe& self) {
-                                       eng::GameObject& other = e.create("Other");
-                                       other.setLayer(10);
-                                       other.setPosition({0.5f, 0, 0});
-                                       other.add<eng::BoxCollider>(eng::Vec2{1, 2});
-                                       self.onUpdate = nullptr;
-                                   };
-                               },
-                               kTouches},
-                      ParkCase{"a copy of the parked car made on the player", 5, 10,
-                               [](eng::Engine& e, eng::GameObject& car, Probe&) {
-                                   e.instantiate(car, {0.5f, 0, 0});
-                               },
-                               kTouches}));
+                               midFrame(makeCarOnPlayer), kTouches},
+                      ParkCase{"a copy of the parked car made on the player", 5, 10, copyOntoPlayer, kTouches}));
 
 // Lanes of parked cars with the player hopping across them: the player meets each lane as it comes to it,
 // however many frames that lane's car has been parked.
