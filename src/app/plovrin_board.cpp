@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <signal.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <thread>
 
@@ -88,12 +90,19 @@ int main(int argc, char** argv) {
         std::printf("plovrin-board: listening on http://%s:%d (%s, %u workers)\n", o.host.c_str(), port,
                     pg ? "PostgreSQL" : o.db.c_str(), o.workers);
         std::fflush(stdout);
+        // A signal that comes before the server has begun to serve finds nothing to stop yet, so the stopper
+        // asks again until serving is over.
+        std::atomic<bool> over{false};
         std::thread stopper([&] {
             int sig = 0;
             sigwait(&stopSignals, &sig);
-            server.stop();
+            while (!over) {
+                server.stop();
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
         });
         const bool served = server.serve();
+        over = true;
         pthread_kill(stopper.native_handle(), SIGTERM);
         stopper.join();
         return served ? 0 : 1;
